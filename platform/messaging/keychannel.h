@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The framework channel on which the phone's hard keys are published.
+QString UTIL_GetKeyEventChannel();

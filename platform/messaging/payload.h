@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+
+// Channel payloads are QDataStream data, big-endian, with the stream version
+// pinned so that the byte layouts never change with the Qt version.
+namespace payload {
+
+constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_15;
+
+// A stream that appends to `data`.
+void prepareWriter(QDataStream& stream);
+
+// A stream that reads `data` from its start.
+void prepareReader(QDataStream& stream);
+
+// True when every field read from `stream` was complete. Otherwise prints one
+// warning naming the channel and message, and the caller drops the message.
+bool complete(const QDataStream& stream, const QString& channel, const QByteArray& message);
+
+} // namespace payload

@@ -1,0 +1,34 @@
+#pragma once
+
+// The tuner driver operations. Frequencies are in kHz. Each call forwards to
+// the back-end chosen at the first call (the simulated tuner wherever no
+// tuner device is found).
+
+// Channel spacing in kHz, 50 or 100.
+void radio_set_space(int spacingKHz);
+
+// Negative: no radio audio path (headset absent); -11: another audio
+// application holds the audio; 0 or more: the current path code.
+int radio_get_audio_path();
+
+// -2 or less: failure; -1 and above: success.
+int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjection);
+
+void radio_preset(int freq, int muted);
+void radio_mute(int mute);
+void radio_set_volume(int level);
+
+// 21 selects the loudspeaker, a value of radio_get_audio_path() the headset.
+// 0: switched.
+int radio_set_audio_path(int path);
+
+void radio_standby();
+void radio_close();
+
+// direction 1 up, 0 down.
+void radio_init_search(int startFreq, int direction, int constant);
+
+// Negative: the search failed.
+int radio_get_search_status(unsigned char* found, int* freq, unsigned char* end);
+
+int radio_get_levelADC();

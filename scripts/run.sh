@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the radio on the simulated tuner.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+build="${FMRADIO_BUILD_DIR:-build}"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: starting the radio in a virtual X server (xvfb-run)." >&2
+  exec xvfb-run -a dbus-run-session -- "$build/fmradio" "$@"
+fi
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$build/fmradio" "$@"
+fi
+exec "$build/fmradio" "$@"

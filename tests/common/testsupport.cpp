@@ -1,0 +1,54 @@
+#include "tests/common/testsupport.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace testsupport {
+
+QString builtProgram(const QString& name)
+{
+    const QDir bin(QStringLiteral(FMRADIO_BINARY_DIR));
+    for (const QString& candidate : {name, QStringLiteral("tools/qcop/") + name}) {
+        if (QFile::exists(bin.filePath(candidate)))
+            return bin.filePath(candidate);
+    }
+    return bin.filePath(name);
+}
+
+QString artefactDir()
+{
+    QString dir = qEnvironmentVariable("FMRADIO_ARTEFACTS");
+    if (dir.isEmpty())
+        dir = QDir::current().filePath(QStringLiteral("artefacts"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+bool waitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool writeConfigFile(const QString& name, const QByteArray& text)
+{
+    const QString dir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vesk");
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(text) == text.size();
+}
+
+} // namespace testsupport

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one test program the way every test runs: offscreen, on a private
+# session bus, with fresh XDG folders that are removed afterwards. The system
+# bus points at a socket that does not exist, so nothing reaches the host's
+# logind; tests that need one start their own.
+set -u
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/fmradio-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/config" "$tmp/data" "$tmp/runtime" "$tmp/cache"
+chmod 700 "$tmp/runtime"
+export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
+export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CACHE_HOME="$tmp/cache"
+export HOME="$tmp"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$tmp/no-system-bus"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset DBUS_SESSION_BUS_ADDRESS
+# Test artefacts (screenshots) outlive the temporary folder.
+export FMRADIO_ARTEFACTS="${FMRADIO_ARTEFACTS:-$PWD/artefacts}"
+mkdir -p "$FMRADIO_ARTEFACTS"
+# --xvfb: a real X server (for screenshots of real windows) instead of offscreen.
+if [ "${1:-}" = "--xvfb" ]; then
+  shift
+  export QT_QPA_PLATFORM=xcb
+  xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$@"
+  exit $?
+fi
+dbus-run-session -- "$@"
