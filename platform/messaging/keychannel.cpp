@@ -1,0 +1,6 @@
+#include "platform/messaging/keychannel.h"
+
+QString UTIL_GetKeyEventChannel()
+{
+    return QStringLiteral("VESK/Framework/Key");
+}

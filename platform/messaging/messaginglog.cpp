@@ -1,0 +1,3 @@
+#include "platform/messaging/messaginglog.h"
+
+Q_LOGGING_CATEGORY(lcMessaging, "fmradio.messaging")

@@ -1,0 +1,32 @@
+#include "platform/messaging/payload.h"
+
+#include "platform/messaging/messaginglog.h"
+
+namespace payload {
+
+static void pin(QDataStream& stream)
+{
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setVersion(StreamVersion);
+}
+
+void prepareWriter(QDataStream& stream)
+{
+    pin(stream);
+}
+
+void prepareReader(QDataStream& stream)
+{
+    pin(stream);
+}
+
+bool complete(const QDataStream& stream, const QString& channel, const QByteArray& message)
+{
+    if (stream.status() == QDataStream::Ok)
+        return true;
+    qCWarning(lcMessaging).noquote() << "dropped" << QString::fromUtf8(message) << "on" << channel
+                                     << ": payload shorter than its layout";
+    return false;
+}
+
+} // namespace payload
