@@ -1,0 +1,22 @@
+#pragma once
+
+// One tuner behind the radio_* operations. Arguments and results are those
+// of the radio_* functions of the same name (see radio.h).
+class TunerBackend
+{
+public:
+    virtual ~TunerBackend() = default;
+
+    virtual void setSpace(int spacingKHz) = 0;
+    virtual int getAudioPath() = 0;
+    virtual int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) = 0;
+    virtual void preset(int freq, int muted) = 0;
+    virtual void mute(int mute) = 0;
+    virtual void setVolume(int level) = 0;
+    virtual int setAudioPath(int path) = 0;
+    virtual void standby() = 0;
+    virtual void close() = 0;
+    virtual void initSearch(int startFreq, int direction, int constant) = 0;
+    virtual int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) = 0;
+    virtual int levelADC() = 0;
+};

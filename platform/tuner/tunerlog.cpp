@@ -1,0 +1,3 @@
+#include "platform/tuner/tunerlog.h"
+
+Q_LOGGING_CATEGORY(lcTuner, "fmradio.tuner")
