@@ -1,0 +1,3 @@
+#include "platform/power/powerlog.h"
+
+Q_LOGGING_CATEGORY(lcPower, "fmradio.power", QtInfoMsg)
