@@ -1,0 +1,9 @@
+#include "platform/messaging/qcopcommand.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return QCopCommand::run(QCoreApplication::arguments().mid(1));
+}
