@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QSettings>
+#include <QString>
+
+// An INI settings file with typed reads that fall back to a default and
+// writes that stay in memory until flush() replaces the file atomically.
+// The file on disk is never touched before flush(): dropping the object
+// without flushing loses the pending writes and leaves the file as it was.
+class VxConfig
+{
+public:
+    explicit VxConfig(const QString& file, bool unused = false);
+    ~VxConfig();
+
+    VxConfig(const VxConfig&) = delete;
+    VxConfig& operator=(const VxConfig&) = delete;
+
+    // $XDG_CONFIG_HOME/vesk/, ending in '/'; the folder is created (owner
+    // only) when missing.
+    static QString getSettingDirectory();
+
+    // The default for a missing key or a value that is not a decimal integer
+    // fitting an int.
+    int readNumEntry(const QString& group, const QString& key, int def) const;
+    // true/false/1/0 in any case; anything else gives the default.
+    bool readBoolEntry(const QString& group, const QString& key, bool def) const;
+
+    void writeEntry(const QString& group, const QString& key, int value);
+    void writeEntry(const QString& group, const QString& key, unsigned int value);
+
+    // Writes every entry (those read from the file and those written since)
+    // to a temporary file readable by the owner only, syncs it and renames it
+    // over the file. False when any step fails; the old file then stays.
+    bool flush();
+
+    QString fileName() const { return m_path; }
+
+private:
+    QString rawValue(const QString& group, const QString& key, bool& found) const;
+
+    QString m_path;
+    QSettings m_file;                  // read-only view of the file as it was opened
+    QHash<QString, QString> m_pending; // "group/key" -> value written since
+};
