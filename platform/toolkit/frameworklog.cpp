@@ -1,0 +1,3 @@
+#include "platform/toolkit/frameworklog.h"
+
+Q_LOGGING_CATEGORY(lcFramework, "fmradio.framework", QtInfoMsg)
