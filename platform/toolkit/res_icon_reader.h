@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// Reads the program's built-in pictures (":/icons/<file>") by file name.
+//
+// The content decides the format, so a picture may be stored as PNG under
+// a name ending in ".gif", ".jpg" or ".g". An empty name gives an empty
+// pixmap; an unknown one an empty pixmap and one warning.
+class RES_ICON_Reader
+{
+public:
+    RES_ICON_Reader() = default;
+
+    // `cached` keeps the decoded picture for the next reader that asks.
+    QPixmap getIcon(const QString& file, bool cached = true);
+
+    // The file name a pixmap was read under, as long as it is that pixmap
+    // or an unmodified copy of it; empty otherwise.
+    static QString iconName(const QPixmap& pixmap);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Warnings of the widget toolkit, the skin service and the icon reader.
+Q_DECLARE_LOGGING_CATEGORY(lcToolkit)

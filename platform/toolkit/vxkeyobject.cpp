@@ -1,0 +1,62 @@
+#include "platform/toolkit/vxkeyobject.h"
+
+#include "platform/toolkit/vxholdtracker.h"
+#include "platform/toolkit/vxkeys.h"
+
+#include <QKeyEvent>
+
+VxKeyObject::VxKeyObject(QWidget* window, QObject* parent, const char* name)
+    : QObject(parent ? parent : window), m_window(window), m_tracker(new VxHoldTracker(this))
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    connect(m_tracker, &VxHoldTracker::pressed, this, &VxKeyObject::keyPressed);
+    connect(m_tracker, &VxHoldTracker::heldDown, this, &VxKeyObject::keyPressAndHold);
+    if (window)
+        window->installEventFilter(this);
+}
+
+void VxKeyObject::addKey(int code, bool hold)
+{
+    if (!m_keys.contains(code))
+        m_keys.append(code);
+    m_tracker->setHold(code, hold);
+}
+
+void VxKeyObject::removeKey(int code)
+{
+    m_keys.removeAll(code);
+    m_tracker->setHold(code, false);
+}
+
+bool VxKeyObject::hasKey(int code) const
+{
+    return m_keys.contains(code);
+}
+
+bool VxKeyObject::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = VxKeys::phoneKeyCode(key->key());
+        if (code == 0 || !m_keys.contains(code))
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            m_tracker->press(code, key->isAutoRepeat());
+        else
+            m_tracker->release(code, key->isAutoRepeat());
+        return true;
+    }
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // The release of a key down now will never reach this window.
+        m_tracker->cancelAll();
+        return false;
+    default:
+        return false;
+    }
+}

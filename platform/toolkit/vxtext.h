@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The text of `id` in the language of the installed translation, or
+// `english` where that language has none (or none is installed). Texts with
+// "%1", "%2" come back unchanged for QString::arg.
+QString vxTr(const char* id, const char* english);
+
+// Installs the program's translation for `locale` (replacing an earlier
+// one). From then on QObject::tr(id, english) in any class answers like
+// vxTr. Returns true when a translation for the locale's language was found;
+// false means English.
+bool vxInstallTranslations(const QLocale& locale = QLocale::system());
+
+// Removes the translation installed by vxInstallTranslations.
+void vxRemoveTranslations();
