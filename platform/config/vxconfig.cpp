@@ -14,11 +14,6 @@
 
 namespace {
 
-QString entryPath(const QString& group, const QString& key)
-{
-    return group + QLatin1Char('/') + key;
-}
-
 bool syncDirectory(const QString& dir)
 {
     const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -31,11 +26,16 @@ bool syncDirectory(const QString& dir)
 
 } // namespace
 
-VxConfig::VxConfig(const QString& file, bool) : m_path(file), m_file(file, QSettings::IniFormat)
+VxConfig::VxConfig(const QString& file, bool) : m_path(file)
 {
-    if (m_file.status() != QSettings::NoError)
-        qCWarning(lcConfig) << "settings file" << file
-                            << "could not be read completely; missing values use defaults";
+    QFile f(file);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcConfig) << "cannot read settings file" << file << f.errorString() << "- using defaults";
+        return;
+    }
+    m_entries.parse(f.readAll());
 }
 
 VxConfig::~VxConfig() = default;
@@ -53,34 +53,15 @@ QString VxConfig::getSettingDirectory()
     return dir;
 }
 
-QString VxConfig::rawValue(const QString& group, const QString& key, bool& found) const
-{
-    const QString path = entryPath(group, key);
-    const auto pending = m_pending.constFind(path);
-    if (pending != m_pending.constEnd()) {
-        found = true;
-        return *pending;
-    }
-    const QVariant v = m_file.value(path);
-    found = v.isValid();
-    // A comma list reads as a string list; it is not a number or a flag.
-    if (found && v.metaType().id() != QMetaType::QString) {
-        qCWarning(lcConfig) << m_path << path << "is not a single value";
-        return QString();
-    }
-    return v.toString().trimmed();
-}
-
 int VxConfig::readNumEntry(const QString& group, const QString& key, int def) const
 {
-    bool found = false;
-    const QString text = rawValue(group, key, found);
-    if (!found)
+    const QString raw = m_entries.value(group, key);
+    if (raw.isNull())
         return def;
     bool ok = false;
-    const int value = text.toInt(&ok, 10);
+    const int value = IniFile::singleValue(raw).trimmed().toInt(&ok, 10);
     if (!ok) {
-        qCWarning(lcConfig) << m_path << entryPath(group, key) << "is not an integer; using" << def;
+        qCWarning(lcConfig) << m_path << group << key << "is not an integer:" << raw << "- using" << def;
         return def;
     }
     return value;
@@ -88,26 +69,24 @@ int VxConfig::readNumEntry(const QString& group, const QString& key, int def) co
 
 bool VxConfig::readBoolEntry(const QString& group, const QString& key, bool def) const
 {
-    bool found = false;
-    const QString text = rawValue(group, key, found).toLower();
-    if (!found)
+    const QString raw = m_entries.value(group, key);
+    if (raw.isNull())
         return def;
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    qCWarning(lcConfig) << m_path << entryPath(group, key) << "is not a boolean; using" << def;
+    bool value = def;
+    if (IniFile::toBool(raw, value))
+        return value;
+    qCWarning(lcConfig) << m_path << group << key << "is not a boolean:" << raw << "- using" << def;
     return def;
 }
 
 void VxConfig::writeEntry(const QString& group, const QString& key, int value)
 {
-    m_pending.insert(entryPath(group, key), QString::number(value));
+    m_entries.setValue(group, key, QString::number(value));
 }
 
 void VxConfig::writeEntry(const QString& group, const QString& key, unsigned int value)
 {
-    m_pending.insert(entryPath(group, key), QString::number(value));
+    m_entries.setValue(group, key, QString::number(value));
 }
 
 bool VxConfig::flush()
@@ -123,26 +102,17 @@ bool VxConfig::flush()
         return false;
     }
 
-    // QTemporaryFile creates the file with mode 0600; QSettings keeps the
-    // mode of the file it rewrites.
+    // A temporary file is made with mode 0600, written, synced to disk and
+    // renamed over the old file, which stays whole until the rename.
     QTemporaryFile tmp(m_path + QStringLiteral(".XXXXXX"));
     if (!tmp.open()) {
         qCWarning(lcConfig) << "cannot create a temporary file beside" << m_path << tmp.errorString();
         return false;
     }
-    tmp.close();
-    {
-        QSettings out(tmp.fileName(), QSettings::IniFormat);
-        const QStringList keys = m_file.allKeys();
-        for (const QString& key : keys)
-            out.setValue(key, m_file.value(key));
-        for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
-            out.setValue(it.key(), it.value());
-        out.sync();
-        if (out.status() != QSettings::NoError) {
-            qCWarning(lcConfig) << "cannot write settings to" << tmp.fileName();
-            return false;
-        }
+    const QByteArray text = m_entries.serialize();
+    if (tmp.write(text) != text.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0) {
+        qCWarning(lcConfig) << "cannot write settings to" << tmp.fileName() << tmp.errorString();
+        return false;
     }
     if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(m_path).constData()) !=
         0) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QHash>
-#include <QSettings>
+#include "platform/config/inifile.h"
+
 #include <QString>
 
 // An INI settings file with typed reads that fall back to a default and
 // writes that stay in memory until flush() replaces the file atomically.
+// The file is read once, when the object is made.
 // The file on disk is never touched before flush(): dropping the object
 // without flushing loses the pending writes and leaves the file as it was.
 class VxConfig
@@ -38,9 +39,6 @@ public:
     QString fileName() const { return m_path; }
 
 private:
-    QString rawValue(const QString& group, const QString& key, bool& found) const;
-
     QString m_path;
-    QSettings m_file;                  // read-only view of the file as it was opened
-    QHash<QString, QString> m_pending; // "group/key" -> value written since
+    IniFile m_entries; // the file as read, with the writes made since
 };
