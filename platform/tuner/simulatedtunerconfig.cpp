@@ -105,5 +105,13 @@ SimulatedTunerConfig SimulatedTunerConfig::load(const QString& path)
     config.audioHeld = readBool(settings, QStringLiteral("Tuner/AudioHeld"), config.audioHeld);
     config.initFailures = readCount(settings, QStringLiteral("Tuner/InitFailures"), config.initFailures);
     config.stations = readStations(settings, config.stations);
+
+    const QStringList known{QStringLiteral("Tuner/Headset"), QStringLiteral("Tuner/AudioHeld"),
+                            QStringLiteral("Tuner/InitFailures"), QStringLiteral("Stations/List")};
+    int unknown = 0;
+    for (const QString& key : settings.allKeys())
+        unknown += known.contains(key) ? 0 : 1;
+    if (unknown > 0)
+        qCWarning(lcTuner).noquote() << "simulated-tuner.cfg: ignoring" << unknown << "unknown entries";
     return config;
 }
