@@ -72,6 +72,8 @@ private slots:
     void listenEndsOnSignal();
     void badArguments_data();
     void badArguments();
+    void withoutSessionBus_data();
+    void withoutSessionBus();
 
 private:
     bool startListener(QProcess& process, const QStringList& channels);
@@ -289,6 +291,33 @@ void TestChannels::badArguments()
     QVERIFY(receiver.settle());
     QCOMPARE(receiver.messages.size(), 1);
     QCOMPARE(nextLine(), TestChannel + "\tmarker\t-");
+}
+
+void TestChannels::withoutSessionBus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("send") << QStringList{"send", TestChannel, "msg", "int:1"};
+    QTest::newRow("listen") << QStringList{"listen", TestChannel};
+}
+
+// Without a bus a message would reach nobody: the tool says so and fails
+// instead of reporting success.
+void TestChannels::withoutSessionBus()
+{
+    QFETCH(QStringList, arguments);
+
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+               QStringLiteral("unix:path=") + QDir::temp().filePath(QStringLiteral("no-such-bus")));
+    tool.setProcessEnvironment(env);
+    tool.start(testsupport::builtProgram(QStringLiteral("fmradio-qcop")), arguments);
+    const bool finished = tool.waitForFinished(10000);
+    stop(tool);
+    QVERIFY(finished);
+    QCOMPARE(tool.exitCode(), 1);
+    QVERIFY(tool.readAllStandardOutput().isEmpty());
+    QVERIFY(tool.readAllStandardError().contains("fmradio-qcop: no D-Bus session bus\n"));
 }
 
 QTEST_GUILESS_MAIN(TestChannels)
