@@ -1,6 +1,7 @@
 // A program built on VxApplication for the framework tests.
-//   frameworkhelper terminate: prints "ready"; SIGTERM makes it print
-//     "terminate-slot" from the event loop and exit with 42.
+//   frameworkhelper terminate: prints "ready" from inside a slot that then
+//     stays busy for half a second; SIGTERM makes it print "terminate-slot"
+//     from the event loop, after that slot, and exit with 42.
 //   frameworkhelper single: claims the single instance; a second start prints
 //     "second" and exits 0, the first prints "raised" when asked to raise and
 //     exits 0 at SIGTERM (the base slotTerminate()).
@@ -8,6 +9,7 @@
 #include "platform/toolkit/vxapplication.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -28,8 +30,9 @@ public:
 
     void slotTerminate() override
     {
-        // An ordinary call: on the GUI thread, from inside the running loop.
-        if (QThread::currentThread() != thread() || thread()->loopLevel() < 1) {
+        // An ordinary call: on the GUI thread, from the running loop, never in
+        // the middle of other work.
+        if (busy || QThread::currentThread() != thread() || thread()->loopLevel() < 1) {
             say("terminate-slot outside the event loop");
             exit(1);
             return;
@@ -37,6 +40,8 @@ public:
         say("terminate-slot");
         exit(42);
     }
+
+    bool busy = false;
 };
 
 } // namespace
@@ -58,6 +63,16 @@ int main(int argc, char** argv)
     }
     if (!app->installTerminationHandler())
         return 3;
-    say("ready");
+    if (single) {
+        say("ready");
+        return app->exec();
+    }
+    auto* terminateApp = static_cast<TerminateApp*>(app.get());
+    QTimer::singleShot(0, terminateApp, [terminateApp] {
+        terminateApp->busy = true;
+        say("ready");
+        QThread::msleep(500); // the test's SIGTERM arrives now
+        terminateApp->busy = false;
+    });
     return app->exec();
 }
