@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The toolkit's one-line entry field, in the phone's colours. Its maximum
+// length (setMaxLength) holds for typing, pasting and setText alike.
+class VxLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit VxLineEdit(QWidget* parent = nullptr);
+};
