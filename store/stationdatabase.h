@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "store/fmradio_band.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The store's statements on the station database: the band table
+// FMRADIO_BAND_TABLE_9 and the preset table fmradio_table_4 with its channel
+// index fm_index_channel. Every value is a bound parameter. Each call either
+// succeeds or leaves the database as it was and returns false.
+class StationDatabase
+{
+public:
+    static constexpr int SchemaVersion = 1;
+
+    bool open(const QString& path = Database::defaultPath());
+    void close();
+    bool isOpen() const { return m_db.isOpen(); }
+
+    // Reads the first `totalBand` band rows in UID order, adding the rows
+    // that are missing (the tables too on a first run; new bands are named
+    // newBandName(index)), then the presets in channel order, each into the
+    // band of its channel. Presets whose channel names no loaded band or no
+    // slot 0..8, and second presets on one channel, are skipped and left in
+    // the table. All in one transaction: on failure `bands` is empty and the
+    // file is as it was.
+    bool loadBands(quint16 totalBand, const std::function<QString(int)>& newBandName,
+                   std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
+
+    bool insertPreset(qint32 freq, const QString& name, qint32 channel, qint32& uid);
+    bool updatePreset(qint32 uid, const QString& name, qint32 freq);
+    bool deletePreset(qint32 uid);
+    // Deletes the presets on channels first..last, and nothing when no preset
+    // sits on channel `first`.
+    bool deleteChannelRange(qint32 first, qint32 last);
+    bool renameBand(qint32 uid, const QString& name);
+    // Every band's lastfreq and currentPreset, all or none.
+    bool saveBandStates(const std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
+
+private:
+    bool readBands(quint16 totalBand, std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
+    bool insertBand(FMRADIO_Band& band);
+    bool readPresets(std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
+    bool check(const DbStatus& status, const char* what);
+
+    Database m_db;
+};
