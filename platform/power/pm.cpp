@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -35,9 +36,8 @@ int PM_app_connect()
         qCWarning(lcPower) << "PM_app_connect needs an application object";
         return PM_ERR_UNAVAILABLE;
     }
-    if (nextHandle < 0) // wrapped after 2^31 connections
-        nextHandle = 0;
-    const int handle = nextHandle++;
+    const int handle = nextHandle;
+    nextHandle = nextHandle == INT_MAX ? 0 : nextHandle + 1;
     auto client = std::make_unique<LogindClient>(handle);
     if (!client->open())
         return PM_ERR_UNAVAILABLE;

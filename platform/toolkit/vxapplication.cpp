@@ -56,6 +56,9 @@ VxApplication::VxApplication(int& argc, char** argv, int type) : QApplication(ar
 
 VxApplication::~VxApplication()
 {
+    // The channel leaves the bus while the application object still exists.
+    delete m_channel;
+    m_channel = nullptr;
     releaseTerminationHandler();
     if (!m_sleepConnection.isEmpty())
         QDBusConnection::disconnectFromBus(m_sleepConnection);
