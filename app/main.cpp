@@ -1,10 +1,7 @@
-#include <QApplication>
-#include <cstdio>
+#include "app/fmradio_application.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    std::fprintf(stderr, "fmradio: the radio is not built yet; only the platform layers exist.\n");
-    std::puts("app end");
-    return 0;
+    return fmradioMain(new FMRADIO_Application(argc, argv));
 }

@@ -1,0 +1,42 @@
+#include "app/fmradio_application.h"
+
+#include "app/channels.h"
+#include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/vxcustomevent.h"
+#include "radio/fmradio_ui_manager.h"
+
+FMRADIO_Application::FMRADIO_Application(int& argc, char** argv) : VxApplication(argc, argv, 1)
+{}
+
+bool FMRADIO_Application::event(QEvent* e)
+{
+    if (e->type() == VxCustomEvent::StandbyType) {
+        const int state = static_cast<VxCustomEvent*>(e)->data() & 0xff;
+        return FMRADIO_UI_Manager::instance()->handleStandbyEvent(state);
+    }
+    return VxApplication::event(e);
+}
+
+void FMRADIO_Application::slotQuickQuit()
+{
+    FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
+    if (!manager->m_QuitOnQuickQuit) {
+        manager->closePlayerScreen();
+        manager->m_QuitOnQuickQuit = true;
+        return;
+    }
+    if (!activeWindow()) {
+        manager->closePlayerScreen();
+        return;
+    }
+    VxMsg(channels::Application, QString::fromLatin1(channels::msg::AppQuit), false).send();
+    manager->quitRadio();
+    VxApplication::slotQuickQuit();
+}
+
+void FMRADIO_Application::slotTerminate()
+{
+    // A termination request (log-out, shutdown) is an orderly quit: the
+    // stations and the volume are saved and the tuner is switched off.
+    FMRADIO_UI_Manager::instance()->terminate();
+}

@@ -1,0 +1,31 @@
+#include "app/startup.h"
+
+#include "app/fmradio_application.h"
+#include "platform/toolkit/vxtext.h"
+#include "radio/fmradio_ui_manager.h"
+
+#include <cstdio>
+
+int fmradioMain(FMRADIO_Application* app)
+{
+    if (!app->claimSingleInstance())
+        return 0; // the running radio has been raised
+    app->installTerminationHandler();
+    vxInstallTranslations();
+
+    FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
+    if (!manager->startUp()) {
+        app->quit();
+        return 0;
+    }
+    if (manager->terminatePending())
+        manager->quitRadio();
+    int result = 0;
+    if (!manager->hasQuit())
+        result = app->exec();
+    manager->closePlayerScreen();
+    delete app;
+    std::puts("app end");
+    std::fflush(stdout);
+    return result;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class FMRADIO_Application;
+
+// Runs the radio on `app` (which it takes over) and returns the process
+// exit status: 0 when start-up fails, otherwise the event loop's value.
+int fmradioMain(FMRADIO_Application* app);

@@ -1,0 +1,414 @@
+#include "radio/fmradio_ui_manager.h"
+
+#include "app/channels.h"
+#include "platform/messaging/keychannel.h"
+#include "platform/messaging/payload.h"
+#include "platform/messaging/qcopchannel.h"
+#include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/res_icon_reader.h"
+#include "platform/toolkit/vxapplication.h"
+#include "platform/toolkit/vxmessagedlg.h"
+#include "platform/toolkit/vxslider.h"
+#include "platform/toolkit/vxslidernotice.h"
+#include "platform/toolkit/vxtext.h"
+#include "platform/tuner/radio.h"
+#include "radio/displaylines.h"
+#include "radio/radiolog.h"
+#include "store/fmradio_band.h"
+#include "store/fmradio_datamanager.h"
+#include "ui/player/fmradio_ui_mainframe.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QTimer>
+#include <unistd.h>
+
+namespace {
+FMRADIO_UI_Manager* s_manager = nullptr;
+
+constexpr int KeyVolumeUp = 4118;
+constexpr int KeyVolumeDown = 4119;
+constexpr int KeyMute = 4169;
+constexpr int KeySeekDown = 4171;
+constexpr int KeySeekUp = 4172;
+constexpr int AudioHeldByOther = -11;
+constexpr int LoudSpeakerPath = 21;
+} // namespace
+
+FMRADIO_UI_Manager* FMRADIO_UI_Manager::instance()
+{
+    if (!s_manager)
+        s_manager = new FMRADIO_UI_Manager;
+    return s_manager;
+}
+
+FMRADIO_UI_Manager::FMRADIO_UI_Manager() : QObject(nullptr)
+{}
+
+FMRADIO_UI_Manager::~FMRADIO_UI_Manager()
+{
+    quitRadio();
+    delete m_MainFrame;
+    if (s_manager == this)
+        s_manager = nullptr;
+}
+
+void FMRADIO_UI_Manager::showUnavailable(const char* textId, const char* english)
+{
+    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"),
+                                         vxTr(textId, english), 2, 0, nullptr, nullptr, true, 0);
+    dlg->setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("error_pop.gif"), true));
+    dlg->exec();
+    delete dlg;
+}
+
+bool FMRADIO_UI_Manager::startUp()
+{
+    if (radio_get_audio_path() == AudioHeldByOther) {
+        showUnavailable(
+            "TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED",
+            "While another audio application is running, radio cannot be accessed.");
+        return false;
+    }
+
+    QByteArray killData;
+    {
+        QDataStream out(&killData, QIODevice::WriteOnly);
+        payload::prepareWriter(out);
+        out << channels::KillAppId;
+    }
+    QCopChannel::send(channels::Launcher, QString::fromLatin1(channels::msg::RequestKillApp), killData);
+
+    store = FMRADIO_DataManager::instance();
+    store->load();
+
+    m_TunerOn = true;
+    m_SearchState = false;
+    m_ZeroVolumeMute = true;
+    m_StatusScan = false;
+    m_ScanStopped = false;
+    m_RadioActive = true;
+
+    createPlayerScreen();
+
+    if (!openTuner()) {
+        ::sleep(1);
+        if (!openTuner()) {
+            showUnavailable("TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_"
+                            "CANNOT_BE_ACCESSED",
+                            "While another audio application is running, radio cannot be accessed.");
+            return false;
+        }
+    }
+    if (m_MainFrame)
+        m_MainFrame->setControlsEnabled(true);
+
+    m_IdleChannel = new QCopChannel(channels::Idle, this);
+    connect(m_IdleChannel, &QCopChannel::received, this, &FMRADIO_UI_Manager::onIdleMessage);
+    m_KeyChannel = new QCopChannel(UTIL_GetKeyEventChannel(), this);
+    connect(m_KeyChannel, &QCopChannel::received, this, &FMRADIO_UI_Manager::onHardkeyEvent);
+    m_AudioPathChannel = new QCopChannel(channels::AudioPath, this);
+    connect(m_AudioPathChannel, &QCopChannel::received, this,
+            [this](const QByteArray& message, const QByteArray&) { onPhoneEvent(message); });
+    m_SystemChannel = new QCopChannel(channels::System, this);
+    connect(m_SystemChannel, &QCopChannel::received, this,
+            [this](const QByteArray& message, const QByteArray&) { onSystemEvent(message); });
+    if (auto* app = qobject_cast<VxApplication*>(QCoreApplication::instance()))
+        connect(app, &VxApplication::signalRaise, this, &FMRADIO_UI_Manager::onSigRaise);
+
+    m_HeadsetTimer = new QTimer(this);
+    m_HeadsetTimer->setSingleShot(true);
+    connect(m_HeadsetTimer, &QTimer::timeout, this, &FMRADIO_UI_Manager::onCheckHeadSetTimeOut);
+    m_HeadsetTimer->start(1000);
+
+    m_HoldThreshold = 8;
+    m_HoldCount.insert(KeySeekDown, 0);
+    m_HoldCount.insert(KeySeekUp, 0);
+
+    VxMsg(channels::Application, QString::fromLatin1(channels::msg::AppLaunched), false).send();
+
+    m_PMHandle = -1;
+    m_AwakeCount = 0;
+    m_QuitOnQuickQuit = true;
+    m_ScanPresetsTimer = m_SearchTimer = m_ScanTimer = nullptr;
+    m_Started = true;
+    return true;
+}
+
+bool FMRADIO_UI_Manager::openTuner()
+{
+    FMRADIO_Band* band = store->currentBand;
+    const int freq = band->lastfreq;
+    if (radio_init(freq, store->deemphasisFlag ? 1 : 0, store->snc ? 1 : 0, 1,
+                   store->defaultInjection ? 1 : 0) <= -2) {
+        m_RadioActive = false;
+        return false;
+    }
+    radio_preset(freq, store->muted ? 1 : 0);
+    applyVolume(store->volume);
+    radio_set_audio_path(store->byLoudSpeaker ? LoudSpeakerPath : radio_get_audio_path());
+    emit PathEnable(true);
+    m_SearchState = false;
+    m_RadioActive = true;
+    m_TunerOn = true;
+    return true;
+}
+
+void FMRADIO_UI_Manager::applyVolume(int level)
+{
+    if (level == 0) {
+        radio_mute(1);
+        m_ZeroVolumeMute = true;
+        radio_set_volume(0);
+        return;
+    }
+    if (m_ZeroVolumeMute) {
+        radio_mute(0);
+        m_ZeroVolumeMute = false;
+    }
+    radio_set_volume(level);
+}
+
+void FMRADIO_UI_Manager::stepVolume(bool up)
+{
+    if (store->muted)
+        return;
+    store->setVolume(store->volume + (up ? 1 : -1));
+    applyVolume(store->volume);
+
+    VxSliderNotice* notice = new VxSliderNotice(vxTr("TXT_RID_SM_LABEL_PLAYBACK_VOLUME", "Playback Volume"),
+                                                nullptr, 0, 7, 1, store->volume, 0, 0);
+    m_VolumeSlider = notice->getSlider();
+    m_VolumeSlider->updateLabel(vxTr("FMT_RID_INSTRUCTIONALTXT_VOLUME_1", "Volume %1").arg(store->volume));
+    connect(m_VolumeSlider, &VxSlider::valueChanged, this, &FMRADIO_UI_Manager::onChangeVolume);
+    notice->exec();
+    delete notice;
+    m_VolumeSlider = nullptr;
+}
+
+void FMRADIO_UI_Manager::onChangeVolume(int value)
+{
+    if (!store)
+        return;
+    store->setVolume(value);
+    applyVolume(store->volume);
+    if (m_VolumeSlider)
+        m_VolumeSlider->updateLabel(vxTr("FMT_RID_INSTRUCTIONALTXT_VOLUME_1", "Volume %1").arg(value));
+}
+
+void FMRADIO_UI_Manager::toggleMute()
+{
+    store->muted = !store->muted;
+    if (!m_ZeroVolumeMute)
+        radio_mute(store->muted ? 1 : 0);
+}
+
+void FMRADIO_UI_Manager::enterStandby()
+{
+    if (m_TunerOn) {
+        radio_standby();
+        m_TunerOn = false;
+    }
+    m_RadioActive = false;
+}
+
+bool FMRADIO_UI_Manager::handleStandbyEvent(int state)
+{
+    if (!store)
+        return true;
+    radio_standby();
+    if (radio_get_audio_path() < 0) {
+        m_TunerOn = false;
+        return true;
+    }
+    m_TunerOn = true;
+    if (state == 0) {
+        m_RadioActive = false;
+        stopSearch();
+        emit PathEnable(false);
+    } else if (state == 1 && !m_RadioActive) {
+        stopSearch();
+        openTuner();
+    }
+    return true;
+}
+
+void FMRADIO_UI_Manager::quitRadio()
+{
+    if (m_Quit)
+        return;
+    m_Quit = true;
+    // Nothing runs after the store is gone: no timer may fire into it.
+    dropTimer(m_SearchTimer);
+    dropTimer(m_ScanTimer);
+    dropTimer(m_ScanPresetsTimer);
+    dropTimer(m_HeadsetTimer);
+    if (m_AwakeCount > 0)
+        clearAPAwakeStatus();
+    delete store;
+    store = nullptr;
+    radio_close();
+    VxMsg(channels::Application, QString::fromLatin1(channels::msg::AppQuit), false).send();
+    QCoreApplication::quit();
+}
+
+void FMRADIO_UI_Manager::terminate()
+{
+    if (m_Started) {
+        quitRadio();
+        return;
+    }
+    m_TerminatePending = true;
+    QCoreApplication::quit();
+}
+
+void FMRADIO_UI_Manager::closePlayerScreen()
+{
+    if (!m_MainFrame)
+        return;
+    delete m_MainFrame;
+    m_MainFrame = nullptr;
+}
+
+void FMRADIO_UI_Manager::createPlayerScreen()
+{
+    m_MainFrame = new FMRADIO_UI_MainFrame(nullptr, nullptr);
+    m_MainFrame->show();
+}
+
+void FMRADIO_UI_Manager::onSigRaise()
+{
+    if (m_Quit)
+        return;
+    if (!m_MainFrame) {
+        createPlayerScreen();
+        return;
+    }
+    m_MainFrame->show();
+    m_MainFrame->raise();
+    m_MainFrame->activateWindow();
+}
+
+void FMRADIO_UI_Manager::updateDisplay(bool seeking, bool scanning)
+{
+    if (!store)
+        return;
+    if (m_MainFrame) {
+        m_MainFrame->refreshDisplay(seeking, scanning);
+        return;
+    }
+    if (!m_IdleDisplay)
+        return;
+    const DisplayLines lines = DisplayLines::compose(*store, seeking, scanning);
+    m_FreqText = lines.frequency;
+    m_InfoText = lines.station;
+    QByteArray data;
+    {
+        QDataStream out(&data, QIODevice::WriteOnly);
+        payload::prepareWriter(out);
+        out << m_FreqText << m_InfoText;
+    }
+    QCopChannel::send(channels::Application, QString::fromLatin1(channels::msg::Display), data);
+}
+
+void FMRADIO_UI_Manager::onIdleMessage(const QByteArray& message, const QByteArray& data)
+{
+    if (m_Quit)
+        return;
+    if (message == channels::msg::IdleStartUp) {
+        QDataStream in(data);
+        payload::prepareReader(in);
+        int value = 0;
+        in >> value;
+        if (!payload::complete(in, channels::Idle, message))
+            return;
+        m_IdleDisplay = value != 0;
+        updateDisplay(m_SearchState, m_StatusScan);
+    } else if (message == channels::msg::AppQuit) {
+        quitRadio();
+    }
+}
+
+void FMRADIO_UI_Manager::onSystemEvent(const QByteArray& message)
+{
+    if (message == channels::msg::MediaPlayerActivated)
+        quitRadio();
+}
+
+void FMRADIO_UI_Manager::onHardkeyEvent(const QByteArray& message, const QByteArray& data)
+{
+    if (m_Quit)
+        return;
+    if (message == channels::msg::HeadsetStatus) {
+        radio_get_audio_path();
+        return;
+    }
+    if (!m_RadioActive || message != channels::msg::KeyMsg)
+        return;
+    QDataStream in(data);
+    payload::prepareReader(in);
+    int code = 0;
+    int type = 0;
+    in >> code >> type;
+    if (!payload::complete(in, UTIL_GetKeyEventChannel(), message))
+        return;
+    handleKey(code, type);
+}
+
+void FMRADIO_UI_Manager::handleKey(int code, int type)
+{
+    if ((m_SearchState || m_StatusScan) && code != KeyVolumeUp && code != KeyVolumeDown)
+        return;
+    const bool press = type == 1;
+    const bool release = type == 2;
+    switch (code) {
+    case KeyVolumeUp:
+    case KeyVolumeDown:
+        if (press)
+            stepVolume(code == KeyVolumeUp);
+        break;
+    case KeyMute:
+        if (press)
+            toggleMute();
+        break;
+    case KeySeekDown:
+    case KeySeekUp: {
+        const bool up = code == KeySeekUp;
+        int& count = m_HoldCount[code];
+        if (press) {
+            count = 0;
+        } else if (release) {
+            if (count <= m_HoldThreshold)
+                stepFrequency(up);
+            count = 0;
+        } else if (++count == m_HoldThreshold + 1) {
+            updateDisplay(true, false);
+            startSeek(up);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QTimer* FMRADIO_UI_Manager::startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)())
+{
+    QTimer* timer = new QTimer(this);
+    timer->setSingleShot(singleShot);
+    connect(timer, &QTimer::timeout, this, slot);
+    timer->start(ms);
+    return timer;
+}
+
+void FMRADIO_UI_Manager::dropTimer(QTimer*& timer)
+{
+    if (!timer)
+        return;
+    // The timer may be the sender of the slot running now: stop it at once,
+    // free it when control is back in the event loop.
+    timer->stop();
+    timer->deleteLater();
+    timer = nullptr;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class FMRADIO_DataManager;
+class FMRADIO_UI_MainFrame;
+class QCopChannel;
+class QTimer;
+class VxSlider;
+
+// The radio controller: owns the tuner, the player screen, the message
+// channels and the activity timers, and turns hard keys, channel messages and
+// timer expiries into tuner calls and store changes. One per process.
+class FMRADIO_UI_Manager : public QObject
+{
+    Q_OBJECT
+public:
+    static FMRADIO_UI_Manager* instance();
+    ~FMRADIO_UI_Manager() override;
+
+    bool startUp();
+    void quitRadio();
+    void closePlayerScreen();
+    bool handleStandbyEvent(int state);
+    void updateDisplay(bool seeking, bool scanning);
+
+    // Seek and scan.
+    void stepFrequency(bool up);
+    void startSeek(bool up);
+    void stopSearch();
+    void startScan();
+    void startScanPresets();
+
+    void toggleMute();
+    void stepVolume(bool up);
+    void applyVolume(int level);
+    bool openTuner();
+    void enterStandby();
+
+    // An orderly quit requested from outside the event handlers (SIGTERM).
+    // During start-up it ends any open dialog and is carried out by the
+    // program's start-up once startUp() returns (terminatePending()).
+    void terminate();
+    bool terminatePending() const { return m_TerminatePending; }
+
+    FMRADIO_UI_MainFrame* mainFrame() const { return m_MainFrame; }
+    bool hasQuit() const { return m_Quit; }
+
+    // Flags the windows read; the player's Hide writes m_QuitOnQuickQuit.
+    bool m_SearchState = false;
+    bool m_StatusScan = false;
+    bool m_RadioActive = false;
+    bool m_ZeroVolumeMute = false;
+    bool m_QuitOnQuickQuit = false;
+    QString m_FreqText;
+    QString m_InfoText;
+
+signals:
+    void PathEnable(bool enabled);
+
+private slots:
+    void onCheckHeadSetTimeOut();
+    void onChangeVolume(int value);
+    void onSearchTimerDone();
+    void onScan();
+    void onScanTimerDone();
+    void onScanPresetsTimerDone();
+    void onSigRaise();
+    void onHardkeyEvent(const QByteArray& message, const QByteArray& data);
+    void onPhoneEvent(const QByteArray& message);
+    void onIdleMessage(const QByteArray& message, const QByteArray& data);
+    void onSystemEvent(const QByteArray& message);
+    void keepAPAwake();
+    void clearAPAwakeStatus();
+
+private:
+    FMRADIO_UI_Manager();
+    void searchDone(int kHz);
+    void showUnavailable(const char* textId, const char* english);
+    void handleKey(int code, int type);
+    void createPlayerScreen();
+    QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());
+    static void dropTimer(QTimer*& timer);
+
+    FMRADIO_DataManager* store = nullptr;
+    FMRADIO_UI_MainFrame* m_MainFrame = nullptr;
+    bool m_TunerOn = false;
+    QTimer* m_HeadsetTimer = nullptr;
+    QCopChannel* m_KeyChannel = nullptr;
+    QTimer* m_ScanPresetsTimer = nullptr;
+    QTimer* m_SearchTimer = nullptr;
+    QTimer* m_ScanTimer = nullptr;
+    bool m_IdleDisplay = false;
+    int m_PMHandle = -1;
+    int m_AwakeCount = 0;
+    bool m_ScanStopped = false;
+    QCopChannel* m_IdleChannel = nullptr;
+    QCopChannel* m_AudioPathChannel = nullptr;
+    QCopChannel* m_SystemChannel = nullptr;
+    QMap<int, int> m_HoldCount;
+    int m_HoldThreshold = 8;
+    VxSlider* m_VolumeSlider = nullptr;
+    bool m_Started = false;
+    bool m_Quit = false;
+    bool m_TerminatePending = false;
+};

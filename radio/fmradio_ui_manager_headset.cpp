@@ -1,0 +1,86 @@
+// Headset, audio-path and power events: the check one second after start,
+// suspension when the headset goes, reopening when it returns, and the
+// keep-awake request that spans a scan.
+#include "radio/fmradio_ui_manager.h"
+
+#include "platform/power/pm.h"
+#include "platform/tuner/radio.h"
+#include "store/fmradio_datamanager.h"
+#include "ui/player/fmradio_ui_mainframe.h"
+
+#include <QTimer>
+#include <unistd.h>
+
+namespace {
+constexpr int KeepAwakeMsg = 0x8002;
+constexpr int LoudSpeakerPath = 21;
+} // namespace
+
+void FMRADIO_UI_Manager::onCheckHeadSetTimeOut()
+{
+    dropTimer(m_HeadsetTimer);
+    if (radio_get_audio_path() >= 0)
+        return;
+    stopSearch();
+    showUnavailable("TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO",
+                    "Please plug in radio headset to access the radio.");
+    if (m_Quit)
+        return;
+    if (radio_get_audio_path() < 0)
+        quitRadio();
+    else if (m_MainFrame)
+        m_MainFrame->setControlsEnabled(true);
+}
+
+void FMRADIO_UI_Manager::onPhoneEvent(const QByteArray& message)
+{
+    if (m_Quit || message != "AudioPathUpdateMsg")
+        return;
+    if (radio_get_audio_path() < 0) {
+        if (m_TunerOn) {
+            enterStandby();
+            stopSearch();
+            emit PathEnable(false);
+        }
+        return;
+    }
+    if (!m_TunerOn) {
+        ::sleep(1);
+        if (!openTuner()) {
+            ::usleep(500000);
+            openTuner();
+        }
+        updateDisplay(false, false);
+    }
+    if (store->byLoudSpeaker)
+        radio_set_audio_path(LoudSpeakerPath);
+}
+
+void FMRADIO_UI_Manager::keepAPAwake()
+{
+    if (m_PMHandle < 0) {
+        m_PMHandle = PM_app_connect();
+        if (m_PMHandle < 0)
+            return;
+    }
+    const int body = 1;
+    PM_app_sendMsg(m_PMHandle, KeepAwakeMsg, &body, sizeof body);
+    ++m_AwakeCount;
+}
+
+void FMRADIO_UI_Manager::clearAPAwakeStatus()
+{
+    if (m_AwakeCount <= 0)
+        return;
+    if (m_PMHandle < 0) {
+        m_PMHandle = PM_app_connect();
+        if (m_PMHandle < 0)
+            return;
+    }
+    const int body = 0;
+    PM_app_sendMsg(m_PMHandle, KeepAwakeMsg, &body, sizeof body);
+    PM_app_disconnect(m_PMHandle);
+    // The handle is gone: the next scan must connect again.
+    m_PMHandle = -1;
+    --m_AwakeCount;
+}

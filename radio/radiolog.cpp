@@ -1,0 +1,3 @@
+#include "radio/radiolog.h"
+
+Q_LOGGING_CATEGORY(lcRadio, "fmradio.radio")
