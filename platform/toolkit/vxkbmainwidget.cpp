@@ -64,6 +64,11 @@ void VxKbMainWidget::setCSTWidget(VxSoftKey* softKey)
     layoutChildren();
 }
 
+VxSoftKey* VxKbMainWidget::cstWidget() const
+{
+    return m_cst;
+}
+
 void VxKbMainWidget::layoutChildren()
 {
     if (m_content)

@@ -36,7 +36,7 @@ public:
     QWidget* contentWidget() const { return m_content; }
 
     void setCSTWidget(VxSoftKey* softKey);
-    VxSoftKey* cstWidget() const { return m_cst; }
+    VxSoftKey* cstWidget() const;
 
     // Applies the screen skin `name`: $XDG_CONFIG_HOME/vesk/skin/<name> if
     // present, else the built-in one, else nothing. Its group "Screen" may
