@@ -158,6 +158,7 @@ void TestFramework::hardKeysArePublished()
             });
     KeyRecorder window;
     window.show();
+    window.activateWindow();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
