@@ -48,7 +48,8 @@ FMRADIO_UI_Manager::FMRADIO_UI_Manager() : QObject(nullptr)
 
 FMRADIO_UI_Manager::~FMRADIO_UI_Manager()
 {
-    quitRadio();
+    if (store)
+        quitRadio();
     delete m_MainFrame;
     if (s_manager == this)
         s_manager = nullptr;
@@ -145,6 +146,9 @@ bool FMRADIO_UI_Manager::openTuner()
         m_RadioActive = false;
         return false;
     }
+    // A tuner just opened counts as muted until the volume sequence unmutes
+    // it, also when it is reopened after a suspension.
+    m_ZeroVolumeMute = true;
     radio_preset(freq, store->muted ? 1 : 0);
     applyVolume(store->volume);
     radio_set_audio_path(store->byLoudSpeaker ? LoudSpeakerPath : radio_get_audio_path());

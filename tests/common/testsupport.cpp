@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -40,12 +41,16 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs)
     return true;
 }
 
+QString configPath(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vesk/") +
+           name;
+}
+
 bool writeConfigFile(const QString& name, const QByteArray& text)
 {
-    const QString dir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vesk");
-    QDir().mkpath(dir);
-    QFile f(dir + QLatin1Char('/') + name);
+    QDir().mkpath(QFileInfo(configPath(name)).path());
+    QFile f(configPath(name));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(text) == text.size();

@@ -19,6 +19,9 @@ QString artefactDir();
 // Waits until `pred` holds, spinning the event loop; false after `timeoutMs`.
 bool waitFor(const std::function<bool()>& pred, int timeoutMs = 5000);
 
+// Path of a file under $XDG_CONFIG_HOME/vesk/.
+QString configPath(const QString& name);
+
 // Writes `text` to a file under $XDG_CONFIG_HOME/vesk/, creating the folder.
 bool writeConfigFile(const QString& name, const QByteArray& text);
 
