@@ -1,45 +1,243 @@
+// The player screen's construction, layout and display.
 #include "ui/player/fmradio_ui_mainframe.h"
 
+#include "platform/toolkit/res_icon_reader.h"
+#include "platform/toolkit/vxfivewaybutton.h"
+#include "platform/toolkit/vxkeys.h"
 #include "platform/toolkit/vxlabel.h"
 #include "platform/toolkit/vxpanel.h"
 #include "platform/toolkit/vxscrollpanel.h"
+#include "platform/toolkit/vxskintool.h"
 #include "platform/toolkit/vxtext.h"
 #include "radio/displaylines.h"
 #include "radio/fmradio_ui_manager.h"
+#include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
+#include "ui/player/playerlog.h"
 
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const char ContentPicture[] = "mp_gen_radio_pvarea.jpg";
+const char StripPicture[] = "media_controller_bg_std.g";
+
+QFont lineFont(const MediaControllerSkin::Font& f)
+{
+    QFont font = QApplication::font();
+    font.setWeight(f.style & 1 ? QFont::Bold : QFont::Normal);
+    font.setItalic(f.style & 2);
+    font.setUnderline(f.style & 4);
+    font.setStrikeOut(f.style & 8);
+    if (f.size > 0)
+        font.setPointSize(f.size);
+    else
+        qCWarning(lcPlayer, "skin font size %d ignored", int(f.size));
+    return font;
+}
+
+// `picture` as a panel of size w x h draws it (VxSkinBase: as it is when the
+// sizes match, else scaled to cover and centred).
+QPixmap asDrawn(const QPixmap& picture, int w, int h)
+{
+    if (picture.isNull() || w <= 0 || h <= 0 || picture.size() == QSize(w, h))
+        return picture;
+    QPixmap out(w, h);
+    out.fill(Qt::transparent);
+    const QSize scaled = picture.size().scaled(QSize(w, h), Qt::KeepAspectRatioByExpanding);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect((w - scaled.width()) / 2, (h - scaled.height()) / 2, scaled.width(), scaled.height()),
+                 picture);
+    return out;
+}
+
+} // namespace
 
 FMRADIO_UI_MainFrame::FMRADIO_UI_MainFrame(QWidget* parent, const char* name)
-    : VxKbMainWidget(parent, name, 0), store(FMRADIO_DataManager::instance())
+    : VxKbMainWidget(parent, name, 0), store(FMRADIO_DataManager::instance()), manager(nullptr)
 {
+    menuBuilt = false;
+    bandMenuBuilt = false;
     setAppTitle(vxTr("TXT_RID_HEADER_RADIO", "FM Radio"));
     contentPanel = new VxScrollPanel(this, nullptr, 0, 62);
+    // The strip is placed inside the visible height: nothing to scroll.
+    contentPanel->setHScrollMode(VxScrollPanel::NeverScroll);
+    contentPanel->setVScrollMode(VxScrollPanel::NeverScroll);
     setContentWidget(contentPanel);
+    manager = FMRADIO_UI_Manager::instance();
+    buildScreen();
+    createSoftKeysAndMenu();
+    createKeyObject();
+    connect(manager, &FMRADIO_UI_Manager::PathEnable, this, &FMRADIO_UI_MainFrame::onPathEnable);
+    setControlsEnabled(controlsEnabled());
+}
+
+void FMRADIO_UI_MainFrame::buildScreen()
+{
+    RES_ICON_Reader icons;
     controllerPanel = new VxPanel(contentPanel, nullptr, 0, 56);
+    contentPanel->setVxBackground(icons.getIcon(QLatin1String(ContentPicture), true));
+    skin = MediaControllerSkin::read();
+
+    buildFiveWay();
     frequencyLabel = new VxLabel(controllerPanel, nullptr, 0, 85);
     stationLabel = new VxLabel(controllerPanel, nullptr, 0, 85);
-    auto* layout = new QVBoxLayout(controllerPanel);
-    layout->addWidget(frequencyLabel);
-    layout->addWidget(stationLabel);
-    controllerPanel->setGeometry(contentPanel->rect());
-
-    FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
+    applyFonts();
     refreshDisplay(manager->m_SearchState, manager->m_StatusScan);
-    connect(manager, &FMRADIO_UI_Manager::PathEnable, this, &FMRADIO_UI_MainFrame::onPathEnable);
-    setControlsEnabled(!manager->m_SearchState && !manager->m_StatusScan && manager->m_RadioActive);
+    frequencyLabel->setFontColor(QColor(QRgb(quint32(skin.fontA.color) & 0xffffffu)));
+    stationLabel->setFontColor(QColor(QRgb(quint32(skin.fontB.color) & 0xffffffu)));
+
+    layoutStrip();
+    stationLabel->setMarqueeState(1);
+    stationLabel->setMarqueeStep(2);
+    stationLabel->setMarqueeDirection(0);
+    stationLabel->setMarqueeRepetition(-1);
+    stationLabel->setMarqueeSpeed(200);
+
+    frequencyLabel->setParentBackground(true);
+    stationLabel->setParentBackground(true);
+    fiveWay->setParentBackground(true);
+    // The strip follows the content area when the window is resized.
+    contentPanel->installEventFilter(this);
+}
+
+void FMRADIO_UI_MainFrame::buildFiveWay()
+{
+    RES_ICON_Reader icons;
+    auto icon = [&icons](const char* file) { return icons.getIcon(QLatin1String(file), true); };
+    fiveWay = new VxFiveWayButton(controllerPanel, "VxFiveWayButon", 0, true, 21);
+    fiveWay->setNormalPixmap(icon("fiveway_std.g"));
+    static const char* const active[] = {"fiveway_left_sel.g", "fiveway_up_sel.g", "fiveway_right_sel.g",
+                                         "fiveway_down_sel.g", "fiveway_center_sel.g"};
+    static const char* const pictures[4][2] = {{"mp_prev_unp_nav.g", "mp_prev_p_nav.g"},
+                                               {"mp_up_arrw_unp_nav.g", "mp_up_arrw_p_nav.g"},
+                                               {"mp_next_unp_nav.g", "mp_next_p_nav.g"},
+                                               {"mp_dwn_arrw_unp_nav.g", "mp_dwn_arrw_p_nav.g"}};
+    for (int d = 0; d < VxKeys::DirectionCount; ++d)
+        fiveWay->setActiveBgPixmap(d, icon(active[d]));
+    for (int d = 0; d < 4; ++d) {
+        fiveWay->setPixmap(d, 0, icon(pictures[d][0]));
+        fiveWay->setPixmap(d, 1, icon(pictures[d][1]));
+    }
+    fiveWay->setPixmap(VxKeys::Centre, 0, QPixmap());
+    fiveWay->setPixmap(VxKeys::Centre, 1, QPixmap());
+    for (int d : {VxKeys::Up, VxKeys::Down, VxKeys::Left, VxKeys::Right})
+        fiveWay->setKeyPressHold(d, true);
+    connect(fiveWay, &VxFiveWayButton::keyPressed, this, &FMRADIO_UI_MainFrame::slotFivePressed);
+    connect(fiveWay, &VxFiveWayButton::keyPressAndHold, this, &FMRADIO_UI_MainFrame::slotFivePressAndHold);
+    connect(fiveWay, &VxFiveWayButton::keyReleased, this, &FMRADIO_UI_MainFrame::slotFiveReleased);
+}
+
+void FMRADIO_UI_MainFrame::applyFonts()
+{
+    frequencyLabel->setFont(lineFont(skin.fontA));
+    stationLabel->setFont(lineFont(skin.fontB));
+    frequencyLabel->setAlignment(skin.fontA.align);
+    stationLabel->setAlignment(skin.fontB.align);
+}
+
+void FMRADIO_UI_MainFrame::layoutStrip()
+{
+    const int W = contentPanel->width();
+    const int Hc = contentPanel->height();
+    const int hA = frequencyLabel->height();
+    const int hB = stationLabel->height();
+    const QSize hint = fiveWay->sizeHint();
+    const int fw = hint.width();
+    const int fh = hint.height();
+    const int T = hA + skin.spacingV1 + hB;
+    const int x = skin.paddingLeft + fw + skin.spacingH1;
+    const int w = std::max(0, W - x - skin.paddingRight);
+
+    int H = 0;
+    int fiveWayTop = 0;
+    int textTop = 0;
+    if (fh > T) {
+        H = fh + skin.paddingTop + skin.paddingBottom;
+        fiveWayTop = skin.paddingTop;
+        textTop = skin.paddingTop + (fh - T) / 2;
+    } else {
+        H = T + skin.paddingTop + skin.paddingBottom;
+        fiveWayTop = skin.paddingTop + (T - fh) / 2;
+        textTop = skin.paddingTop;
+    }
+    H = std::max(0, H);
+
+    controllerPanel->setGeometry(0, Hc - H, W, H);
+    fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
+    frequencyLabel->setGeometry(x, textTop, w, hA);
+    frequencyLabel->setPreferredWidth(w);
+    stationLabel->setGeometry(x, textTop + hA + skin.spacingV1, w, hB);
+    stationLabel->setPreferredWidth(w);
+    paintStripBackground(W, H, Hc);
+}
+
+void FMRADIO_UI_MainFrame::paintStripBackground(int W, int H, int Hc)
+{
+    if (skin.bgType != MediaControllerSkin::BgPicture) {
+        controllerPanel->setVxBackground(QPixmap());
+        return;
+    }
+    RES_ICON_Reader icons;
+    QPixmap strip = VxSkinTool::process(icons.getIcon(QLatin1String(StripPicture), true), W, H,
+                                        MediaControllerSkin::stretchPolicy(skin.bgStretch));
+    if (skin.bgPercent < 100 && !strip.isNull()) {
+        // What shows through is the part of the content picture behind the strip.
+        const QPixmap behind = asDrawn(contentPanel->vxBackground(), W, Hc);
+        VxSkinTool::blendBlt(strip, 0, 0, W, H, behind, 0, Hc - H, 100 - skin.bgPercent);
+    }
+    controllerPanel->setVxBackground(strip);
+}
+
+bool FMRADIO_UI_MainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == contentPanel && event->type() == QEvent::Resize && controllerPanel)
+        layoutStrip();
+    return VxKbMainWidget::eventFilter(watched, event);
+}
+
+bool FMRADIO_UI_MainFrame::storeAlive() const
+{
+    return !manager->hasQuit();
+}
+
+bool FMRADIO_UI_MainFrame::controlsEnabled() const
+{
+    return storeAlive() && !manager->m_SearchState && !manager->m_StatusScan && manager->m_RadioActive;
+}
+
+bool FMRADIO_UI_MainFrame::currentBandHasPresets() const
+{
+    return storeAlive() && store->currentBand && !store->currentBand->presets.empty();
+}
+
+int FMRADIO_UI_MainFrame::bandCount() const
+{
+    if (!storeAlive())
+        return 0;
+    int n = 0;
+    while (store->band(n))
+        ++n;
+    return n;
 }
 
 void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)
 {
+    if (!storeAlive())
+        return;
     const DisplayLines lines = DisplayLines::compose(*store, seeking, scanning);
     frequencyLabel->setText(lines.frequency);
     stationLabel->setText(lines.station);
-}
-
-void FMRADIO_UI_MainFrame::setControlsEnabled(bool enabled)
-{
-    m_controlsEnabled = enabled;
+    if (lines.showsBand && !fiveWay->isDisable(VxKeys::Left)) {
+        const bool none = !currentBandHasPresets();
+        fiveWay->setDisable(VxKeys::Up, none);
+        fiveWay->setDisable(VxKeys::Down, none);
+    }
 }
 
 QString FMRADIO_UI_MainFrame::frequencyText() const
@@ -50,9 +248,4 @@ QString FMRADIO_UI_MainFrame::frequencyText() const
 QString FMRADIO_UI_MainFrame::stationText() const
 {
     return stationLabel->text();
-}
-
-void FMRADIO_UI_MainFrame::onPathEnable(bool enabled)
-{
-    setControlsEnabled(enabled);
 }

@@ -1,34 +1,122 @@
 #pragma once
 
 #include "platform/toolkit/vxkbmainwidget.h"
-#include "platform/toolkit/vxsoftkey.h"
+#include "ui/player/mediacontrollerskin.h"
 
 class FMRADIO_DataManager;
+class FMRADIO_UI_Manager;
+class QTimer;
+class VxFiveWayButton;
+class VxKeyObject;
 class VxLabel;
+class VxOptionsMenu;
 class VxPanel;
 class VxScrollPanel;
+class VxSoftKey;
 
-// The player screen: the tuned frequency and the band with its preset.
+// The player screen: a picture area with the media-controller strip at its
+// bottom (the five-way control beside the frequency and station lines), the
+// soft keys "Options" and "Back", the options menu with its band submenu and
+// the keypad. Seeking, scanning and quitting are left to the radio manager;
+// bands and presets change through the store.
 class FMRADIO_UI_MainFrame : public VxKbMainWidget
 {
     Q_OBJECT
 public:
+    // Options menu item ids.
+    enum MenuItem
+    {
+        ItemHide = 0,
+        ItemMute = 1,
+        ItemAudioPath = 2,
+        ItemBands = 3,
+        ItemScan = 4,
+        ItemScanPresets = 5,
+        ItemPresetsList = 6
+    };
+
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
 
+    // Rewrites the two lines; scanning wins over seeking.
     void refreshDisplay(bool seeking, bool scanning);
+    // Enables or disables menu items 1 to 6 and five-way left, up, right
+    // and down; up and down stay disabled while the band has no presets.
     void setControlsEnabled(bool enabled);
-    bool controlsEnabled() const { return m_controlsEnabled; }
+    // Steps to the next (up) or previous preset of the band and tunes it.
+    void stepPresetAndTune(bool up);
+    // Flips the store's mute flag and relabels the Mute item.
+    void toggleMuteItem();
+
+    // The manager's flags allow the radio controls to be used.
+    bool controlsEnabled() const;
+
+    // What the screen shows and offers, for the manager and for tests.
     QString frequencyText() const;
     QString stationText() const;
+    VxFiveWayButton* fiveWayControl() const { return fiveWay; }
+    VxPanel* controllerStrip() const { return controllerPanel; }
+    VxScrollPanel* contentArea() const { return contentPanel; }
+    VxLabel* frequencyLine() const { return frequencyLabel; }
+    VxLabel* stationLine() const { return stationLabel; }
+    VxSoftKey* softKeyBar() const { return softKey; }
+    VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
+    VxOptionsMenu* bandMenuWidget() const { return bandMenu; }
+    const MediaControllerSkin& skinValues() const { return skin; }
+    bool isRepeating() const { return repeatTimer != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
+    void onReturnView();
     void onPathEnable(bool enabled);
+    void onScrollTimerDone();
+    void slotClickBackButton();
+    void slotAboutToShowOptMenu();
+    void selectOptMenuItem(int id);
+    void slotAboutToShowSubViewOptMenu();
+    void selectSubViewOptMenuItem(int index);
+    void slotkeyPressed(int code);
+    void slotFivePressed(int direction);
+    void slotkeyPressAndHold(int code);
+    void slotFivePressAndHold(int direction);
+    void slotFiveReleased(int direction);
 
 private:
+    void buildScreen();
+    void buildFiveWay();
+    void applyFonts();
+    void layoutStrip();
+    void paintStripBackground(int w, int h, int hc);
+    void createSoftKeysAndMenu();
+    void createKeyObject();
+    // False once the radio has quit: the store is gone.
+    bool storeAlive() const;
+    bool currentBandHasPresets() const;
+    int bandCount() const;
+    // radio_preset on the current band's last frequency.
+    void tuneCurrentBand();
+    void switchAudioPath();
+    void switchToNextBand();
+    void storePresetHeld(int slot);
+    void openBandChooser();
+    void stopRepeat();
+
     FMRADIO_DataManager* store;
-    VxScrollPanel* contentPanel;
-    VxPanel* controllerPanel;
-    VxLabel* frequencyLabel;
-    VxLabel* stationLabel;
-    bool m_controlsEnabled = false;
+    FMRADIO_UI_Manager* manager;
+    MediaControllerSkin skin;
+    VxScrollPanel* contentPanel = nullptr;
+    VxPanel* controllerPanel = nullptr;
+    VxFiveWayButton* fiveWay = nullptr;
+    VxLabel* frequencyLabel = nullptr;
+    VxLabel* stationLabel = nullptr;
+    VxSoftKey* softKey = nullptr;
+    VxOptionsMenu* optionsMenu = nullptr;
+    VxOptionsMenu* bandMenu = nullptr;
+    VxKeyObject* keyObject = nullptr;
+    QTimer* repeatTimer = nullptr;
+    bool holding = false;
+    bool holdUp = false;
+    bool menuBuilt = false;
+    bool bandMenuBuilt = false;
 };
