@@ -89,19 +89,33 @@ bool benchLoad(int totalBand, int runs)
     const QByteArray dbPath = QFile::encodeName(Database::defaultPath());
     std::vector<double> store, bare;
     for (int i = 0; i < runs; ++i) {
-        FMRADIO_DataManager* s = nullptr;
-        store.push_back(timeMs([&] {
-            s = FMRADIO_DataManager::instance();
-            s->load();
-        }));
-        const bool ok = s->databaseReady && s->band(totalBand - 1)->presetCount == 9;
-        delete s;
-        std::vector<baseline::Band> bands;
-        sqlite3* db = nullptr;
-        bare.push_back(
-            timeMs([&] { db = baseline::load(settings.constData(), dbPath.constData(), totalBand, bands); }));
-        sqlite3_close(db);
-        if (!ok || !db || int(bands.size()) != totalBand)
+        bool ok = true;
+        const auto runStore = [&] {
+            FMRADIO_DataManager* s = nullptr;
+            store.push_back(timeMs([&] {
+                s = FMRADIO_DataManager::instance();
+                s->load();
+            }));
+            ok = ok && s->databaseReady && s->band(totalBand - 1)->presetCount == 9;
+            delete s;
+        };
+        const auto runBare = [&] {
+            std::vector<baseline::Band> bands;
+            sqlite3* db = nullptr;
+            bare.push_back(timeMs(
+                [&] { db = baseline::load(settings.constData(), dbPath.constData(), totalBand, bands); }));
+            ok = ok && db && int(bands.size()) == totalBand;
+            sqlite3_close(db);
+        };
+        // Alternate which goes first, so neither always finds the other's leftovers.
+        if (i % 2) {
+            runBare();
+            runStore();
+        } else {
+            runStore();
+            runBare();
+        }
+        if (!ok)
             return false;
     }
     const QByteArray label = "load(), " + QByteArray::number(totalBand) + " bands of 9 presets";
@@ -153,9 +167,14 @@ bool benchEdits(int runs)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    // The files live in a fresh folder under the given one (default: the
+    // current folder), so the writes reach a real file system.
+    const QString parent = argc > 1 ? QFile::decodeName(argv[1]) : QDir::currentPath();
+    QTemporaryDir dir(parent + QStringLiteral("/fmradio-bench-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a folder under %s\n", qPrintable(parent));
         return 1;
+    }
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     QCoreApplication app(argc, argv);

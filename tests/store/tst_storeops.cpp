@@ -127,6 +127,7 @@ void TstStoreOps::renamePreset()
     withPresets(2, {2, 5});
     QString old = QStringLiteral("Old");
     QVERIFY(store->storePreset(5, 0, old, 2));
+    QVERIFY(store->setCurrentBand(2));
     QVERIFY(store->setFrequency(100500)); // no current preset, another frequency
     FMRADIO_Band* band = store->band(2);
 
