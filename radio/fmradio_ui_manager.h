@@ -77,6 +77,7 @@ private slots:
 
 private:
     FMRADIO_UI_Manager();
+    void startSeekFrom(quint32 kHz, bool up);
     void searchDone(int kHz);
     void showUnavailable(const char* textId, const char* english);
     void handleKey(int code, int type);
@@ -105,4 +106,5 @@ private:
     bool m_Started = false;
     bool m_Quit = false;
     bool m_TerminatePending = false;
+    bool m_ScanWraps = false;
 };

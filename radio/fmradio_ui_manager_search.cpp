@@ -26,7 +26,12 @@ void FMRADIO_UI_Manager::stepFrequency(bool up)
 
 void FMRADIO_UI_Manager::startSeek(bool up)
 {
-    radio_init_search(static_cast<int>(store->nextFrequency(up)), up ? 1 : 0, SearchConstant);
+    startSeekFrom(store->nextFrequency(up), up);
+}
+
+void FMRADIO_UI_Manager::startSeekFrom(quint32 kHz, bool up)
+{
+    radio_init_search(static_cast<int>(kHz), up ? 1 : 0, SearchConstant);
     m_SearchState = true;
     emit PathEnable(false);
     dropTimer(m_SearchTimer);
@@ -67,6 +72,9 @@ void FMRADIO_UI_Manager::searchDone(int kHz)
     }
     if (kHz != 0)
         store->setFrequency(static_cast<quint32>(kHz));
+    // A band scan that found nothing more above goes on from the bottom of
+    // the band after this dwell, instead of searching the empty top again.
+    m_ScanWraps = m_StatusScan && kHz == 0;
     radio_preset(store->currentBand->lastfreq, store->muted ? 1 : 0);
     if (m_StatusScan) {
         updateDisplay(false, true);
@@ -95,6 +103,8 @@ void FMRADIO_UI_Manager::onScanTimerDone()
     dropTimer(m_ScanTimer);
     if (m_ScanStopped)
         emit PathEnable(true);
+    else if (m_ScanWraps)
+        startSeekFrom(store->bandLimitLow, true);
     else
         startSeek(true);
 }
