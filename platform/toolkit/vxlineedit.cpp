@@ -2,6 +2,8 @@
 
 #include "platform/toolkit/vxtheme.h"
 
+#include <QFocusEvent>
+
 VxLineEdit::VxLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     setFont(VxTheme::font(15));
@@ -12,4 +14,15 @@ VxLineEdit::VxLineEdit(QWidget* parent) : QLineEdit(parent)
                                  "QLineEdit:focus { border: 2px solid %4; }")
                       .arg(VxTheme::background().name(), VxTheme::text().name(), VxTheme::divider().name(),
                            VxTheme::accent().name(), VxTheme::accentText().name()));
+}
+
+void VxLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A desktop selects everything on tab focus, which a dialog opening also
+    // counts as; one key would then wipe the name being edited.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        deselect();
+        end(false);
+    }
 }

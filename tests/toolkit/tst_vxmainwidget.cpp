@@ -9,7 +9,9 @@
 
 #include <QPointer>
 #include <QTest>
-#include <QWindow>
+
+#include <cstring>
+#include <xcb/xcb.h>
 
 class QuickQuitCounter : public VxApplication
 {
@@ -18,6 +20,41 @@ public:
     void slotQuickQuit() override { ++quickQuits; }
     int quickQuits = 0;
 };
+
+namespace {
+
+// Sends the X11 close request a window manager sends when its close button
+// is pressed (WM_PROTOCOLS / WM_DELETE_WINDOW), over a connection of its own.
+bool askWindowToClose(WId window)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return a;
+    };
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window);
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    xcb_disconnect(c);
+    return true;
+}
+
+} // namespace
 
 class TestVxMainWidget : public QObject
 {
@@ -41,6 +78,7 @@ void TestVxMainWidget::contentAreaIsLaidOutAtOnce()
     window.setCSTWidget(new VxSoftKey(QStringLiteral("CST_2A"), &window, 0));
     QCOMPARE(panel->geometry(), QRect(0, 28, 240, 256));
     QCOMPARE(window.cstWidget()->geometry(), QRect(0, 284, 240, 36));
+    window.show();
     window.resize(300, 400);
     QCOMPARE(panel->geometry(), QRect(0, 28, 300, 336));
 }
@@ -51,7 +89,7 @@ void TestVxMainWidget::windowSystemCloseIsQuickQuit()
     VxKbMainWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.windowHandle()->close(); // as the window manager's close button does
+    QVERIFY(askWindowToClose(window.winId()));
     QVERIFY(testsupport::waitFor([&] { return app->quickQuits == 1; }, 2000));
     QVERIFY(window.isVisible());
 

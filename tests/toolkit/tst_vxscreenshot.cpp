@@ -201,12 +201,14 @@ void TestVxScreenshot::playerScreen()
         2, 0, nullptr, nullptr, true, 0);
     dlg.setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("info_pop.gif"), true));
     QImage withDialog;
+    bool dialogOnScreen = false;
     VxPopup::setExecHook([&](VxPopup& popup) {
         withDialog = grabScreen(area);
-        QVERIFY(area.contains(popup.frameGeometry()));
+        dialogOnScreen = popup.isVisible() && area.contains(popup.frameGeometry());
         return 1;
     });
     QCOMPARE(dlg.exec(), 1);
+    QVERIFY(dialogOnScreen);
     QVERIFY(save(withDialog, "phone_player_dialog.png"));
     QVERIFY(withDialog != withMenu && withDialog != plain);
 

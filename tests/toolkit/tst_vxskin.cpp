@@ -138,11 +138,11 @@ void TestVxSkin::blendBltClipsToBothPictures()
     dst.fill(Qt::black);
     QImage src(10, 10, QImage::Format_ARGB32_Premultiplied);
     src.fill(Qt::white);
-    // Source rows from 5: only five rows exist; destination from x 35: five columns.
+    // Source rows from 5 (3, and 2 cut above the destination): five rows; from x 35: five columns.
     QVERIFY(VxSkinTool::blendBlt(dst, 35, -2, 100, 100, src, 0, 3, 100));
     QCOMPARE(dst.pixelColor(36, 0), QColor(Qt::white));
-    QCOMPARE(dst.pixelColor(39, 6), QColor(Qt::white));
-    QCOMPARE(dst.pixelColor(36, 7), QColor(Qt::black));
+    QCOMPARE(dst.pixelColor(39, 4), QColor(Qt::white));
+    QCOMPARE(dst.pixelColor(36, 5), QColor(Qt::black));
     QCOMPARE(dst.pixelColor(34, 0), QColor(Qt::black));
     // Rectangles wholly outside, or absurd sizes, mix nothing and do no harm.
     QVERIFY(!VxSkinTool::blendBlt(dst, 50, 0, 10, 10, src, 0, 0, 100));
