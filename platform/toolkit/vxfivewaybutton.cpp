@@ -70,8 +70,10 @@ bool VxFiveWayButton::isDisable(int direction) const
 
 void VxFiveWayButton::pressDirection(int direction, bool autoRepeat)
 {
-    if (valid(direction) && !m_disabled[direction])
+    if (valid(direction) && !m_disabled[direction]) {
         m_tracker->press(direction, autoRepeat);
+        update(); // the active background shows from the press on
+    }
 }
 
 void VxFiveWayButton::releaseDirection(int direction, bool autoRepeat)

@@ -186,7 +186,9 @@ void VxPopup::placeOnScreen()
     }
     const int w = area.width() - 2 * SideMargin;
     setFixedWidth(w);
-    const int h = std::min(m_layout->totalHeightForWidth(w), area.height() - 2 * SideMargin);
+    const int wanted =
+        m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(w) : m_layout->totalSizeHint().height();
+    const int h = std::min(wanted, area.height() - 2 * SideMargin);
     setFixedHeight(std::max(h, HeaderHeight + 20));
     move(area.left() + SideMargin, area.bottom() - SideMargin - height() + 1);
 }

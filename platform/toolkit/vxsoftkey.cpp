@@ -139,6 +139,4 @@ void VxSoftKey::paintEvent(QPaintEvent*)
         p.drawText(area, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
                    p.fontMetrics().elidedText(t, Qt::ElideRight, area.width()));
     }
-    // A small accent mark under the middle ties the bar to the five-way centre.
-    p.fillRect(QRect(width() / 2 - 10, height() - 4, 20, 2), VxTheme::accent());
 }

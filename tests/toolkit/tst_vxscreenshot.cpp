@@ -185,7 +185,12 @@ void TestVxScreenshot::playerScreen()
     const QImage pressed = grabScreen(area);
     screen.fiveWay->releaseDirection(2);
     QVERIFY(save(pressed, "phone_player_fiveway_right.png"));
-    QVERIFY(pressed != plain);
+    // A point of the right-hand ring sector, off its arrow: accent only while pressed.
+    const QPoint inSector =
+        screen.fiveWay->mapTo(screen.window, screen.fiveWay->rect().center() + QPoint(24, -9));
+    const QColor lit = pressed.pixelColor(inSector);
+    QVERIFY2(lit.red() > 200 && lit.green() > 120 && lit.blue() < 100, qPrintable(lit.name()));
+    QVERIFY(plain.pixelColor(inSector).red() < 120);
 
     QTest::keyClick(screen.window, Qt::Key_F1);
     QVERIFY(screen.menu->isVisible());
