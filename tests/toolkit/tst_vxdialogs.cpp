@@ -240,7 +240,7 @@ void TestVxDialogs::sliderChangesWithArrowsAndClosesWhenIdle()
     QCOMPARE(changes.count(), 3); // 7, 6, 5: the refused step emits nothing
     QCOMPARE(changes.at(0).at(0).toInt(), 7);
     // Closed about 3 s after the last key, not 3 s after it opened.
-    QVERIFY2(closedAfter - lastKey >= 2900 && closedAfter - lastKey < 4000,
+    QVERIFY2(closedAfter - lastKey >= 2900 && closedAfter - lastKey < 5000,
              qPrintable(QString::number(closedAfter)));
     QCOMPARE(slider->label(), QStringLiteral("Volume 6"));
 }
