@@ -116,8 +116,8 @@ bool FMRADIO_DataManager::loadDatabase()
         if (!b->current())
             b->currentPreset = NO_PRESET;
     }
-    currentBand = nullptr;
     m_bands = std::move(bands);
+    currentBand = currentBandIndex < m_bands.size() ? m_bands[currentBandIndex].get() : nullptr;
     databaseReady = true;
     return true;
 }

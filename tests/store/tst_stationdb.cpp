@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace storefixture;
@@ -28,6 +29,17 @@ QList<int> channels(const FMRADIO_Band* band)
     return result;
 }
 
+// A translation whose band name carries an apostrophe and a quote.
+class ApostropheTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(sourceText, "FMT_RID_LIST_A_FM_1") == 0 ? QStringLiteral("L'onda \"%1\"") : QString();
+    }
+};
+
 const char* const BandRows =
     "SELECT bandid, currentPreset, lastfreq, name FROM FMRADIO_BAND_TABLE_9 ORDER BY UID";
 
@@ -41,6 +53,7 @@ private slots:
     void init() { resetAll(); }
     void cleanupTestCase() { resetAll(); }
     void firstRunCreatesTablesAndBands();
+    void translatedBandNamesWithQuotes();
     void storedBandRowsAgainstTotalBand_data();
     void storedBandRowsAgainstTotalBand();
     void presetsLoadIntoTheirBandsInChannelOrder();
@@ -69,6 +82,19 @@ void TstStationDb::firstRunCreatesTablesAndBands()
     const QList<QStringList> uids = rows("SELECT UID FROM FMRADIO_BAND_TABLE_9 ORDER BY UID");
     for (int i = 0; i < 3; ++i)
         QCOMPARE(QString::number(store->band(i)->UID), uids[i][0]);
+}
+
+void TstStationDb::translatedBandNamesWithQuotes()
+{
+    ApostropheTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    FMRADIO_DataManager* store = loadStore();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(store->databaseReady);
+    QCOMPARE(rows("SELECT name FROM FMRADIO_BAND_TABLE_9 ORDER BY UID"),
+             (QList<QStringList>{{"L'onda \"1\""}, {"L'onda \"2\""}, {"L'onda \"3\""}}));
+    quitStore();
+    QCOMPARE(loadStore()->band(2)->name, QStringLiteral("L'onda \"3\""));
 }
 
 void TstStationDb::storedBandRowsAgainstTotalBand_data()
