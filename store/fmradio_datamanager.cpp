@@ -1,10 +1,9 @@
 #include "store/fmradio_datamanager.h"
 
 #include "platform/config/setuputility.h"
+#include "platform/toolkit/vxtext.h"
 #include "platform/tuner/radio.h"
 #include "store/storelog.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 
@@ -43,12 +42,7 @@ FMRADIO_DataManager::~FMRADIO_DataManager()
 
 QString FMRADIO_DataManager::newBandName(int index)
 {
-    // To be replaced by the toolkit's text lookup once it is available.
-    const char* id = "FMT_RID_LIST_A_FM_1";
-    QString text = QCoreApplication::translate("fmradio", id);
-    if (text == QLatin1String(id))
-        text = QStringLiteral("FM %1");
-    return text.arg(index + 1);
+    return vxTr("FMT_RID_LIST_A_FM_1", "FM %1").arg(index + 1);
 }
 
 void FMRADIO_DataManager::readSettings()

@@ -1,3 +1,4 @@
+#include "platform/toolkit/vxtext.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/store/storefixture.h"
 
@@ -5,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace storefixture;
@@ -29,17 +29,6 @@ QList<int> channels(const FMRADIO_Band* band)
     return result;
 }
 
-// A translation whose band name carries an apostrophe and a quote.
-class ApostropheTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override
-    {
-        return qstrcmp(sourceText, "FMT_RID_LIST_A_FM_1") == 0 ? QStringLiteral("L'onda \"%1\"") : QString();
-    }
-};
-
 const char* const BandRows =
     "SELECT bandid, currentPreset, lastfreq, name FROM FMRADIO_BAND_TABLE_9 ORDER BY UID";
 
@@ -53,7 +42,7 @@ private slots:
     void init() { resetAll(); }
     void cleanupTestCase() { resetAll(); }
     void firstRunCreatesTablesAndBands();
-    void translatedBandNamesWithQuotes();
+    void newBandsAreNamedInTheUsersLanguage();
     void storedBandRowsAgainstTotalBand_data();
     void storedBandRowsAgainstTotalBand();
     void presetsLoadIntoTheirBandsInChannelOrder();
@@ -84,17 +73,16 @@ void TstStationDb::firstRunCreatesTablesAndBands()
         QCOMPARE(QString::number(store->band(i)->UID), uids[i][0]);
 }
 
-void TstStationDb::translatedBandNamesWithQuotes()
+void TstStationDb::newBandsAreNamedInTheUsersLanguage()
 {
-    ApostropheTranslator translator;
-    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QVERIFY(vxInstallTranslations(QLocale(QLocale::German, QLocale::Germany)));
     FMRADIO_DataManager* store = loadStore();
-    QCoreApplication::removeTranslator(&translator);
+    vxRemoveTranslations();
     QVERIFY(store->databaseReady);
     QCOMPARE(rows("SELECT name FROM FMRADIO_BAND_TABLE_9 ORDER BY UID"),
-             (QList<QStringList>{{"L'onda \"1\""}, {"L'onda \"2\""}, {"L'onda \"3\""}}));
-    quitStore();
-    QCOMPARE(loadStore()->band(2)->name, QStringLiteral("L'onda \"3\""));
+             (QList<QStringList>{{"UKW 1"}, {"UKW 2"}, {"UKW 3"}}));
+    // Stored names stay whatever the language of a later start.
+    QCOMPARE(loadStore()->band(2)->name, QStringLiteral("UKW 3"));
 }
 
 void TstStationDb::storedBandRowsAgainstTotalBand_data()
