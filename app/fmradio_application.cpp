@@ -6,7 +6,10 @@
 #include "radio/fmradio_ui_manager.h"
 
 FMRADIO_Application::FMRADIO_Application(int& argc, char** argv) : VxApplication(argc, argv, 1)
-{}
+{
+    // The radio plays on in the background after its player screen closed.
+    setQuitOnLastWindowClosed(false);
+}
 
 bool FMRADIO_Application::event(QEvent* e)
 {

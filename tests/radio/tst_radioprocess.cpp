@@ -1,0 +1,179 @@
+// The real fmradio process, driven from outside as the phone does: channel
+// messages, SIGTERM, and the settings and database files it leaves.
+#include "app/channels.h"
+#include "platform/config/vxconfig.h"
+#include "platform/messaging/keychannel.h"
+#include "platform/messaging/payload.h"
+#include "platform/messaging/qcopchannel.h"
+#include "tests/common/testsupport.h"
+#include "tests/radio/radiofixture.h"
+#include "tests/store/storefixture.h"
+
+#include <QProcess>
+#include <QWidget>
+#include <QtTest>
+#include <signal.h>
+
+using namespace radiofixture;
+
+class TestRadioProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void sigtermIsAnOrderlyQuit();
+    void quitMessagesEndTheRadio_data();
+    void quitMessagesEndTheRadio();
+    void secondStartRaisesTheFirst();
+    void idleScreenGetsTheDisplayWhilePlayerIsClosed();
+
+private:
+    bool startRadio(Recorder& recorder);
+    bool finish(int timeoutMs = 8000);
+    void stepUpAndVolumeUp();
+    void checkSavedAndEnded(const Recorder& recorder);
+
+    QProcess m_radio;
+};
+
+void TestRadioProcess::init()
+{
+    storefixture::resetAll();
+}
+
+void TestRadioProcess::cleanup()
+{
+    if (m_radio.state() != QProcess::NotRunning) {
+        m_radio.kill();
+        m_radio.waitForFinished(3000);
+    }
+}
+
+bool TestRadioProcess::startRadio(Recorder& recorder)
+{
+    m_radio.setProgram(testsupport::builtProgram("fmradio"));
+    m_radio.start();
+    if (!m_radio.waitForStarted(5000))
+        return false;
+    return recorder.waitFor(channels::msg::AppLaunched, 1, 10000);
+}
+
+bool TestRadioProcess::finish(int timeoutMs)
+{
+    return m_radio.waitForFinished(timeoutMs);
+}
+
+void TestRadioProcess::stepUpAndVolumeUp()
+{
+    sendKey(4172, 1);
+    sendKey(4172, 2);
+    sendKey(4118, 1);
+    sendKey(4118, 2);
+    // Nothing answers a key from outside; give the radio time to handle them.
+    QTest::qWait(800);
+}
+
+void TestRadioProcess::checkSavedAndEnded(const Recorder& recorder)
+{
+    QCOMPARE(m_radio.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_radio.exitCode(), 0);
+    const QByteArray out = m_radio.readAllStandardOutput();
+    QVERIFY2(out.endsWith("app end\n"), out.constData());
+    QVERIFY(recorder.waitFor(channels::msg::AppQuit, 1));
+    QTest::qWait(200);
+    QCOMPARE(recorder.named(channels::msg::AppQuit).size(), 1);
+
+    const QList<QStringList> bands =
+        storefixture::rows("select lastfreq, currentPreset from FMRADIO_BAND_TABLE_9 order by UID");
+    QCOMPARE(bands.size(), 3);
+    QCOMPARE(bands.first(), QStringList({"87600", "9"}));
+    VxConfig settings(VxConfig::getSettingDirectory() + "vesk_fmradio.cfg");
+    QCOMPARE(settings.readNumEntry("SETTINGS", "Volume", -1), 6);
+    QCOMPARE(settings.readNumEntry("SETTINGS", "CurrentBandIndex", -1), 0);
+}
+
+void TestRadioProcess::sigtermIsAnOrderlyQuit()
+{
+    Recorder recorder({channels::Application});
+    QVERIFY(startRadio(recorder));
+    stepUpAndVolumeUp();
+    ::kill(m_radio.processId(), SIGTERM);
+    QVERIFY(finish());
+    checkSavedAndEnded(recorder);
+}
+
+void TestRadioProcess::quitMessagesEndTheRadio_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("idle screen asks to quit") << channels::Idle << QString(channels::msg::AppQuit);
+    QTest::newRow("media player takes over")
+        << channels::System << QString(channels::msg::MediaPlayerActivated);
+}
+
+void TestRadioProcess::quitMessagesEndTheRadio()
+{
+    QFETCH(QString, channel);
+    QFETCH(QString, message);
+    Recorder recorder({channels::Application});
+    QVERIFY(startRadio(recorder));
+    stepUpAndVolumeUp();
+    QTest::qWait(3200); // the volume notice closes by itself
+    QCopChannel::send(channel, message);
+    QVERIFY(finish());
+    if (channel == channels::Idle) // our own message, seen on the idle channel, is no answer
+        recorder.messages.removeIf([](const Message& m) { return m.channel != channels::Application; });
+    checkSavedAndEnded(recorder);
+}
+
+void TestRadioProcess::secondStartRaisesTheFirst()
+{
+    Recorder recorder({channels::Application, QStringLiteral("VESK/Framework/FMRADIO")});
+    QVERIFY(startRadio(recorder));
+    QProcess second;
+    second.start(testsupport::builtProgram("fmradio"), {});
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(recorder.waitFor("raise()"));
+    QCOMPARE(recorder.named(channels::msg::AppLaunched).size(), 1);
+    QCOMPARE(m_radio.state(), QProcess::Running);
+    ::kill(m_radio.processId(), SIGTERM);
+    QVERIFY(finish());
+}
+
+void TestRadioProcess::idleScreenGetsTheDisplayWhilePlayerIsClosed()
+{
+    Recorder recorder({channels::Application});
+    QVERIFY(startRadio(recorder));
+    // Another program has the focus: a quick quit only closes the player
+    // screen and the radio plays on.
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::qWait(1000); // the radio's window system connection sees the focus go
+    QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "quickQuit()");
+    QTest::qWait(500);
+    QVERIFY2(m_radio.state() == QProcess::Running, m_radio.readAllStandardError().constData());
+
+    QCopChannel::send(channels::Idle, channels::msg::IdleStartUp, intPayload({1}));
+    QVERIFY(recorder.waitFor(channels::msg::Display, 1));
+    sendKey(4172, 1);
+    sendKey(4172, 2);
+    QVERIFY(recorder.waitFor(channels::msg::Display, 2));
+    QDataStream in(recorder.named(channels::msg::Display).last().data);
+    payload::prepareReader(in);
+    QString freq;
+    QString info;
+    in >> freq >> info;
+    QCOMPARE(freq, QStringLiteral("87.6 FM"));
+    QCOMPARE(info, QStringLiteral("FM 1"));
+    ::kill(m_radio.processId(), SIGTERM);
+    QVERIFY(finish());
+}
+
+QTEST_MAIN(TestRadioProcess)
+#include "tst_radioprocess.moc"
