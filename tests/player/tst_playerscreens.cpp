@@ -1,0 +1,132 @@
+// Screenshots of the player screen in its main states, on a real X server,
+// saved as test artefacts: a named preset playing, seeking, scanning, muted
+// with the options menu open, and the band submenu open.
+#include "platform/toolkit/vxoptionsmenu.h"
+#include "platform/toolkit/vxpanel.h"
+#include "platform/toolkit/vxscrollpanel.h"
+#include "platform/tuner/simulatedtuner.h"
+#include "radio/fmradio_ui_manager.h"
+#include "store/fmradio_datamanager.h"
+#include "tests/common/testsupport.h"
+#include "tests/player/playerfixture.h"
+#include "ui/player/fmradio_ui_mainframe.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+
+using namespace playerfixture;
+using Frame = FMRADIO_UI_MainFrame;
+
+namespace {
+
+// The window with the menus open over it, as the user sees them.
+QImage screen(Frame* frame)
+{
+    QTest::qWait(100);
+    QPixmap shot = frame->grab();
+    QPainter p(&shot);
+    for (VxOptionsMenu* menu : {frame->optionsMenuWidget(), frame->bandMenuWidget()}) {
+        if (menu && menu->isVisible())
+            p.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), menu->grab());
+    }
+    p.end();
+    return shot.toImage();
+}
+
+void save(const QImage& image, const QString& name)
+{
+    const QString path = QDir(testsupport::artefactDir()).filePath(name + QStringLiteral(".png"));
+    QVERIFY2(image.save(path), qPrintable(path));
+}
+
+// Share of pixels in `area` that differ from the colour at its top left.
+double busyShare(const QImage& image, const QRect& area)
+{
+    const QRgb base = image.pixel(area.topLeft());
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differ += image.pixel(x, y) != base;
+    return double(differ) / (area.width() * area.height());
+}
+
+} // namespace
+
+class TestPlayerScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { resetAll(); }
+
+    void namedPreset();
+    void seeking();
+    void scanning();
+    void mutedWithOptions();
+    void bandSubmenu();
+
+private:
+    Frame* frame = nullptr;
+};
+
+void TestPlayerScreens::init()
+{
+    resetAll();
+    SimulatedTuner::instance().setStations({{91300, 70}, {107900, 60}});
+    frame = startRadio();
+    QVERIFY(frame);
+    QVERIFY(addPreset(0, 0, 89100));
+    QVERIFY(addPreset(0, 2, 98800, QStringLiteral("Jazz Radio Lounge")));
+    QVERIFY(store()->selectPreset(2, 0));
+    frame->refreshDisplay(false, false);
+}
+
+void TestPlayerScreens::namedPreset()
+{
+    QCOMPARE(frame->stationText(), QStringLiteral("FM 1 Jazz Radio Lounge"));
+    const QImage shot = screen(frame);
+    save(shot, QStringLiteral("player-named-preset"));
+    // Both lines are drawn in the strip beside the five-way control.
+    const QRect strip = frame->controllerStrip()->geometry().translated(frame->contentArea()->pos());
+    QVERIFY(busyShare(shot, strip) > 0.2);
+}
+
+void TestPlayerScreens::seeking()
+{
+    QTest::keyPress(frame, Qt::Key_Right);
+    QVERIFY(testsupport::waitFor([] { return manager()->m_SearchState; }, 2000));
+    QCOMPARE(frame->stationText(), QStringLiteral("Seeking"));
+    save(screen(frame), QStringLiteral("player-seeking"));
+    QTest::keyRelease(frame, Qt::Key_Right);
+}
+
+void TestPlayerScreens::scanning()
+{
+    QVERIFY(openOptions(frame));
+    QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemScan));
+    QCOMPARE(frame->stationText(), QStringLiteral("Scanning"));
+    save(screen(frame), QStringLiteral("player-scanning"));
+}
+
+void TestPlayerScreens::mutedWithOptions()
+{
+    QTest::keyClick(frame, Qt::Key_Asterisk);
+    QVERIFY(store()->muted);
+    QVERIFY(openOptions(frame));
+    QCOMPARE(frame->optionsMenuWidget()->text(Frame::ItemMute), QStringLiteral("Unmute [*]"));
+    save(screen(frame), QStringLiteral("player-muted-options"));
+}
+
+void TestPlayerScreens::bandSubmenu()
+{
+    QVERIFY(openOptions(frame));
+    QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemBands));
+    QVERIFY(testsupport::waitFor([this] { return frame->bandMenuWidget()->isVisible(); }, 2000));
+    QVERIFY(frame->bandMenuWidget()->isItemChecked(0));
+    save(screen(frame), QStringLiteral("player-band-submenu"));
+}
+
+QTEST_MAIN(TestPlayerScreens)
+#include "tst_playerscreens.moc"
