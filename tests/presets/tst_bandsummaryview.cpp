@@ -90,6 +90,8 @@ private slots:
     {
         delete view.data();
         answers().clear();
+        if (FMRADIO_UI_Manager::instance()->hasQuit())
+            delete FMRADIO_UI_Manager::instance(); // the next test gets a running one
     }
 
     void rows_data();
@@ -114,6 +116,8 @@ private slots:
     void renamePreset();
     void renameBand_data();
     void renameBand();
+    void radioQuitDuringDialog_data();
+    void radioQuitDuringDialog();
 };
 
 void TestBandSummaryView::rows_data()
@@ -645,6 +649,44 @@ void TestBandSummaryView::renameBand()
     QCOMPARE(storefixture::rows("SELECT name FROM FMRADIO_BAND_TABLE_9 ORDER BY UID"),
              (QList<QStringList>{{"FM 1"}, {bandName}, {"FM 3"}}));
     QCOMPARE(rowTexts(view), nineEmpty());
+}
+
+void TestBandSummaryView::radioQuitDuringDialog_data()
+{
+    QTest::addColumn<bool>("clearAll");
+    QTest::newRow("Clear All confirmed") << true;
+    QTest::newRow("stored-as notice dismissed") << false;
+}
+
+// The radio quits (SIGTERM, the media player taking over) while a dialog of
+// the view is open: the store is gone, so the view must not go on with it.
+void TestBandSummaryView::radioQuitDuringDialog()
+{
+    QFETCH(bool, clearAll);
+
+    QVERIFY(putPreset(1, 0, 90000));
+    QVERIFY(store->setCurrentBand(0));
+    view = openView(1);
+    const QList<QStringList> before = presetRows();
+    answers().append([](VxPopup&) {
+        FMRADIO_UI_Manager::instance()->quitRadio();
+        return 1;
+    });
+
+    if (clearAll)
+        QVERIFY(choose(view, View::MenuClearAll));
+    else
+        QMetaObject::invokeMethod(view.data(), "slotkeyPressAndHold", Q_ARG(int, 0x33));
+
+    // The preset was stored before the notice; the quit came while it showed.
+    QCOMPARE(dialogs().size(), 1);
+    QCOMPARE(presetRows().size(), before.size() + (clearAll ? 0 : 1));
+    QCOMPARE(store->currentBandIndex, quint16(0)); // no band switch after the quit
+    QCOMPARE(rowTexts(view)[2], QString());
+    // Nothing more is offered or done.
+    QVERIFY(openMenu(view).isEmpty());
+    QTest::keyClick(view->listBox(), Qt::Key_Backspace);
+    QCOMPARE(presetRows().size(), before.size() + (clearAll ? 0 : 1));
 }
 
 QTEST_MAIN(TestBandSummaryView)

@@ -95,6 +95,11 @@ void FMRADIO_UI_BandSummaryView::updateTitle()
         vxTr("FMT_RID_HEADER_1_STATION_PRESETS", "%1 Station Presets").arg(shown ? shown->name : QString()));
 }
 
+bool FMRADIO_UI_BandSummaryView::radioAlive() const
+{
+    return !manager->hasQuit();
+}
+
 void FMRADIO_UI_BandSummaryView::onPathEnable(bool enabled)
 {
     pathEnabled = enabled;
@@ -109,6 +114,8 @@ void FMRADIO_UI_BandSummaryView::slotClickBackButton()
 
 void FMRADIO_UI_BandSummaryView::slotkeyPressed(int code)
 {
+    if (!radioAlive())
+        return;
     if (code == ClearKey) {
         clearCurrent(true);
         return;
@@ -122,13 +129,13 @@ void FMRADIO_UI_BandSummaryView::slotkeyPressed(int code)
 
 void FMRADIO_UI_BandSummaryView::slotkeyPressAndHold(int code)
 {
-    if (code >= FirstDigitKey && code <= LastDigitKey)
+    if (radioAlive() && code >= FirstDigitKey && code <= LastDigitKey)
         storeByHold(code - FirstDigitKey);
 }
 
 void FMRADIO_UI_BandSummaryView::slotItemSelected(int row)
 {
     // Activating a row plays its station, when the menu would offer Tune.
-    if (row == list->currentItem() && tuneOffered(row) && pathEnabled)
+    if (radioAlive() && row == list->currentItem() && tuneOffered(row) && pathEnabled)
         tune();
 }

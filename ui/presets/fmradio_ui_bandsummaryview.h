@@ -64,6 +64,9 @@ private:
     void refreshRow(int row);
     void updateTitle();
     bool tuneOffered(int row);
+    // False once the radio has quit: the store is gone then. Dialogs run
+    // nested event loops in which that can happen.
+    bool radioAlive() const;
 
     // Operations (fmradio_ui_bandsummaryview_ops.cpp).
     void tune();

@@ -34,9 +34,11 @@ bool FMRADIO_UI_BandSummaryView::tuneOffered(int row)
 
 void FMRADIO_UI_BandSummaryView::slotAboutToShowOptMenu()
 {
+    optionsMenu->clear();
+    if (!radioAlive())
+        return; // an empty menu does not open
     const int row = list->currentItem();
     const bool hasPreset = store->findPreset(row, bandIndex) != nullptr;
-    optionsMenu->clear();
     // Tune stays greyed out while a seek or scan runs or the radio is
     // suspended, as it does when PathEnable(false) arrives with the menu open.
     if (tuneOffered(row))
@@ -61,6 +63,8 @@ void FMRADIO_UI_BandSummaryView::slotAboutToShowOptMenu()
 
 void FMRADIO_UI_BandSummaryView::selectOptMenuItem(int id)
 {
+    if (!radioAlive())
+        return;
     switch (id) {
     case MenuTune:
         tune();
@@ -150,6 +154,8 @@ void FMRADIO_UI_BandSummaryView::storeByHold(int slot)
     showNotice(vxTr("FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2", "%1 stored as preset %2")
                    .arg(store->formatFrequency(quint32(kHz)), QString::asprintf(" %d\n", slot + 1)),
                "alert_pop.gif");
+    if (!radioAlive())
+        return;
     store->setCurrentBand(bandIndex);
     const FMRADIO_Preset* preset = store->findPreset(slot, bandIndex);
     if (preset && preset->name.isEmpty())
@@ -168,7 +174,7 @@ void FMRADIO_UI_BandSummaryView::renamePreset()
     auto* dlg = new FMRADIO_UI_EditDlg(this, initial, false, row, bandIndex);
     const int result = dlg->exec();
     delete dlg;
-    if (!result)
+    if (!result || !radioAlive())
         return;
     // Read anew: the store holds the name as it is now, saved or not.
     refreshRow(row);
@@ -180,7 +186,7 @@ void FMRADIO_UI_BandSummaryView::renameBand()
     auto* dlg = new FMRADIO_UI_EditDlg(this, QString(), true, 0, bandIndex);
     const int result = dlg->exec();
     delete dlg;
-    if (result)
+    if (result && radioAlive())
         updateTitle();
 }
 
@@ -208,7 +214,7 @@ void FMRADIO_UI_BandSummaryView::clearAll()
     confirm->setTitle(vxTr("TXT_RID_OPTION_CLEAR_ALL", "Clear All"));
     const bool yes = confirm->exec() != 0;
     delete confirm;
-    if (!yes)
+    if (!yes || !radioAlive())
         return;
     if (!store->clearAllPresets(bandIndex)) {
         qCWarning(lcPresets, "clearing all presets of band %d failed", int(bandIndex));
