@@ -1,0 +1,24 @@
+// The least a Qt Widgets program of the radio's window size does to start:
+// connect to the session bus, show its window, and say so on the bus the way
+// the radio announces its start.
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QTimer>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QWidget window;
+    window.resize(240, 320);
+    window.show();
+    QTimer::singleShot(0, &app, [&] {
+        QDBusMessage signal = QDBusMessage::createSignal("/QCop", "org.vesk.QCop", "message");
+        signal << QStringLiteral("VESK/Application/FMRADIO") << QStringLiteral("FMRADIO app launched")
+               << QByteArray();
+        bus.send(signal);
+    });
+    return app.exec();
+}
