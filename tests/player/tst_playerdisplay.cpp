@@ -55,6 +55,7 @@ private slots:
     void upDownFollowPresets();
     void defaultLayout();
     void skinnedLayout();
+    void stripFollowsResize();
     void stripBackground_data();
     void stripBackground();
 };
@@ -215,6 +216,19 @@ void TestPlayerDisplay::skinnedLayout()
     QCOMPARE(frame->stationLine()->alignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
     // Bg_Type 1: the strip has no picture of its own.
     QVERIFY(frame->controllerStrip()->vxBackground().isNull());
+}
+
+void TestPlayerDisplay::stripFollowsResize()
+{
+    resetAll();
+    FMRADIO_UI_MainFrame* frame = startRadio();
+    QVERIFY(frame);
+    const int H = frame->controllerStrip()->height();
+    frame->resize(320, 480);
+    const QRect content = frame->contentArea()->geometry();
+    QCOMPARE(frame->controllerStrip()->geometry(), QRect(0, content.height() - H, 320, H));
+    QCOMPARE(frame->controllerStrip()->vxBackground().size(), QSize(320, H));
+    QCOMPARE(frame->stationLine()->width(), 320 - (7 + 64 + 10) - 7);
 }
 
 void TestPlayerDisplay::stripBackground_data()

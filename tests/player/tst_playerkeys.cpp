@@ -85,6 +85,7 @@ private slots:
     void mute_data();
     void mute();
     void heldUpRepeatsUntilRelease();
+    void heldUpEndsWhenSuspended();
     void heldSideSeeks();
     void centre_data();
     void centre();
@@ -234,6 +235,24 @@ void TestPlayerKeys::heldUpRepeatsUntilRelease()
     QCOMPARE(steps(), 3);
     QVERIFY(!frame->isRepeating());
     QCOMPARE(callsNamed("radio_preset").last(), QStringLiteral("radio_preset(90000,0)"));
+}
+
+void TestPlayerKeys::heldUpEndsWhenSuspended()
+{
+    Frame* frame = startRadio();
+    QVERIFY(frame);
+    for (int slot = 0; slot < 4; ++slot)
+        QVERIFY(addPreset(0, slot, 88000 + slot * 1000));
+    frame->refreshDisplay(false, false);
+    tuner().clearCalls();
+    QTest::keyPress(frame, Qt::Key_Down);
+    QVERIFY(testsupport::waitFor([] { return callsNamed("radio_preset").size() == 1; }, 2000));
+    // The system suspends the radio while the key is still down.
+    QVERIFY(manager()->handleStandbyEvent(0));
+    QTest::qWait(1200);
+    QCOMPARE(callsNamed("radio_preset").size(), 1);
+    QVERIFY(!frame->isRepeating());
+    QTest::keyRelease(frame, Qt::Key_Down);
 }
 
 void TestPlayerKeys::heldSideSeeks()
