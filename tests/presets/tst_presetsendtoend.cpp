@@ -1,0 +1,185 @@
+// The real program on a real X server, driven with xdotool: presets stored
+// and renamed in the list survive a quit and a new start.
+#include "tests/common/testsupport.h"
+#include "tests/store/storefixture.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QString xdo(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The id of the first window whose title matches `pattern`, or empty.
+QString findWindow(const QString& pattern, int timeoutMs = 8000)
+{
+    QString id;
+    testsupport::waitFor(
+        [&] {
+            id = xdo({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+            return !id.isEmpty();
+        },
+        timeoutMs);
+    return id;
+}
+
+// Gives `window` the keyboard and sends keys to it.
+void keys(const QString& window, const QStringList& names)
+{
+    QTest::qWait(300);
+    xdo({"windowfocus", "--sync", window});
+    QTest::qWait(200);
+    for (const QString& name : names) {
+        xdo({"key", name});
+        QTest::qWait(250);
+    }
+}
+
+void holdKey(const QString& window, const QString& name)
+{
+    keys(window, {});
+    xdo({"keydown", name});
+    QTest::qWait(1200);
+    xdo({"keyup", name});
+}
+
+void type(const QString& window, const QString& text)
+{
+    keys(window, {"ctrl+a", "BackSpace"});
+    xdo({"type", "--delay", "40", text});
+}
+
+QList<QStringList> presets()
+{
+    return storefixture::rows("SELECT channel, freq, name FROM fmradio_table_4 ORDER BY channel");
+}
+
+QStringList bandNames()
+{
+    QStringList names;
+    for (const QStringList& row : storefixture::rows("SELECT name FROM FMRADIO_BAND_TABLE_9 ORDER BY UID"))
+        names << row.value(0);
+    return names;
+}
+
+} // namespace
+
+class TestPresetsEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess radio;
+    QString player;
+
+    bool start()
+    {
+        radio.setProgram(testsupport::builtProgram(QStringLiteral("fmradio")));
+        radio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        radio.start();
+        player = radio.waitForStarted() ? findWindow(QStringLiteral("^FM Radio$")) : QString();
+        return !player.isEmpty();
+    }
+
+    void quit()
+    {
+        radio.terminate(); // SIGTERM: an orderly quit
+        QVERIFY(radio.waitForFinished(10000));
+        QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
+        QVERIFY(radio.readAllStandardOutput().contains("app end"));
+    }
+
+    // Options, Presets List (the last item), the first band: the list.
+    QString openList(const QString& title)
+    {
+        keys(player, {"F1", "Up", "Return"});
+        const QString chooser = findWindow(QStringLiteral("^Station Preset List$"));
+        if (chooser.isEmpty())
+            return QString();
+        keys(chooser, {"Return"});
+        return findWindow(QStringLiteral("^%1 Station Presets$").arg(title));
+    }
+
+    // Holds the digit in the list and dismisses the stored-as notice.
+    void storeByHold(const QString& list, const QString& digit, int expectedCount)
+    {
+        holdKey(list, digit);
+        QVERIFY(testsupport::waitFor([&] { return presets().size() == expectedCount; }));
+        // The notice has the keyboard (it has no title to find it by).
+        QTest::qWait(400);
+        xdo({"key", "Return"});
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (radio.state() != QProcess::NotRunning) {
+            radio.kill();
+            radio.waitForFinished();
+        }
+    }
+
+    void storeRenameQuitAndStartAgain()
+    {
+        QVERIFY(start());
+
+        QString list = openList(QStringLiteral("FM 1"));
+        QVERIFY(!list.isEmpty());
+        storeByHold(list, "1", 1);
+        keys(list, {"Escape"});                    // Back
+        keys(player, {"Right", "Right", "Right"}); // 87.8 MHz
+        list = openList(QStringLiteral("FM 1"));
+        QVERIFY(!list.isEmpty());
+        storeByHold(list, "4", 2);
+        keys(list, {"Escape"});
+        keys(player, {"Right", "Right"}); // 88.0 MHz
+        list = openList(QStringLiteral("FM 1"));
+        QVERIFY(!list.isEmpty());
+        storeByHold(list, "7", 3);
+        QCOMPARE(presets(), (QList<QStringList>{{"0", "87500", ""}, {"3", "87800", ""}, {"6", "88000", ""}}));
+
+        // Preset 4: Options, Rename Preset (third: Tune, Store, Rename Preset).
+        keys(list, {"4", "F1", "3"});
+        QString dialog = findWindow(QStringLiteral("^Preset Name$"));
+        QVERIFY(!dialog.isEmpty());
+        type(dialog, QStringLiteral("Morning Show"));
+        keys(dialog, {"F2"}); // Save
+        QVERIFY(testsupport::waitFor([] { return presets().value(1).value(2) == "Morning Show"; }));
+
+        // Options, Rename Band (fourth).
+        keys(list, {"F1", "4"});
+        dialog = findWindow(QStringLiteral("^Band Name$"));
+        QVERIFY(!dialog.isEmpty());
+        type(dialog, QStringLiteral("Home"));
+        keys(dialog, {"F2"});
+        QVERIFY(!findWindow(QStringLiteral("^Home Station Presets$")).isEmpty());
+        QCOMPARE(bandNames(), (QStringList{"Home", "FM 2", "FM 3"}));
+
+        quit();
+        const QList<QStringList> left = presets();
+
+        QVERIFY(start());
+        list = openList(QStringLiteral("Home"));
+        QVERIFY(!list.isEmpty());
+        // Preset 4 is there, named: its row offers Rename Preset again.
+        keys(list, {"4", "F1", "3"});
+        QVERIFY(!findWindow(QStringLiteral("^Preset Name$")).isEmpty());
+        keys(findWindow(QStringLiteral("^Preset Name$")), {"Escape"});
+        QCOMPARE(presets(), left);
+        QCOMPARE(left.value(1), (QStringList{"3", "87800", "Morning Show"}));
+        quit();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPresetsEndToEnd)
+#include "tst_presetsendtoend.moc"
