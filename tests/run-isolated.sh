@@ -19,10 +19,18 @@ unset DBUS_SESSION_BUS_ADDRESS
 export FMRADIO_ARTEFACTS="${FMRADIO_ARTEFACTS:-$PWD/artefacts}"
 mkdir -p "$FMRADIO_ARTEFACTS"
 # --xvfb: a real X server (for screenshots of real windows) instead of offscreen.
+# The server picks a free display itself (-displayfd), so tests running in
+# parallel never share or race for one.
 if [ "${1:-}" = "--xvfb" ]; then
   shift
   export QT_QPA_PLATFORM=xcb
-  xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$@"
+  mkfifo "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+  read -r display <"$tmp/display" || { cat "$tmp/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$display"
+  dbus-run-session -- "$@"
   exit $?
 fi
 dbus-run-session -- "$@"

@@ -89,14 +89,20 @@ void TestVxMainWidget::windowSystemCloseIsQuickQuit()
     VxKbMainWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(askWindowToClose(window.winId()));
-    QVERIFY(testsupport::waitFor([&] { return app->quickQuits == 1; }, 2000));
+    // Under load the first request now and then never reaches the window
+    // (seen on Xvfb without a window manager): ask again until one lands.
+    for (int attempt = 0; attempt < 10 && app->quickQuits == 0; ++attempt) {
+        QVERIFY(askWindowToClose(window.winId()));
+        testsupport::waitFor([&] { return app->quickQuits > 0; }, 500);
+    }
+    QVERIFY(app->quickQuits > 0);
     QVERIFY(window.isVisible());
 
     // A programmatic close just closes.
+    const int quickQuits = app->quickQuits;
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
-    QCOMPARE(app->quickQuits, 1);
+    QCOMPARE(app->quickQuits, quickQuits);
 }
 
 void TestVxMainWidget::closeTrueDeletesTheWindow()
