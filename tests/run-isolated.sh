@@ -20,12 +20,13 @@ export FMRADIO_ARTEFACTS="${FMRADIO_ARTEFACTS:-$PWD/artefacts}"
 mkdir -p "$FMRADIO_ARTEFACTS"
 # --xvfb: a real X server (for screenshots of real windows) instead of offscreen.
 # The server picks a free display itself (-displayfd), so tests running in
-# parallel never share or race for one.
+# parallel never share or race for one; -noreset keeps it accepting clients
+# when a test's last window program quits and the next one starts.
 if [ "${1:-}" = "--xvfb" ]; then
   shift
   export QT_QPA_PLATFORM=xcb
   mkfifo "$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
   read -r display <"$tmp/display" || { cat "$tmp/xvfb.log" >&2; exit 1; }

@@ -93,6 +93,16 @@ QByteArray intPayload(const QList<int>& values)
     return data;
 }
 
+QStringList displayLines(const Message& message)
+{
+    QDataStream in(message.data);
+    payload::prepareReader(in);
+    QString freq;
+    QString info;
+    in >> freq >> info;
+    return {freq, info};
+}
+
 void sendKey(int code, int type)
 {
     QCopChannel::send(UTIL_GetKeyEventChannel(), QStringLiteral("keyMsg(int,int)"), intPayload({code, type}));

@@ -57,6 +57,9 @@ void settle();
 
 QByteArray intPayload(const QList<int>& values);
 
+// The two strings of an "FMRADIO display" message.
+QStringList displayLines(const Message& message);
+
 // The lines a call wrote to standard output.
 QByteArray captureStdout(const std::function<void()>& call);
 

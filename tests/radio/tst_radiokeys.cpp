@@ -244,13 +244,7 @@ void TestRadioKeys::idleScreenDisplay()
     sendKey(SeekUp, Press);
     sendKey(SeekUp, Release);
     QVERIFY(recorder.waitFor(channels::msg::Display, 2));
-    QDataStream in(recorder.named(channels::msg::Display).last().data);
-    payload::prepareReader(in);
-    QString freq;
-    QString info;
-    in >> freq >> info;
-    QCOMPARE(freq, QStringLiteral("87.7 FM"));
-    QCOMPARE(info, QStringLiteral("FM 1"));
+    QCOMPARE(displayLines(recorder.named(channels::msg::Display).last()), QStringList({"87.7 FM", "FM 1"}));
 
     QCopChannel::send(channels::Idle, channels::msg::IdleStartUp, intPayload({0}));
     sendKey(SeekUp, Press);

@@ -164,13 +164,7 @@ void TestRadioProcess::idleScreenGetsTheDisplayWhilePlayerIsClosed()
     sendKey(4172, 1);
     sendKey(4172, 2);
     QVERIFY(recorder.waitFor(channels::msg::Display, 2));
-    QDataStream in(recorder.named(channels::msg::Display).last().data);
-    payload::prepareReader(in);
-    QString freq;
-    QString info;
-    in >> freq >> info;
-    QCOMPARE(freq, QStringLiteral("87.6 FM"));
-    QCOMPARE(info, QStringLiteral("FM 1"));
+    QCOMPARE(displayLines(recorder.named(channels::msg::Display).last()), QStringList({"87.6 FM", "FM 1"}));
     ::kill(m_radio.processId(), SIGTERM);
     QVERIFY(finish());
 }

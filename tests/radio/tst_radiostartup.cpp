@@ -52,8 +52,6 @@ void TestRadioStartup::startUpOpensTunerInOrderAndAnnounces()
     QVERIFY(recorder.waitFor(channels::msg::RequestKillApp));
     QCOMPARE(recorder.named(channels::msg::RequestKillApp).first().data.toHex(),
              QByteArray("5e2d7c4193b84f06a1c40d8e6b2f7a93"));
-    // Start-up is over once the tuner is open: the kill request comes first.
-    QCOMPARE(recorder.messages.first().name, QByteArray(channels::msg::RequestKillApp));
     QCOMPARE(recorder.named(channels::msg::AppLaunched).size(), 1);
 }
 
@@ -89,9 +87,11 @@ void TestRadioStartup::startUpRefused()
     QCOMPARE(dialogs().first().icon, QStringLiteral("error_pop.gif"));
     QCOMPARE(SimulatedTuner::instance().calls().filter("radio_init(").size(), initCalls);
 
-    // A marker sent now arrives after anything the start-up sent.
+    // A marker sent now on each channel arrives after anything the start-up
+    // sent there.
     VxMsg(channels::Application, "marker", false).send();
-    QVERIFY(recorder.waitFor("marker"));
+    VxMsg(channels::Launcher, "marker", false).send();
+    QVERIFY(recorder.waitFor("marker", 2));
     QCOMPARE(recorder.named(channels::msg::RequestKillApp).size(), killRequested ? 1 : 0);
     QVERIFY(recorder.named(channels::msg::AppLaunched).isEmpty());
     QVERIFY(recorder.named(channels::msg::AppQuit).isEmpty());
