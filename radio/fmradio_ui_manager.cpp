@@ -34,6 +34,9 @@ constexpr int KeySeekDown = 4171;
 constexpr int KeySeekUp = 4172;
 constexpr int AudioHeldByOther = -11;
 constexpr int LoudSpeakerPath = 21;
+constexpr char AudioBusyId[] =
+    "TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED";
+constexpr char AudioBusyText[] = "While another audio application is running, radio cannot be accessed.";
 } // namespace
 
 FMRADIO_UI_Manager* FMRADIO_UI_Manager::instance()
@@ -67,9 +70,7 @@ void FMRADIO_UI_Manager::showUnavailable(const char* textId, const char* english
 bool FMRADIO_UI_Manager::startUp()
 {
     if (radio_get_audio_path() == AudioHeldByOther) {
-        showUnavailable(
-            "TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED",
-            "While another audio application is running, radio cannot be accessed.");
+        showUnavailable(AudioBusyId, AudioBusyText);
         return false;
     }
 
@@ -96,9 +97,7 @@ bool FMRADIO_UI_Manager::startUp()
     if (!openTuner()) {
         ::sleep(1);
         if (!openTuner()) {
-            showUnavailable("TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_"
-                            "CANNOT_BE_ACCESSED",
-                            "While another audio application is running, radio cannot be accessed.");
+            showUnavailable(AudioBusyId, AudioBusyText);
             return false;
         }
     }
@@ -132,7 +131,6 @@ bool FMRADIO_UI_Manager::startUp()
     m_PMHandle = -1;
     m_AwakeCount = 0;
     m_QuitOnQuickQuit = true;
-    m_ScanPresetsTimer = m_SearchTimer = m_ScanTimer = nullptr;
     m_Started = true;
     return true;
 }
@@ -178,6 +176,12 @@ void FMRADIO_UI_Manager::stepVolume(bool up)
 {
     if (store->muted)
         return;
+    if (m_VolumeSlider) {
+        // The volume notice is open already: a further key moves its slider
+        // (and so the volume) instead of stacking another notice on it.
+        m_VolumeSlider->setValue(store->volume + (up ? 1 : -1));
+        return;
+    }
     store->setVolume(store->volume + (up ? 1 : -1));
     applyVolume(store->volume);
 

@@ -38,6 +38,7 @@ private slots:
     void volumeKeys_data();
     void volumeKeys();
     void volumeSliderChangesVolume();
+    void volumeKeyWhileNoticeOpenMovesItsSlider();
     void muteKey_data();
     void muteKey();
     void seekKeyHold_data();
@@ -116,6 +117,30 @@ void TestRadioKeys::volumeSliderChangesVolume()
     QCOMPARE(tuner.volume(), 0);
     QVERIFY(tuner.isMuted());
     QVERIFY(FMRADIO_UI_Manager::instance()->m_ZeroVolumeMute);
+}
+
+void TestRadioKeys::volumeKeyWhileNoticeOpenMovesItsSlider()
+{
+    int notices = 0;
+    QString label;
+    resetAll([&](VxPopup& popup) {
+        auto* notice = qobject_cast<VxSliderNotice*>(&popup);
+        if (!notice)
+            return 1;
+        ++notices;
+        sendKey(VolUp, Press);
+        sendKey(VolUp, Press);
+        testsupport::waitFor([] { return FMRADIO_DataManager::instance()->volume == 7; });
+        label = notice->getSlider()->label();
+        return 1;
+    });
+    QVERIFY(startRadio());
+    sendKey(VolUp, Press);
+    settle();
+    QCOMPARE(notices, 1);
+    QCOMPARE(int(FMRADIO_DataManager::instance()->volume), 7);
+    QCOMPARE(SimulatedTuner::instance().volume(), 7);
+    QCOMPARE(label, QStringLiteral("Volume 7"));
 }
 
 void TestRadioKeys::muteKey_data()
