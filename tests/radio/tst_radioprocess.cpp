@@ -9,6 +9,7 @@
 #include "tests/radio/radiofixture.h"
 #include "tests/store/storefixture.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QWidget>
 #include <QtTest>
@@ -28,6 +29,7 @@ private slots:
     void quitMessagesEndTheRadio();
     void secondStartRaisesTheFirst();
     void idleScreenGetsTheDisplayWhilePlayerIsClosed();
+    void keyFloodLeavesTheRadioResponsiveAndItsMemoryFlat();
 
 private:
     bool startRadio(Recorder& recorder);
@@ -167,6 +169,45 @@ void TestRadioProcess::idleScreenGetsTheDisplayWhilePlayerIsClosed()
     QCOMPARE(displayLines(recorder.named(channels::msg::Display).last()), QStringList({"87.6 FM", "FM 1"}));
     ::kill(m_radio.processId(), SIGTERM);
     QVERIFY(finish());
+}
+
+namespace {
+long residentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void flood(int count)
+{
+    for (int i = 0; i < count; ++i)
+        sendKey(i % 2 ? 4169 : 12345, 77); // no press, no release: nothing to do
+    QTest::qWait(1500);
+}
+} // namespace
+
+void TestRadioProcess::keyFloodLeavesTheRadioResponsiveAndItsMemoryFlat()
+{
+    Recorder recorder({channels::Application});
+    QVERIFY(startRadio(recorder));
+    flood(5000);
+    const long afterFirst = residentKb(m_radio.processId());
+    flood(5000);
+    flood(5000);
+    const long afterThird = residentKb(m_radio.processId());
+    QVERIFY(afterFirst > 0 && afterThird > 0);
+    QVERIFY2(afterThird - afterFirst < 1024,
+             qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(afterFirst).arg(afterThird)));
+
+    // Still answering at once.
+    QCopChannel::send(channels::System, channels::msg::MediaPlayerActivated);
+    QVERIFY(finish(3000));
+    QCOMPARE(m_radio.exitCode(), 0);
 }
 
 QTEST_MAIN(TestRadioProcess)
