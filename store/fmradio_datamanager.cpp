@@ -104,10 +104,13 @@ bool FMRADIO_DataManager::loadDatabase()
         databaseOpen = false;
         return false;
     }
-    // A current preset saved at a clean exit may name a position that no
-    // longer exists when presets were cleared before an unclean one.
+    // Presets are written at once, a band's current preset and frequency
+    // only at quit. After a run that ended without that save, the stored
+    // position may lie past the list or name another station; either way
+    // no preset is current.
     for (const auto& b : bands) {
-        if (!b->current())
+        const FMRADIO_Preset* p = b->current();
+        if (!p || p->freq != b->lastfreq)
             b->currentPreset = NO_PRESET;
     }
     m_bands = std::move(bands);

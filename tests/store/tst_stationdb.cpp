@@ -46,6 +46,7 @@ private slots:
     void storedBandRowsAgainstTotalBand_data();
     void storedBandRowsAgainstTotalBand();
     void presetsLoadIntoTheirBandsInChannelOrder();
+    void staleCurrentPresetMeansNone_data();
     void staleCurrentPresetMeansNone();
     void quitAndReloadRoundTrip();
     void unusableDatabaseFile_data();
@@ -146,20 +147,44 @@ void TstStationDb::presetsLoadIntoTheirBandsInChannelOrder()
     QCOMPARE(rows("SELECT count(*) FROM fmradio_table_4"), QList<QStringList>{{"6"}});
 }
 
+void TstStationDb::staleCurrentPresetMeansNone_data()
+{
+    // What a band row holds after presets changed in a run that ended
+    // without saving the band states (SIGTERM, or a failed save).
+    QTest::addColumn<int>("stored");   // currentPreset in the row
+    QTest::addColumn<int>("lastfreq"); // lastfreq in the row
+    QTest::addColumn<int>("current");  // currentPreset after the load
+
+    QTest::newRow("position past the list") << 6 << 99000 << int(NO_PRESET);
+    QTest::newRow("position of another station") << 1 << 90100 << int(NO_PRESET);
+    QTest::newRow("position of the tuned station") << 1 << 90500 << 1;
+}
+
 void TstStationDb::staleCurrentPresetMeansNone()
 {
+    QFETCH(int, stored);
+    QFETCH(int, lastfreq);
+    QFETCH(int, current);
     loadStore();
     quitStore();
-    QVERIFY(sql("INSERT INTO fmradio_table_4 (freq, name, channel) VALUES (90100, '', 1), (90500, '', 5);"
-                "UPDATE FMRADIO_BAND_TABLE_9 SET currentPreset = 6, lastfreq = 99000 WHERE bandid = 0"));
+    const QByteArray update =
+        "UPDATE FMRADIO_BAND_TABLE_9 SET currentPreset = " + QByteArray::number(stored) +
+        ", lastfreq = " + QByteArray::number(lastfreq) + " WHERE bandid = 0";
+    QVERIFY(sql("INSERT INTO fmradio_table_4 (freq, name, channel) VALUES (90100, '', 1), (90500, '', 5)"));
+    QVERIFY(sql(update.constData()));
     FMRADIO_DataManager* store = loadStore();
     FMRADIO_Band* band = store->band(0);
-    QCOMPARE(int(band->currentPreset), int(NO_PRESET));
-    QVERIFY(!store->stepPreset(0));
-    QCOMPARE(band->lastfreq, 99000);
-    // Stepping starts as with no current preset: forward gives the second.
-    QCOMPARE(store->stepPreset(1), band->presets[1].get());
-    QCOMPARE(int(band->currentPreset), 1);
+    QCOMPARE(int(band->currentPreset), current);
+    QCOMPARE(band->lastfreq, lastfreq);
+    if (current == int(NO_PRESET)) {
+        QVERIFY(!store->stepPreset(0));
+        // Stepping starts as with no current preset: forward gives the second.
+        QCOMPARE(store->stepPreset(1), band->presets[1].get());
+        QCOMPARE(int(band->currentPreset), 1);
+    } else {
+        QCOMPARE(store->stepPreset(0), band->presets[1].get());
+        QCOMPARE(store->stepPreset(1), band->presets[0].get());
+    }
 }
 
 void TstStationDb::quitAndReloadRoundTrip()
