@@ -24,18 +24,27 @@ bool syncDirectory(const QString& dir)
     return ok;
 }
 
+// The entries of `path`; none for a missing file. False when the file
+// exists but cannot be read.
+bool readFile(const QString& path, IniFile& entries)
+{
+    QFile f(path);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(lcConfig) << "cannot read settings file" << path << f.errorString();
+        return false;
+    }
+    entries.parse(f.readAll());
+    return true;
+}
+
 } // namespace
 
 VxConfig::VxConfig(const QString& file, bool) : m_path(file)
 {
-    QFile f(file);
-    if (!f.exists())
-        return;
-    if (!f.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfig) << "cannot read settings file" << file << f.errorString() << "- using defaults";
-        return;
-    }
-    m_entries.parse(f.readAll());
+    if (!readFile(file, m_entries))
+        qCWarning(lcConfig) << "using defaults for" << file;
 }
 
 VxConfig::~VxConfig() = default;
@@ -79,14 +88,20 @@ bool VxConfig::readBoolEntry(const QString& group, const QString& key, bool def)
     return def;
 }
 
+void VxConfig::write(const QString& group, const QString& key, const QString& value)
+{
+    m_entries.setValue(group, key, value);
+    m_dirty.push_back({group, key, value});
+}
+
 void VxConfig::writeEntry(const QString& group, const QString& key, int value)
 {
-    m_entries.setValue(group, key, QString::number(value));
+    write(group, key, QString::number(value));
 }
 
 void VxConfig::writeEntry(const QString& group, const QString& key, unsigned int value)
 {
-    m_entries.setValue(group, key, QString::number(value));
+    write(group, key, QString::number(value));
 }
 
 bool VxConfig::flush()
@@ -102,6 +117,16 @@ bool VxConfig::flush()
         return false;
     }
 
+    // Entries others wrote since the file was read stay; a file that cannot
+    // be read is not replaced by one that would lack its entries.
+    IniFile entries;
+    if (!readFile(m_path, entries)) {
+        qCWarning(lcConfig) << "settings not written to" << m_path;
+        return false;
+    }
+    for (const Write& w : m_dirty)
+        entries.setValue(w.group, w.key, w.value);
+
     // A temporary file is made with mode 0600, written, synced to disk and
     // renamed over the old file, which stays whole until the rename.
     QTemporaryFile tmp(m_path + QStringLiteral(".XXXXXX"));
@@ -109,7 +134,7 @@ bool VxConfig::flush()
         qCWarning(lcConfig) << "cannot create a temporary file beside" << m_path << tmp.errorString();
         return false;
     }
-    const QByteArray text = m_entries.serialize();
+    const QByteArray text = entries.serialize();
     if (tmp.write(text) != text.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0) {
         qCWarning(lcConfig) << "cannot write settings to" << tmp.fileName() << tmp.errorString();
         return false;
@@ -120,6 +145,8 @@ bool VxConfig::flush()
         return false;
     }
     tmp.setAutoRemove(false);
+    m_entries = entries;
+    m_dirty.clear();
     if (!syncDirectory(dir))
         qCWarning(lcConfig) << "cannot sync folder" << dir;
     return true;

@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include <vector>
+
 // An INI settings file with typed reads that fall back to a default and
 // writes that stay in memory until flush() replaces the file atomically.
-// The file is read once, when the object is made.
-// The file on disk is never touched before flush(): dropping the object
-// without flushing loses the pending writes and leaves the file as it was.
+// Reads see the file as it was when the object was made, plus the writes
+// made since. The file on disk is never touched before flush(): dropping
+// the object without flushing loses the pending writes and leaves the file
+// as it was.
 class VxConfig
 {
 public:
@@ -31,14 +34,26 @@ public:
     void writeEntry(const QString& group, const QString& key, int value);
     void writeEntry(const QString& group, const QString& key, unsigned int value);
 
-    // Writes every entry (those read from the file and those written since)
-    // to a temporary file readable by the owner only, syncs it and renames it
-    // over the file. False when any step fails; the old file then stays.
+    // Reads the file again, applies the writes made since the last flush,
+    // so entries others changed meanwhile are kept, and puts the result in
+    // place through a temporary file readable by the owner only, synced and
+    // renamed over the file. False when any step fails, the file exists but
+    // cannot be read included; the old file then stays.
     bool flush();
 
     QString fileName() const { return m_path; }
 
 private:
+    struct Write
+    {
+        QString group;
+        QString key;
+        QString value;
+    };
+
+    void write(const QString& group, const QString& key, const QString& value);
+
     QString m_path;
-    IniFile m_entries; // the file as read, with the writes made since
+    IniFile m_entries;          // the file as read, with the writes made since
+    std::vector<Write> m_dirty; // the writes not flushed yet, in order
 };

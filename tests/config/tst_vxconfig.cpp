@@ -62,6 +62,7 @@ private slots:
     void readsFallBackToDefaults_data();
     void readsFallBackToDefaults();
     void unflushedWritesNeverReachTheFile();
+    void flushKeepsWhatOthersChangedMeanwhile();
     void flushOntoADirectoryFails();
     void killedFlushNeverLeavesAPartialFile();
     void flexBit_data();
@@ -156,6 +157,26 @@ void TstVxConfig::unflushedWritesNeverReachTheFile()
         config.writeEntry(QStringLiteral("SETTINGS"), QStringLiteral("Volume"), 6);
     }
     QCOMPARE(readAll(settingsPath(QStringLiteral("keep.cfg"))), before);
+}
+
+void TstVxConfig::flushKeepsWhatOthersChangedMeanwhile()
+{
+    const QString path = settingsPath(QStringLiteral("shared.cfg"));
+    QVERIFY(testsupport::writeConfigFile(QStringLiteral("shared.cfg"),
+                                         "[FLEX]\nTotalBand=5\n[SETTINGS]\nVolume=1\n"));
+    VxConfig config(path);
+    // Someone edits the file while the object lives.
+    QVERIFY(testsupport::writeConfigFile(QStringLiteral("shared.cfg"),
+                                         "[FLEX]\nTotalBand=4\nHCC=false\n[SETTINGS]\nVolume=2\n"));
+    config.writeEntry(QStringLiteral("SETTINGS"), QStringLiteral("Volume"), 6u);
+    QVERIFY(config.flush());
+
+    const VxConfig fresh(path);
+    QCOMPARE(fresh.readNumEntry(QStringLiteral("FLEX"), QStringLiteral("TotalBand"), 0), 4);
+    QCOMPARE(fresh.readBoolEntry(QStringLiteral("FLEX"), QStringLiteral("HCC"), true), false);
+    QCOMPARE(fresh.readNumEntry(QStringLiteral("SETTINGS"), QStringLiteral("Volume"), 0), 6);
+    // The object itself now sees the file as flushed.
+    QCOMPARE(config.readNumEntry(QStringLiteral("FLEX"), QStringLiteral("TotalBand"), 0), 4);
 }
 
 void TstVxConfig::flushOntoADirectoryFails()
