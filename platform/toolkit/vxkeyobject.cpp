@@ -42,19 +42,29 @@ bool VxKeyObject::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int code = VxKeys::phoneKeyCode(key->key());
+        const bool press = event->type() == QEvent::KeyPress;
+        const quint32 scan = key->nativeScanCode();
+        int code = VxKeys::phoneKeyCode(key->key());
+        if (!press && scan != 0 && m_codeOfScan.contains(scan))
+            code = m_codeOfScan.value(scan);
         if (code == 0 || !m_keys.contains(code))
             return false;
-        if (event->type() == QEvent::KeyPress)
+        if (press) {
+            if (scan != 0 && !key->isAutoRepeat())
+                m_codeOfScan.insert(scan, code);
             m_tracker->press(code, key->isAutoRepeat());
-        else
+        } else {
+            if (!key->isAutoRepeat())
+                m_codeOfScan.remove(scan);
             m_tracker->release(code, key->isAutoRepeat());
+        }
         return true;
     }
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
         // The release of a key down now will never reach this window.
         m_tracker->cancelAll();
+        m_codeOfScan.clear();
         return false;
     default:
         return false;

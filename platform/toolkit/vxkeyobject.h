@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -13,8 +14,10 @@ class VxHoldTracker;
 // (VxKeys::phoneKeyCode). Only added codes are reported and taken from the
 // window: keyPressed(code) at the press, or, for a code added with hold, at
 // a release before 800 ms; keyPressAndHold(code) once when such a key is
-// held for 800 ms. Created without a parent object, it becomes a child of
-// the window and lives as long as the window. `name` becomes the object name.
+// held for 800 ms. A release belongs to the physical key that was pressed
+// (by its native scan code), even when it comes as another key: '#' typed
+// with Shift is released as '3' once Shift is let go first. Created without a parent object, it becomes a
+// child of the window and lives as long as the window. `name` becomes the object name.
 class VxKeyObject : public QObject
 {
     Q_OBJECT
@@ -36,4 +39,5 @@ private:
     QPointer<QWidget> m_window;
     VxHoldTracker* m_tracker;
     QList<int> m_keys;
+    QHash<quint32, int> m_codeOfScan; // native scan code -> code of the key down
 };

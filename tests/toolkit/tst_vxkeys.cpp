@@ -30,6 +30,14 @@ void holdKey(QWidget* target, Qt::Key key, int heldMs, int repeats = 0)
     QTest::keyRelease(target, key);
 }
 
+// A key event as the window system delivers it, with the physical key's
+// scan code: press and release of one key carry the same one.
+void sendKey(QWidget* target, QEvent::Type type, Qt::Key key, quint32 scanCode)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0);
+    QApplication::sendEvent(target, &event);
+}
+
 QList<int> values(const QSignalSpy& spy)
 {
     QList<int> out;
@@ -53,6 +61,8 @@ private slots:
     void fiveWayDisabledWhileHeld();
     void keyObjectPressAndHold_data();
     void keyObjectPressAndHold();
+    void keyObjectReleaseFollowsThePhysicalKey_data();
+    void keyObjectReleaseFollowsThePhysicalKey();
     void keyObjectSeesKeysAFocusedListLeaves();
     void softKeysFromKeyboardAndPointer();
     void fiveWayPointerRegions();
@@ -211,6 +221,49 @@ void TestVxKeys::keyObjectPressAndHold()
     QSignalSpy holdSpy(keys, &VxKeyObject::keyPressAndHold);
 
     holdKey(window, Qt::Key(key), heldMs, repeats);
+    QCOMPARE(values(pressSpy), pressed);
+    QCOMPARE(values(holdSpy), held);
+}
+
+void TestVxKeys::keyObjectReleaseFollowsThePhysicalKey_data()
+{
+    // A key typed with Shift whose Shift is let go first is released as the
+    // unshifted key of the same physical key.
+    QTest::addColumn<int>("pressKey");
+    QTest::addColumn<int>("releaseKey");
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<QList<int>>("held");
+
+    // '#' is Shift+3: without its release a second '#' would be lost.
+    QTest::newRow("hash released as 3, twice")
+        << int(Qt::Key_NumberSign) << int(Qt::Key_3) << QList<int>{0x23, 0x23} << QList<int>{};
+    // A digit typed with Shift (as on a French keyboard), short: a press,
+    // never a hold that would store a preset.
+    QTest::newRow("shifted 5 released as its base key, twice")
+        << int(Qt::Key_5) << int(Qt::Key_ParenLeft) << QList<int>{0x35, 0x35} << QList<int>{};
+}
+
+void TestVxKeys::keyObjectReleaseFollowsThePhysicalKey()
+{
+    QFETCH(int, pressKey);
+    QFETCH(int, releaseKey);
+    QFETCH(QList<int>, pressed);
+    QFETCH(QList<int>, held);
+
+    auto* keys = new VxKeyObject(window);
+    keys->addKey(0x23, false);
+    keys->addKey(0x33, true);
+    keys->addKey(0x35, true);
+    QSignalSpy pressSpy(keys, &VxKeyObject::keyPressed);
+    QSignalSpy holdSpy(keys, &VxKeyObject::keyPressAndHold);
+
+    const quint32 scanCode = 12;
+    for (int i = 0; i < 2; ++i) {
+        sendKey(window, QEvent::KeyPress, Qt::Key(pressKey), scanCode);
+        QTest::qWait(50);
+        sendKey(window, QEvent::KeyRelease, Qt::Key(releaseKey), scanCode);
+    }
+    QTest::qWait(VxKeys::HoldMilliseconds + 200);
     QCOMPARE(values(pressSpy), pressed);
     QCOMPARE(values(holdSpy), held);
 }
