@@ -16,8 +16,9 @@ class VxHoldTracker;
 // a release before 800 ms; keyPressAndHold(code) once when such a key is
 // held for 800 ms. A release belongs to the physical key that was pressed
 // (by its native scan code), even when it comes as another key: '#' typed
-// with Shift is released as '3' once Shift is let go first. Created without a parent object, it becomes a
-// child of the window and lives as long as the window. `name` becomes the object name.
+// with Shift is released as '3' once Shift is let go first. Created
+// without a parent object, it becomes a child of the window and lives as
+// long as the window. `name` becomes the object name.
 class VxKeyObject : public QObject
 {
     Q_OBJECT
