@@ -1,11 +1,14 @@
 // Text lookup by id: English wording as the fallback, German under a German
 // locale, from vxTr and from QObject::tr in any class.
 #include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/vxtranslator.h"
 #include "tests/common/testsupport.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 class SomeScreen : public QObject
 {
@@ -23,6 +26,7 @@ private slots:
     void lookup_data();
     void lookup();
     void everyShippedIdHasItsGermanText();
+    void everyIdTheProgramUsesHasAGermanText();
     void textsThatAreNotIdsPassThrough();
 };
 
@@ -87,6 +91,35 @@ void TestVxText::everyShippedIdHasItsGermanText()
     }
     QVERIFY(checked > 40);
     QCOMPARE(SomeScreen::title(), QStringLiteral("UKW-Radio"));
+}
+
+void TestVxText::everyIdTheProgramUsesHasAGermanText()
+{
+    // Every text id in the program's sources, an id split over adjacent
+    // string literals included, is in the built-in German catalogue.
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/translations/fmradio_de.qm")));
+    static const QRegularExpression adjacent(QStringLiteral("\"\\s*\"")); // "..." "..."
+    static const QRegularExpression textId(QStringLiteral("\"((?:TXT|FMT)_RID_[A-Z0-9_]+)\""));
+    QStringList missing;
+    int ids = 0;
+    for (const char* dir : {"app", "platform", "radio", "store", "tools", "ui"}) {
+        QDirIterator it(QStringLiteral(FMRADIO_SOURCE_DIR "/") + QLatin1String(dir),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile source(it.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(source.readAll()).remove(adjacent);
+            for (auto m = textId.globalMatch(code); m.hasNext(); ++ids) {
+                const QString id = m.next().captured(1);
+                if (german.translate(VxTranslator::Context, id.toLatin1().constData()).isEmpty())
+                    missing << id + QStringLiteral(" (") + it.fileName() + QLatin1Char(')');
+            }
+        }
+    }
+    QVERIFY(ids > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void TestVxText::textsThatAreNotIdsPassThrough()
