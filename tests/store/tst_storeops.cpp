@@ -194,13 +194,18 @@ void TstStoreOps::clearAllDeletesFirstToLastChannel()
     withPresets(1, {8});
     withPresets(2, {1, 4, 8});
     withPresets(3, {0});
+    // A row no slot loads (slot 9 of band 2) lies past the last preset: the
+    // delete is bound to the first and last preset's channels, not to the
+    // band's whole range, so it stays.
+    QVERIFY(sql("INSERT INTO fmradio_table_4 (freq, name, channel) VALUES (99900, 'left', 29)"));
     QVERIFY(store->selectPreset(4, 2));
     QVERIFY(store->clearAllPresets(2));
     FMRADIO_Band* band = store->band(2);
     QCOMPARE(int(band->presetCount), 0);
     QVERIFY(band->presets.empty());
     QCOMPARE(int(band->currentPreset), int(NO_PRESET));
-    QCOMPARE(presetRows(), (QList<QStringList>{{"18", "91800", ""}, {"30", "93000", ""}}));
+    QCOMPARE(presetRows(),
+             (QList<QStringList>{{"18", "91800", ""}, {"29", "99900", "left"}, {"30", "93000", ""}}));
 
     QVERIFY(store->clearAllPresets(2)); // an empty band
     QVERIFY(!store->clearAllPresets(-1));
