@@ -17,7 +17,13 @@ namespace {
 constexpr int RowHeight = 30;
 constexpr int Margin = 4;
 constexpr int MinWidth = 150;
-constexpr int MaxWidth = 224;
+// A menu opens 4 pixels in from the screen's edge and keeps as far from
+// the other one.
+constexpr int MaxWidth = VxTheme::ScreenWidth - 8;
+constexpr int TextIndent = 10;
+constexpr int IconRoom = 22;
+constexpr int MarkRoom = 26; // check mark or submenu arrow
+constexpr int TextEndPad = 8;
 } // namespace
 
 VxOptionsMenu::VxOptionsMenu(const QRect&, QWidget* parent, const char* name, int, int)
@@ -161,12 +167,40 @@ VxOptionsMenu* VxOptionsMenu::submenu(int id) const
     return item ? item->submenu.data() : nullptr;
 }
 
+namespace {
+
+// Horizontal room around an item's text: before it (and its icon), after it.
+int roomBefore(bool hasIcon)
+{
+    return TextIndent + (hasIcon ? IconRoom : 0);
+}
+
+int roomAfter(bool hasMark)
+{
+    return hasMark ? MarkRoom : TextEndPad;
+}
+
+} // namespace
+
+QRect VxOptionsMenu::textRect(int index) const
+{
+    if (index < 0 || index >= count())
+        return QRect();
+    const Item& item = m_items[index];
+    const QRect row(Margin, Margin + index * RowHeight, width() - 2 * Margin, RowHeight);
+    const int left = row.left() + roomBefore(!item.icon.isNull());
+    const int right = row.right() + 1 - roomAfter(item.submenu || item.checkable);
+    return QRect(left, row.top(), std::max(0, right - left), row.height());
+}
+
 QSize VxOptionsMenu::sizeHint() const
 {
     const QFontMetrics fm(font());
     int w = MinWidth;
-    for (const Item& item : m_items)
-        w = std::max(w, fm.horizontalAdvance(item.text) + 56);
+    for (const Item& item : m_items) {
+        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) + fm.horizontalAdvance(item.text) +
+                            roomAfter(item.submenu || item.checkable));
+    }
     return QSize(std::min(w, MaxWidth), count() * RowHeight + 2 * Margin);
 }
 
@@ -370,16 +404,13 @@ void VxOptionsMenu::paintEvent(QPaintEvent*)
         const QColor ink = !item.enabled ? VxTheme::textDisabled()
                            : current     ? VxTheme::accentText()
                                          : VxTheme::text();
-        int x = row.left() + 10;
-        if (!item.icon.isNull()) {
-            p.drawPixmap(x, row.center().y() - 8,
+        if (!item.icon.isNull())
+            p.drawPixmap(row.left() + TextIndent, row.center().y() - 8,
                          item.icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            x += 22;
-        }
-        const int right = row.right() - 26;
+        const QRect textArea = textRect(i);
         p.setPen(ink);
-        p.drawText(QRect(x, row.top(), right - x, row.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   p.fontMetrics().elidedText(item.text, Qt::ElideRight, right - x));
+        p.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
+                   p.fontMetrics().elidedText(item.text, Qt::ElideRight, textArea.width()));
         const QPointF mark(row.right() - 14, row.center().y() + 0.5);
         if (item.submenu) {
             p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -71,6 +71,10 @@ public:
     // index is out of range or the item is disabled.
     bool activateIndex(int index);
 
+    // Where the text of the item at `index` is drawn; a text wider than it
+    // is cut short with an ellipsis.
+    QRect textRect(int index) const;
+
     QSize sizeHint() const override;
 
 signals:

@@ -31,6 +31,7 @@ private slots:
     void disabledItemsCannotBeChosen();
     void submenuChoiceClosesBothMenus();
     void emptyMenuDoesNotOpen();
+    void longTextsFitOnThePhoneScreen();
 
 private:
     void open();
@@ -204,6 +205,27 @@ void TestVxOptionsMenu::emptyMenuDoesNotOpen()
     open();
     QCOMPARE(shown.count(), 1);
     QVERIFY(!menu->isVisible());
+}
+
+void TestVxOptionsMenu::longTextsFitOnThePhoneScreen()
+{
+    // The longest items of the player's German menu: a plain item gets the
+    // room a check mark or submenu arrow would take, and the menu stays on
+    // the 240-pixel screen.
+    auto* bands = new VxOptionsMenu(QRect(), window, nullptr, 0, 54);
+    menu->insertItem(QStringLiteral("Zum Lautsprecher wechseln"), nullptr, window, nullptr, true, false,
+                     false, 2);
+    menu->insertItem(QStringLiteral("Band wechseln [#]"), bands, nullptr, true, 3);
+    open();
+    QVERIFY(menu->isVisible());
+    const QFontMetrics fm(menu->font());
+    for (int i = 0; i < menu->count(); ++i) {
+        const QString text = menu->text(menu->idAt(i));
+        QVERIFY2(fm.horizontalAdvance(text) <= menu->textRect(i).width(), qPrintable(text));
+    }
+    const QRect screen(window->mapToGlobal(QPoint(0, 0)), window->size());
+    QVERIFY(screen.contains(menu->geometry()));
+    menu->close(false);
 }
 
 QTEST_MAIN(TestVxOptionsMenu)
