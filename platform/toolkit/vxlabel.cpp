@@ -11,6 +11,8 @@
 namespace {
 // Space between the end of the text and its next round.
 constexpr int MarqueeGap = 40;
+// The smallest size, in percent of the font's, a text is shrunk to.
+constexpr int MinShrinkPercent = 80;
 } // namespace
 
 VxLabel::VxLabel(QWidget* parent, const char* name, int, int) : VxSkinBase(parent, name)
@@ -128,19 +130,41 @@ void VxLabel::timerEvent(QTimerEvent* event)
     update();
 }
 
+QFont VxLabel::drawnFont() const
+{
+    const int avail = availableWidth();
+    if (m_timer.isActive() || avail <= 0 || textWidth() <= avail)
+        return font();
+    // Sizes in steps of a pixel, or of half a point, down to the smallest.
+    QFont smaller = font();
+    const bool pixels = smaller.pixelSize() > 0;
+    const qreal size = pixels ? smaller.pixelSize() : smaller.pointSizeF();
+    const qreal step = pixels ? 1.0 : 0.5;
+    for (qreal s = size - step; s >= size * MinShrinkPercent / 100; s -= step) {
+        if (pixels)
+            smaller.setPixelSize(int(s));
+        else
+            smaller.setPointSizeF(s);
+        if (QFontMetrics(smaller).horizontalAdvance(m_text) <= avail)
+            return smaller;
+    }
+    return smaller;
+}
+
 void VxLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintBackground(painter);
     painter.setPen(m_color);
-    painter.setFont(font());
     const int avail = availableWidth();
     const QRect area(0, 0, avail, height());
     if (!m_timer.isActive()) {
-        const QString shown = QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, avail);
-        painter.drawText(area, m_alignment, shown);
+        const QFont shown = drawnFont();
+        painter.setFont(shown);
+        painter.drawText(area, m_alignment, QFontMetrics(shown).elidedText(m_text, Qt::ElideRight, avail));
         return;
     }
+    painter.setFont(font());
     // Scrolling: the text starts at the left edge and repeats after a gap.
     painter.setClipRect(area);
     const int cycle = textWidth() + MarqueeGap;

@@ -6,8 +6,9 @@
 
 // One line of text in a font, colour and alignment of its own.
 //
-// The label's height follows its font. Text wider than the label is elided,
-// or, with the marquee on, scrolls round: every `speed` ms it moves by `step`
+// The label's height follows its font. Text wider than the label is drawn
+// in a smaller size of the font (down to 80 % of it) and, if it still does
+// not fit, elided; or, with the marquee on, it scrolls round: every `speed` ms it moves by `step`
 // pixels, `repetition` rounds (-1: endlessly), then rests at its start. The
 // marquee's timer runs only while the label is visible and its text does not
 // fit. `flags` and `classId` (the skin widget class) are accepted and not used.
@@ -46,6 +47,10 @@ public:
     int marqueeState() const { return m_marqueeOn ? 1 : 0; }
     bool isMarqueeRunning() const { return m_timer.isActive(); }
     int marqueeOffset() const { return m_offset; }
+
+    // The font the text is drawn in at present: the label's own, or the
+    // smaller size of it that a text too wide to scroll is drawn in.
+    QFont drawnFont() const;
 
     QSize sizeHint() const override;
 

@@ -9,6 +9,7 @@
 #include "platform/toolkit/vxpanel.h"
 #include "platform/toolkit/vxscrollpanel.h"
 #include "platform/toolkit/vxskintool.h"
+#include "platform/toolkit/vxtext.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/player/playerfixture.h"
@@ -48,10 +49,16 @@ class TestPlayerDisplay : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { resetAll(); }
+    void cleanup()
+    {
+        resetAll();
+        vxRemoveTranslations();
+    }
 
     void lines_data();
     void lines();
+    void wholeFrequencyShows_data();
+    void wholeFrequencyShows();
     void upDownFollowPresets();
     void defaultLayout();
     void skinnedLayout();
@@ -98,6 +105,38 @@ void TestPlayerDisplay::lines()
     frame->refreshDisplay(seeking, scanning);
     QCOMPARE(frame->frequencyText(), presetSlot >= 0 ? QStringLiteral("98.8 FM") : QStringLiteral("87.5 FM"));
     QCOMPARE(frame->stationText(), station);
+}
+
+void TestPlayerDisplay::wholeFrequencyShows_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kHz");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English, top of the band") << "en_GB" << 107900 << "107.9 FM";
+    QTest::newRow("German, top of the band") << "de_DE" << 107900 << "107.9 UKW";
+}
+
+void TestPlayerDisplay::wholeFrequencyShows()
+{
+    // The frequency line does not scroll: its widest text is drawn whole,
+    // in a slightly smaller size where the skin's size is too wide for it.
+    QFETCH(QString, locale);
+    QFETCH(int, kHz);
+    QFETCH(QString, text);
+    resetAll();
+    vxInstallTranslations(QLocale(locale));
+    FMRADIO_UI_MainFrame* frame = startRadio();
+    QVERIFY(frame);
+    store()->setFrequency(kHz);
+    frame->refreshDisplay(false, false);
+    QCOMPARE(frame->frequencyText(), text);
+    VxLabel* line = frame->frequencyLine();
+    const QFont drawn = line->drawnFont();
+    QVERIFY2(QFontMetrics(drawn).horizontalAdvance(text) <= line->width(),
+             qPrintable(QStringLiteral("%1 px wide in %2 px")
+                            .arg(QFontMetrics(drawn).horizontalAdvance(text))
+                            .arg(line->width())));
+    QVERIFY(drawn.pointSizeF() >= line->font().pointSizeF() * 0.8);
 }
 
 void TestPlayerDisplay::upDownFollowPresets()
