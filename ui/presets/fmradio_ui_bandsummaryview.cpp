@@ -38,7 +38,7 @@ FMRADIO_UI_BandSummaryView::FMRADIO_UI_BandSummaryView(QWidget* parent, const ch
             ++next;
         }
         auto* item = new VxListBoxItem(list, QStringLiteral("%M"));
-        item->appendSubItem(0, QString::asprintf("%d) ", row + 1), text, nullptr, 15, 2);
+        item->appendSubItem(0, rowLabel(row), text, nullptr, 15, 2);
         list->insertItem(item, -1, true);
     }
     connect(list, &VxListBox::selected, this, &FMRADIO_UI_BandSummaryView::slotItemSelected);
@@ -66,6 +66,11 @@ FMRADIO_UI_BandSummaryView::FMRADIO_UI_BandSummaryView(QWidget* parent, const ch
     pathEnabled = !manager->m_SearchState && !manager->m_StatusScan && manager->m_RadioActive;
 }
 
+QString FMRADIO_UI_BandSummaryView::rowLabel(int row)
+{
+    return QString::asprintf("%d) ", row + 1);
+}
+
 QString FMRADIO_UI_BandSummaryView::rowText(const FMRADIO_Preset* preset) const
 {
     if (!preset)
@@ -85,7 +90,7 @@ void FMRADIO_UI_BandSummaryView::setRow(int row, const QString& label, const QSt
 
 void FMRADIO_UI_BandSummaryView::refreshRow(int row)
 {
-    setRow(row, QString::asprintf("%d) ", row + 1), rowText(store->findPreset(row, bandIndex)));
+    setRow(row, rowLabel(row), rowText(store->findPreset(row, bandIndex)));
 }
 
 void FMRADIO_UI_BandSummaryView::updateTitle()

@@ -58,6 +58,8 @@ private slots:
     void slotItemSelected(int row);
 
 private:
+    // Row label "N) " for slot N-1.
+    static QString rowLabel(int row);
     // Row text: the preset's name, else its frequency; empty for no preset.
     QString rowText(const FMRADIO_Preset* preset) const;
     void setRow(int row, const QString& label, const QString& text);
@@ -79,6 +81,9 @@ private:
     // Stores the frequency playing now into `slot`; false after showing the
     // failure notice.
     bool storeInto(int slot, qint32& kHz);
+    // After a store into `slot`: the shown band becomes the current one and
+    // an unnamed preset's row shows the stored frequency.
+    void storedInto(int slot, qint32 kHz);
     void showNotice(const QString& text, const char* icon);
 
     FMRADIO_DataManager* store;

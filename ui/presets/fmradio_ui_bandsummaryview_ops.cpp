@@ -15,11 +15,6 @@
 
 namespace {
 constexpr int NoSlot = 10;
-
-QString rowLabel(int row)
-{
-    return QString::asprintf("%d) ", row + 1);
-}
 } // namespace
 
 bool FMRADIO_UI_BandSummaryView::tuneOffered(int row)
@@ -122,16 +117,21 @@ bool FMRADIO_UI_BandSummaryView::storeInto(int slot, qint32& kHz)
     return true;
 }
 
+void FMRADIO_UI_BandSummaryView::storedInto(int slot, qint32 kHz)
+{
+    store->setCurrentBand(bandIndex);
+    const FMRADIO_Preset* preset = store->findPreset(slot, bandIndex);
+    if (preset && preset->name.isEmpty())
+        setRow(slot, rowLabel(slot), store->formatFrequency(quint32(kHz)));
+}
+
 void FMRADIO_UI_BandSummaryView::storeCurrent()
 {
     const int row = list->currentItem();
     qint32 kHz = 0;
     if (!storeInto(row, kHz))
         return;
-    store->setCurrentBand(bandIndex);
-    const FMRADIO_Preset* preset = store->findPreset(row, bandIndex);
-    if (preset && preset->name.isEmpty())
-        setRow(row, rowLabel(row), store->formatFrequency(quint32(kHz)));
+    storedInto(row, kHz);
 
     auto* info = new VxMessageDlg(vxTr("TXT_RID_HEADER_PRESET_STORED", "Preset Stored"),
                                   vxTr("TXT_RID_INSTRUCTIONALTXT_WHILE_ON_THE_RADIO_PLAYER_SCREEN_PRESS_AND_"
@@ -156,10 +156,7 @@ void FMRADIO_UI_BandSummaryView::storeByHold(int slot)
                "alert_pop.gif");
     if (!radioAlive())
         return;
-    store->setCurrentBand(bandIndex);
-    const FMRADIO_Preset* preset = store->findPreset(slot, bandIndex);
-    if (preset && preset->name.isEmpty())
-        setRow(slot, rowLabel(slot), store->formatFrequency(quint32(kHz)));
+    storedInto(slot, kHz);
     list->setCurrentItem(slot);
 }
 
