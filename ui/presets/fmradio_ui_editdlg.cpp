@@ -94,7 +94,7 @@ void FMRADIO_UI_EditDlg::slotSave()
     }
 
     if (!bandMode) {
-        // Without a preset in the slot the store would make a new one at 0 kHz.
+        // A rename needs the preset still in its slot; it never makes one.
         if (!store->findPreset(presetSlot, band) || !store->storePreset(presetSlot, 0, text, band)) {
             qCWarning(lcPresets, "renaming preset %d of band %d failed", presetSlot + 1, band);
             showFailure(
