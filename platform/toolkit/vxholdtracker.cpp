@@ -23,7 +23,7 @@ void VxHoldTracker::press(int code, bool autoRepeat)
         return;
     m_down.insert(code);
     if (m_hold.contains(code))
-        m_timerOf.insert(code, startTimer(VxKeys::HoldMilliseconds));
+        m_timerOf.insert(code, startTimer(VxKeys::HoldMilliseconds, Qt::PreciseTimer));
     else
         emit pressed(code);
 }

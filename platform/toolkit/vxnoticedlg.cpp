@@ -24,7 +24,7 @@ void VxNoticeDlg::showEvent(QShowEvent* event)
 {
     VxPopup::showEvent(event);
     if (m_displayTime > 0)
-        m_timer.start(m_displayTime, this);
+        m_timer.start(m_displayTime, Qt::PreciseTimer, this);
 }
 
 void VxNoticeDlg::hideEvent(QHideEvent* event)

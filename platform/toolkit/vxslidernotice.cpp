@@ -25,16 +25,17 @@ bool VxSliderNotice::eventFilter(QObject* watched, QEvent* event)
     return VxPopup::eventFilter(watched, event);
 }
 
+// A precise timer: a coarse one may close the notice up to 5 % early.
 void VxSliderNotice::restartIdleTimer()
 {
     if (isVisible())
-        m_idle.start(IdleCloseMilliseconds, this);
+        m_idle.start(IdleCloseMilliseconds, Qt::PreciseTimer, this);
 }
 
 void VxSliderNotice::showEvent(QShowEvent* event)
 {
     VxPopup::showEvent(event);
-    m_idle.start(IdleCloseMilliseconds, this);
+    m_idle.start(IdleCloseMilliseconds, Qt::PreciseTimer, this);
 }
 
 void VxSliderNotice::hideEvent(QHideEvent* event)
