@@ -23,7 +23,7 @@ int fmradioMain(FMRADIO_Application* app)
     int result = 0;
     if (!manager->hasQuit())
         result = app->exec();
-    manager->closePlayerScreen();
+    delete manager;
     delete app;
     std::puts("app end");
     std::fflush(stdout);

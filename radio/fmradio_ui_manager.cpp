@@ -275,7 +275,10 @@ void FMRADIO_UI_Manager::closePlayerScreen()
 {
     if (!m_MainFrame)
         return;
-    delete m_MainFrame;
+    // Later: the quick quit may come while a dialog of the window is open
+    // and the window's own code is still running under it.
+    m_MainFrame->hide();
+    m_MainFrame->deleteLater();
     m_MainFrame = nullptr;
 }
 

@@ -186,13 +186,20 @@ void VxKbMainWidget::changeEvent(QEvent* event)
 
 void VxKbMainWidget::closeEvent(QCloseEvent* event)
 {
-    auto* app = qobject_cast<VxApplication*>(QCoreApplication::instance());
-    if (event->spontaneous() && app) {
+    if (event->spontaneous() && windowSystemClose()) {
         event->ignore();
         setAttribute(Qt::WA_DeleteOnClose, false);
-        // Queued: the quick quit may delete this window.
-        QMetaObject::invokeMethod(app, &VxApplication::slotQuickQuit, Qt::QueuedConnection);
         return;
     }
     event->accept();
+}
+
+bool VxKbMainWidget::windowSystemClose()
+{
+    auto* app = qobject_cast<VxApplication*>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    // Queued: the quick quit may delete this window.
+    QMetaObject::invokeMethod(app, &VxApplication::slotQuickQuit, Qt::QueuedConnection);
+    return true;
 }

@@ -59,6 +59,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window system asks the window to close. Returns true when the
+    // window takes that over and stays open for now; the base asks a
+    // VxApplication for a quick quit, and otherwise lets the window close.
+    virtual bool windowSystemClose();
     void changeEvent(QEvent* event) override;
 
 private:

@@ -7,12 +7,15 @@
 #include "platform/toolkit/vxsinglecapturedlg.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
+#include "tests/common/windowclose.h"
 #include "tests/presets/presetsfixture.h"
 #include "ui/presets/fmradio_ui_bandsummaryview.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace presetsfixture;
@@ -53,6 +56,22 @@ class TestPresetScreens : public QObject
 
 private slots:
     void initTestCase() { installDialogHook(); }
+
+    void windowSystemCloseGoesBack()
+    {
+        freshStore();
+        QPointer<View> view = openView(0);
+        QSignalSpy back(view.data(), &View::ReturnView);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        // Under load a request now and then never reaches the window (seen
+        // on Xvfb without a window manager): ask again until one lands.
+        for (int attempt = 0; attempt < 10 && !view.isNull(); ++attempt) {
+            QVERIFY(testsupport::askWindowToClose(view->winId()));
+            testsupport::waitFor([&] { return view.isNull(); }, 500);
+        }
+        QVERIFY(view.isNull());
+        QCOMPARE(back.size(), 1);
+    }
 
     void screenshots()
     {

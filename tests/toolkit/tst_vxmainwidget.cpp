@@ -6,12 +6,10 @@
 #include "platform/toolkit/vxpanel.h"
 #include "platform/toolkit/vxsoftkey.h"
 #include "tests/common/testsupport.h"
+#include "tests/common/windowclose.h"
 
 #include <QPointer>
 #include <QTest>
-
-#include <cstring>
-#include <xcb/xcb.h>
 
 class QuickQuitCounter : public VxApplication
 {
@@ -20,41 +18,6 @@ public:
     void slotQuickQuit() override { ++quickQuits; }
     int quickQuits = 0;
 };
-
-namespace {
-
-// Sends the X11 close request a window manager sends when its close button
-// is pressed (WM_PROTOCOLS / WM_DELETE_WINDOW), over a connection of its own.
-bool askWindowToClose(WId window)
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return a;
-    };
-    xcb_client_message_event_t event;
-    std::memset(&event, 0, sizeof event);
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window);
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-    xcb_disconnect(c);
-    return true;
-}
-
-} // namespace
 
 class TestVxMainWidget : public QObject
 {
@@ -92,7 +55,7 @@ void TestVxMainWidget::windowSystemCloseIsQuickQuit()
     // Under load the first request now and then never reaches the window
     // (seen on Xvfb without a window manager): ask again until one lands.
     for (int attempt = 0; attempt < 10 && app->quickQuits == 0; ++attempt) {
-        QVERIFY(askWindowToClose(window.winId()));
+        QVERIFY(testsupport::askWindowToClose(window.winId()));
         testsupport::waitFor([&] { return app->quickQuits > 0; }, 500);
     }
     QVERIFY(app->quickQuits > 0);

@@ -117,6 +117,13 @@ void FMRADIO_UI_BandSummaryView::slotClickBackButton()
     close(true);
 }
 
+bool FMRADIO_UI_BandSummaryView::windowSystemClose()
+{
+    // Queued: going back deletes this window.
+    QMetaObject::invokeMethod(this, &FMRADIO_UI_BandSummaryView::slotClickBackButton, Qt::QueuedConnection);
+    return true;
+}
+
 void FMRADIO_UI_BandSummaryView::slotkeyPressed(int code)
 {
     if (!radioAlive())

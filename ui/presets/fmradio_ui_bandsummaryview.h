@@ -57,6 +57,11 @@ private slots:
     void slotkeyPressAndHold(int code);
     void slotItemSelected(int row);
 
+protected:
+    // Closing the list through the window system goes back to the player,
+    // as Back does.
+    bool windowSystemClose() override;
+
 private:
     // Row label "N) " for slot N-1.
     static QString rowLabel(int row);
