@@ -510,8 +510,11 @@ void TestPlayerKeys::bandChooser()
     QVERIFY(view->isVisible());
     QCOMPARE(view->screenSkinFile(), QStringLiteral("fmradio_p.ini"));
     frame->setAppTitle(QStringLiteral("elsewhere"));
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view));
     emit view->ReturnView();
     QCOMPARE(frame->appTitle(), QStringLiteral("FM Radio"));
+    QVERIFY(QTest::qWaitForWindowActive(frame));
     delete view;
 }
 

@@ -85,6 +85,10 @@ void FMRADIO_UI_MainFrame::onReturnView()
 {
     setAppTitle(vxTr("TXT_RID_HEADER_RADIO", "FM Radio"));
     refreshDisplay(manager->m_SearchState, manager->m_StatusScan);
+    // The keys come back to the player, also where no window manager
+    // hands the focus on when the list closes.
+    raise();
+    activateWindow();
 }
 
 void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
