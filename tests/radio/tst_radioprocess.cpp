@@ -25,6 +25,8 @@ private slots:
     void cleanup();
 
     void sigtermIsAnOrderlyQuit();
+    void refusedStartEndsWithStatusZero_data();
+    void refusedStartEndsWithStatusZero();
     void quitMessagesEndTheRadio_data();
     void quitMessagesEndTheRadio();
     void secondStartRaisesTheFirst();
@@ -104,6 +106,33 @@ void TestRadioProcess::sigtermIsAnOrderlyQuit()
     ::kill(m_radio.processId(), SIGTERM);
     QVERIFY(finish());
     checkSavedAndEnded(recorder);
+}
+
+void TestRadioProcess::refusedStartEndsWithStatusZero_data()
+{
+    QTest::addColumn<QByteArray>("tunerConfig");
+    QTest::newRow("audio held by another application") << QByteArray("[Tuner]\nAudioHeld=true\n");
+    QTest::newRow("tuner fails to open twice") << QByteArray("[Tuner]\nInitFailures=2\n");
+}
+
+void TestRadioProcess::refusedStartEndsWithStatusZero()
+{
+    QFETCH(QByteArray, tunerConfig);
+    QVERIFY(testsupport::writeConfigFile("simulated-tuner.cfg", tunerConfig));
+    Recorder recorder({channels::Application});
+    m_radio.start(testsupport::builtProgram("fmradio"), {});
+    QVERIFY(m_radio.waitForStarted(5000));
+    // The "Radio Unavailable" notice waits for the user: close it with the
+    // key that has the keyboard.
+    QVERIFY(!m_radio.waitForFinished(2500));
+    QProcess::execute("xdotool", {"key", "Escape"});
+    QVERIFY(finish(5000));
+    QCOMPARE(m_radio.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_radio.exitCode(), 0);
+    QVERIFY(!m_radio.readAllStandardOutput().contains("app end"));
+    QCopChannel::send(channels::Application, "marker");
+    QVERIFY(recorder.waitFor("marker"));
+    QCOMPARE(recorder.messages.size(), 1); // nothing but the marker
 }
 
 void TestRadioProcess::quitMessagesEndTheRadio_data()
