@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlite3-dev sqlite3
   dbus dbus-bin dbus-daemon
-  libxcb1-dev xvfb xauth xdotool fonts-dejavu-core
+  libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

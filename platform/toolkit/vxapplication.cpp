@@ -7,6 +7,7 @@
 #include "platform/power/systembus.h"
 #include "platform/toolkit/frameworklog.h"
 #include "platform/toolkit/vxcustomevent.h"
+#include "platform/toolkit/x11autorepeat.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -50,6 +51,7 @@ VxApplication::VxApplication(int& argc, char** argv, int type) : QApplication(ar
     m_channel = new QCopChannel(frameworkChannel(), this);
     connect(m_channel, &QCopChannel::received, this, &VxApplication::onFrameworkMessage);
     installEventFilter(this);
+    vxEnableDetectableAutoRepeat();
     // The system bus can wait until the program is up and running.
     QTimer::singleShot(0, this, [this] { watchSystemSleep(); });
 }
@@ -228,6 +230,8 @@ int VxApplication::hardKeyCode(int qtKey)
 bool VxApplication::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationDeactivate)
+        m_hardKeysDown.clear(); // their releases go to another program
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
         (watched->isWidgetType() || watched->isWindowType()))
         return handleHardKey(static_cast<QKeyEvent*>(event));
@@ -241,10 +245,18 @@ bool VxApplication::handleHardKey(QKeyEvent* key)
         return false;
     const bool press = key->type() == QEvent::KeyPress;
     // The window system repeats a held key as release+press pairs marked as
-    // auto-repeat: each pair is one repeat.
+    // auto-repeat (each pair is one repeat), or, with detectable auto-repeat,
+    // as further presses of a key that is down.
     if (key->isAutoRepeat() && !press)
         return true;
-    const int eventType = key->isAutoRepeat() ? KeyRepeated : press ? KeyPressed : KeyReleased;
+    int eventType = KeyReleased;
+    if (press) {
+        const bool repeat = key->isAutoRepeat() || m_hardKeysDown.contains(code);
+        m_hardKeysDown.insert(code);
+        eventType = repeat ? KeyRepeated : KeyPressed;
+    } else {
+        m_hardKeysDown.remove(code);
+    }
     VxMsg msg(UTIL_GetKeyEventChannel(), QStringLiteral("keyMsg(int,int)"));
     msg << qint32(code) << qint32(eventType);
     msg.send();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 class QCopChannel;
@@ -72,4 +73,5 @@ private:
     QCopChannel* m_channel = nullptr;
     QSocketNotifier* m_terminationNotifier = nullptr;
     QString m_sleepConnection;
+    QSet<int> m_hardKeysDown;
 };

@@ -1,14 +1,22 @@
 // The phone screen: its layout, closing (quick quit through the window
 // system, close(true) deleting it) and the screen skin.
+#include "platform/messaging/keychannel.h"
+#include "platform/messaging/payload.h"
+#include "platform/messaging/qcopchannel.h"
 #include "platform/toolkit/vxapplication.h"
 #include "platform/toolkit/vxkbmainwidget.h"
+#include "platform/toolkit/vxkeyobject.h"
 #include "platform/toolkit/vxlabel.h"
 #include "platform/toolkit/vxpanel.h"
 #include "platform/toolkit/vxsoftkey.h"
+#include "platform/toolkit/x11autorepeat.h"
 #include "tests/common/testsupport.h"
 #include "tests/common/windowclose.h"
 
+#include <QDataStream>
 #include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 class QuickQuitCounter : public VxApplication
@@ -29,6 +37,7 @@ private slots:
     void closeTrueDeletesTheWindow();
     void screenSkinColours();
     void labelFollowsFontAndScrollsLongText();
+    void keyHeldOnTheKeyboard();
 };
 
 void TestVxMainWidget::contentAreaIsLaidOutAtOnce()
@@ -130,6 +139,49 @@ void TestVxMainWidget::labelFollowsFontAndScrollsLongText()
     label->setMarqueeRepetition(-1);
     window.hide();
     QVERIFY(!label->isMarqueeRunning());
+}
+
+// A key held on the real keyboard: the server repeats it, and the repeats
+// come as presses alone, so no repeat can pass for a release.
+void TestVxMainWidget::keyHeldOnTheKeyboard()
+{
+    QVERIFY(vxEnableDetectableAutoRepeat()); // as the application object did
+    VxKbMainWidget window;
+    VxKeyObject keys(&window);
+    keys.addKey(0x35, true);
+    QSignalSpy pressed(&keys, &VxKeyObject::keyPressed);
+    QSignalSpy held(&keys, &VxKeyObject::keyPressAndHold);
+    QList<int> hardKeyTypes;
+    QCopChannel keyChannel(UTIL_GetKeyEventChannel());
+    connect(&keyChannel, &QCopChannel::received, this, [&](const QByteArray&, const QByteArray& data) {
+        QDataStream in(data);
+        payload::prepareReader(in);
+        qint32 code = 0;
+        qint32 type = 0;
+        in >> code >> type;
+        hardKeyTypes << type;
+    });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto hold = [](const char* key) {
+        QProcess::execute("xdotool", {"keydown", key});
+        QTest::qWait(1300); // past the hold time and the server's repeat delay
+        QProcess::execute("xdotool", {"keyup", key});
+        QTest::qWait(200);
+    };
+    hold("5");
+    QCOMPARE(held.size(), 1);
+    QCOMPARE(pressed.size(), 0);
+
+    hold("F12");
+    QVERIFY(testsupport::waitFor([&] { return hardKeyTypes.contains(2); }));
+    QVERIFY2(hardKeyTypes.size() > 3, "the server repeated the key");
+    QCOMPARE(hardKeyTypes.first(), 1);
+    QCOMPARE(hardKeyTypes.last(), 2);
+    QCOMPARE(hardKeyTypes.count(1), 1);
+    QCOMPARE(hardKeyTypes.count(2), 1);
 }
 
 int main(int argc, char** argv)
