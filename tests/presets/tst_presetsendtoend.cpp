@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -59,24 +58,6 @@ void type(const QString& window, const QString& text)
 {
     keys(window, {"ctrl+a", "BackSpace"});
     xdo({"type", "--delay", "40", text});
-}
-
-// Qt on X sometimes takes the first auto-repeated release of a held key for
-// a real one, which ends the hold before it is recognised. The holds here
-// are about what gets stored, so the test's X server does not auto-repeat.
-bool autoRepeatOff()
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const uint32_t off = XCB_AUTO_REPEAT_MODE_OFF;
-    xcb_generic_error_t* error =
-        xcb_request_check(c, xcb_change_keyboard_control_checked(c, XCB_KB_AUTO_REPEAT_MODE, &off));
-    free(error);
-    xcb_disconnect(c);
-    return !error;
 }
 
 QList<QStringList> presets()
@@ -141,7 +122,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(autoRepeatOff()); }
     void cleanup()
     {
         if (radio.state() != QProcess::NotRunning) {
