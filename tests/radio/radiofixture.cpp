@@ -117,6 +117,9 @@ void settle()
     QCopChannel::send(UTIL_GetKeyEventChannel(), QStringLiteral("HEADSET STATUS"));
     QVERIFY(testsupport::waitFor(
         [&] { return tuner.calls().count(QStringLiteral("radio_get_audio_path()")) > before; }));
+    // The bus has once been seen to hand a later message over first: give
+    // any straggler a moment.
+    QTest::qWait(50);
 }
 
 QByteArray captureStdout(const std::function<void()>& call)
