@@ -110,15 +110,15 @@ void sendKey(int code, int type)
 
 void settle()
 {
-    // Messages of one sender arrive in order: once this one has reached the
-    // tuner, every key sent before it has been handled.
+    // Messages of one sender arrive in order (as good as always): once this
+    // one has reached the tuner, every key sent before it has been handled.
     SimulatedTuner& tuner = SimulatedTuner::instance();
     const int before = tuner.calls().count(QStringLiteral("radio_get_audio_path()"));
     QCopChannel::send(UTIL_GetKeyEventChannel(), QStringLiteral("HEADSET STATUS"));
     QVERIFY(testsupport::waitFor(
         [&] { return tuner.calls().count(QStringLiteral("radio_get_audio_path()")) > before; }));
-    // The bus has once been seen to hand a later message over first: give
-    // any straggler a moment.
+    // Once, in another test, a later message came first: give any straggler
+    // a moment.
     QTest::qWait(50);
 }
 
