@@ -33,7 +33,6 @@ constexpr int KeyMute = 4169;
 constexpr int KeySeekDown = 4171;
 constexpr int KeySeekUp = 4172;
 constexpr int AudioHeldByOther = -11;
-constexpr int LoudSpeakerPath = 21;
 constexpr char AudioBusyId[] =
     "TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED";
 constexpr char AudioBusyText[] = "While another audio application is running, radio cannot be accessed.";
@@ -77,7 +76,7 @@ bool FMRADIO_UI_Manager::startUp()
     QByteArray killData;
     {
         QDataStream out(&killData, QIODevice::WriteOnly);
-        payload::prepareWriter(out);
+        payload::prepare(out);
         out << channels::KillAppId;
     }
     QCopChannel::send(channels::Launcher, QString::fromLatin1(channels::msg::RequestKillApp), killData);
@@ -317,7 +316,7 @@ void FMRADIO_UI_Manager::updateDisplay(bool seeking, bool scanning)
     QByteArray data;
     {
         QDataStream out(&data, QIODevice::WriteOnly);
-        payload::prepareWriter(out);
+        payload::prepare(out);
         out << m_FreqText << m_InfoText;
     }
     QCopChannel::send(channels::Application, QString::fromLatin1(channels::msg::Display), data);
@@ -329,7 +328,7 @@ void FMRADIO_UI_Manager::onIdleMessage(const QByteArray& message, const QByteArr
         return;
     if (message == channels::msg::IdleStartUp) {
         QDataStream in(data);
-        payload::prepareReader(in);
+        payload::prepare(in);
         int value = 0;
         in >> value;
         if (!payload::complete(in, channels::Idle, message))
@@ -358,7 +357,7 @@ void FMRADIO_UI_Manager::onHardkeyEvent(const QByteArray& message, const QByteAr
     if (!m_RadioActive || message != channels::msg::KeyMsg)
         return;
     QDataStream in(data);
-    payload::prepareReader(in);
+    payload::prepare(in);
     int code = 0;
     int type = 0;
     in >> code >> type;

@@ -76,6 +76,9 @@ private slots:
     void clearAPAwakeStatus();
 
 private:
+    // The audio path code that selects the loudspeaker.
+    static constexpr int LoudSpeakerPath = 21;
+
     FMRADIO_UI_Manager();
     void startSeekFrom(quint32 kHz, bool up);
     void searchDone(int kHz);

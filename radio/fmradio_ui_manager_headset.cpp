@@ -11,11 +11,6 @@
 #include <QTimer>
 #include <unistd.h>
 
-namespace {
-constexpr int KeepAwakeMsg = 0x8002;
-constexpr int LoudSpeakerPath = 21;
-} // namespace
-
 void FMRADIO_UI_Manager::onCheckHeadSetTimeOut()
 {
     dropTimer(m_HeadsetTimer);
@@ -64,7 +59,7 @@ void FMRADIO_UI_Manager::keepAPAwake()
             return;
     }
     const int body = 1;
-    PM_app_sendMsg(m_PMHandle, KeepAwakeMsg, &body, sizeof body);
+    PM_app_sendMsg(m_PMHandle, PM_MSG_KEEP_AP_AWAKE, &body, sizeof body);
     ++m_AwakeCount;
 }
 
@@ -78,7 +73,7 @@ void FMRADIO_UI_Manager::clearAPAwakeStatus()
             return;
     }
     const int body = 0;
-    PM_app_sendMsg(m_PMHandle, KeepAwakeMsg, &body, sizeof body);
+    PM_app_sendMsg(m_PMHandle, PM_MSG_KEEP_AP_AWAKE, &body, sizeof body);
     PM_app_disconnect(m_PMHandle);
     // The handle is gone: the next scan must connect again.
     m_PMHandle = -1;

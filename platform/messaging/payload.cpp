@@ -4,20 +4,10 @@
 
 namespace payload {
 
-static void pin(QDataStream& stream)
+void prepare(QDataStream& stream)
 {
     stream.setByteOrder(QDataStream::BigEndian);
     stream.setVersion(StreamVersion);
-}
-
-void prepareWriter(QDataStream& stream)
-{
-    pin(stream);
-}
-
-void prepareReader(QDataStream& stream)
-{
-    pin(stream);
 }
 
 bool complete(const QDataStream& stream, const QString& channel, const QByteArray& message)

@@ -9,11 +9,8 @@ namespace payload {
 
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_15;
 
-// A stream that appends to `data`.
-void prepareWriter(QDataStream& stream);
-
-// A stream that reads `data` from its start.
-void prepareReader(QDataStream& stream);
+// Pins the byte order and version of a stream that writes or reads a payload.
+void prepare(QDataStream& stream);
 
 // True when every field read from `stream` was complete. Otherwise prints one
 // warning naming the channel and message, and the caller drops the message.

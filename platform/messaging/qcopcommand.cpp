@@ -44,7 +44,7 @@ bool decode(const QByteArray& layout, const QString& channel, const QByteArray& 
             const QByteArray& data, QStringList* fields)
 {
     QDataStream stream(data);
-    payload::prepareReader(stream);
+    payload::prepare(stream);
     QStringList decoded;
     for (char type : layout) {
         if (type == 'i') {
@@ -137,7 +137,7 @@ bool QCopCommand::encodeFields(const QStringList& fields, QByteArray* payload, Q
 {
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
-    payload::prepareWriter(stream);
+    payload::prepare(stream);
     for (const QString& field : fields) {
         const int colon = field.indexOf(QLatin1Char(':'));
         const QString type = colon < 0 ? QString() : field.left(colon);

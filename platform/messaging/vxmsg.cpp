@@ -8,7 +8,7 @@
 VxMsg::VxMsg(const QString& channel, const QString& message, bool)
     : m_channel(channel), m_message(message), m_stream(&m_data, QIODevice::WriteOnly)
 {
-    payload::prepareWriter(m_stream);
+    payload::prepare(m_stream);
 }
 
 bool VxMsg::send()

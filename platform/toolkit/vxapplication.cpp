@@ -94,7 +94,7 @@ void VxApplication::onFrameworkMessage(const QByteArray& message, const QByteArr
         slotQuickQuit();
     } else if (message == "standby(int)") {
         QDataStream stream(data);
-        payload::prepareReader(stream);
+        payload::prepare(stream);
         qint32 state = 0;
         stream >> state;
         if (!payload::complete(stream, frameworkChannel(), message))

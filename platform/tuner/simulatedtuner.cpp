@@ -79,7 +79,7 @@ void SimulatedTuner::onControlMessage(const QByteArray& message, const QByteArra
     if (!known)
         return;
     QDataStream stream(data);
-    payload::prepareReader(stream);
+    payload::prepare(stream);
     qint32 value = 0;
     stream >> value;
     if (!payload::complete(stream, ControlChannel, message))

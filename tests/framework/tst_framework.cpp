@@ -50,7 +50,7 @@ QByteArray intPayload(qint32 value)
 {
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
-    payload::prepareWriter(stream);
+    payload::prepare(stream);
     stream << value;
     return data;
 }
@@ -150,7 +150,7 @@ void TestFramework::hardKeysArePublished()
     connect(&keyChannel, &QCopChannel::received, this,
             [&](const QByteArray& message, const QByteArray& data) {
                 QDataStream stream(data);
-                payload::prepareReader(stream);
+                payload::prepare(stream);
                 qint32 c = 0, type = 0;
                 stream >> c >> type;
                 if (message == "keyMsg(int,int)" && stream.status() == QDataStream::Ok)

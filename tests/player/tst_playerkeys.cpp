@@ -396,7 +396,7 @@ void TestPlayerKeys::hideReturnsToIdle()
     QVERIFY(received.wait(3000));
     QCOMPARE(received.first().at(0).toByteArray(), QByteArray(channels::msg::ReturnToIdle));
     QDataStream in(received.first().at(1).toByteArray());
-    payload::prepareReader(in);
+    payload::prepare(in);
     qint32 code = 0;
     in >> code;
     QCOMPARE(code, channels::ReturnToIdleCode);

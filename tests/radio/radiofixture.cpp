@@ -87,7 +87,7 @@ QByteArray intPayload(const QList<int>& values)
 {
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
-    payload::prepareWriter(out);
+    payload::prepare(out);
     for (int v : values)
         out << qint32(v);
     return data;
@@ -96,7 +96,7 @@ QByteArray intPayload(const QList<int>& values)
 QStringList displayLines(const Message& message)
 {
     QDataStream in(message.data);
-    payload::prepareReader(in);
+    payload::prepare(in);
     QString freq;
     QString info;
     in >> freq >> info;

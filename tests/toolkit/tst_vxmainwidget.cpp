@@ -155,7 +155,7 @@ void TestVxMainWidget::keyHeldOnTheKeyboard()
     QCopChannel keyChannel(UTIL_GetKeyEventChannel());
     connect(&keyChannel, &QCopChannel::received, this, [&](const QByteArray&, const QByteArray& data) {
         QDataStream in(data);
-        payload::prepareReader(in);
+        payload::prepare(in);
         qint32 code = 0;
         qint32 type = 0;
         in >> code >> type;

@@ -48,7 +48,7 @@ QByteArray intPayload(int value)
 {
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
-    payload::prepareWriter(stream);
+    payload::prepare(stream);
     stream << qint32(value);
     return data;
 }
