@@ -44,25 +44,24 @@ void DbStatement::bind(int index, const QString& text)
         m_bindError = rc;
 }
 
-DbStatus DbStatement::takeBindError()
+DbStatus DbStatement::readyToStep()
 {
+    if (!m_stmt)
+        return DbStatus(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
     const int rc = m_bindError;
     m_bindError = 0;
     if (rc == SQLITE_OK)
         return DbStatus();
+    reset();
     return DbStatus(rc,
                     QStringLiteral("cannot bind parameter: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 DbStatus DbStatement::exec()
 {
-    if (!m_stmt)
-        return DbStatus(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
-    DbStatus st = takeBindError();
-    if (!st.ok()) {
-        reset();
+    DbStatus st = readyToStep();
+    if (!st.ok())
         return st;
-    }
     int rc;
     do {
         rc = sqlite3_step(m_stmt);
@@ -75,13 +74,9 @@ DbStatus DbStatement::exec()
 DbStatus DbStatement::next(bool& row)
 {
     row = false;
-    if (!m_stmt)
-        return DbStatus(SQLITE_MISUSE, QStringLiteral("statement not prepared"));
-    DbStatus st = takeBindError();
-    if (!st.ok()) {
-        reset();
+    DbStatus st = readyToStep();
+    if (!st.ok())
         return st;
-    }
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
         row = true;

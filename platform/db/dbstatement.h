@@ -41,7 +41,9 @@ public:
     void reset();
 
 private:
-    DbStatus takeBindError();
+    // Why the statement cannot run now (not prepared, a failed binding, the
+    // bindings then cleared), or success.
+    DbStatus readyToStep();
 
     sqlite3_stmt* m_stmt = nullptr;
     Database* m_db = nullptr;
