@@ -2,6 +2,7 @@
 
 #include "app/channels.h"
 #include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/frameworklog.h"
 #include "platform/toolkit/vxcustomevent.h"
 #include "radio/fmradio_ui_manager.h"
 
@@ -14,8 +15,12 @@ FMRADIO_Application::FMRADIO_Application(int& argc, char** argv) : VxApplication
 bool FMRADIO_Application::event(QEvent* e)
 {
     if (e->type() == VxCustomEvent::StandbyType) {
-        const int state = static_cast<VxCustomEvent*>(e)->data() & 0xff;
-        return FMRADIO_UI_Manager::instance()->handleStandbyEvent(state);
+        // Another event may use the same number: only the toolkit's own
+        // carries a state.
+        if (const auto* custom = dynamic_cast<VxCustomEvent*>(e))
+            return FMRADIO_UI_Manager::instance()->handleStandbyEvent(custom->data() & 0xff);
+        qCWarning(lcFramework) << "event" << int(e->type()) << "without a standby state ignored";
+        return true;
     }
     return VxApplication::event(e);
 }

@@ -3,6 +3,7 @@
 #include "app/fmradio_application.h"
 #include "platform/toolkit/vxtext.h"
 #include "radio/fmradio_ui_manager.h"
+#include "store/storelock.h"
 
 #include <cstdio>
 
@@ -10,6 +11,15 @@ int fmradioMain(FMRADIO_Application* app)
 {
     if (!app->claimSingleInstance())
         return 0; // the running radio has been raised
+    // Without a bus (or when the name could not be claimed) the lock on the
+    // station database is what keeps a second copy from writing it too.
+    StoreLock lock;
+    if (lock.acquire() == StoreLock::Result::HeldByOther) {
+        std::fprintf(stderr, "fmradio: already running as process %lld on %s; this copy ends\n",
+                     static_cast<long long>(lock.holderPid()), qPrintable(lock.path()));
+        delete app;
+        return 0;
+    }
     app->installTerminationHandler();
     vxInstallTranslations();
 

@@ -1,6 +1,7 @@
 #include "radio/fmradio_ui_manager.h"
 
 #include "app/channels.h"
+#include "platform/db/database.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"
 #include "platform/messaging/qcopchannel.h"
@@ -8,6 +9,7 @@
 #include "platform/toolkit/res_icon_reader.h"
 #include "platform/toolkit/vxapplication.h"
 #include "platform/toolkit/vxmessagedlg.h"
+#include "platform/toolkit/vxnoticedlg.h"
 #include "platform/toolkit/vxslider.h"
 #include "platform/toolkit/vxslidernotice.h"
 #include "platform/toolkit/vxtext.h"
@@ -66,6 +68,18 @@ void FMRADIO_UI_Manager::showUnavailable(const char* textId, const char* english
     delete dlg;
 }
 
+void FMRADIO_UI_Manager::showStationsNotLoaded()
+{
+    VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_STATIONS_NOT_LOADED", "Stations Not Loaded"),
+                       vxTr("FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ",
+                            "The stations in %1 cannot be read. The radio starts with empty bands and leaves "
+                            "the file as it is.")
+                           .arg(vxBreakablePath(Database::defaultPath())),
+                       nullptr, nullptr, true, 0, true);
+    notice.setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("error_pop.gif"), true));
+    notice.exec();
+}
+
 bool FMRADIO_UI_Manager::startUp()
 {
     if (radio_get_audio_path() == AudioHeldByOther) {
@@ -92,6 +106,8 @@ bool FMRADIO_UI_Manager::startUp()
     m_RadioActive = true;
 
     createPlayerScreen();
+    if (!store->databaseReady)
+        showStationsNotLoaded();
 
     if (!openTuner()) {
         ::sleep(1);
@@ -144,7 +160,8 @@ bool FMRADIO_UI_Manager::openTuner()
         return false;
     }
     // A tuner just opened counts as muted until the volume sequence unmutes
-    // it, also when it is reopened after a suspension.
+    // it, also when it is reopened after a suspension; the sequence leaves it
+    // muted while the user's mute is on.
     m_ZeroVolumeMute = true;
     radio_preset(freq, store->muted ? 1 : 0);
     applyVolume(store->volume);
@@ -165,7 +182,8 @@ void FMRADIO_UI_Manager::applyVolume(int level)
         return;
     }
     if (m_ZeroVolumeMute) {
-        radio_mute(0);
+        if (!store->muted)
+            radio_mute(0);
         m_ZeroVolumeMute = false;
     }
     radio_set_volume(level);
@@ -224,21 +242,49 @@ bool FMRADIO_UI_Manager::handleStandbyEvent(int state)
 {
     if (!store)
         return true;
+    if (state != 0) {
+        // A resume while the radio plays (a repeated one, or one after the
+        // headset already brought the tuner back) leaves it playing.
+        if (state == 1 && !m_RadioActive)
+            resumeFromStandby();
+        return true;
+    }
     radio_standby();
     if (radio_get_audio_path() < 0) {
         m_TunerOn = false;
+        // The headset is gone, whether or not its message came first: the
+        // radio ends as it does for a pulled headset.
+        headsetGone();
         return true;
     }
     m_TunerOn = true;
-    if (state == 0) {
-        m_RadioActive = false;
-        stopSearch();
-        emit PathEnable(false);
-    } else if (state == 1 && !m_RadioActive) {
-        stopSearch();
-        openTuner();
-    }
+    m_RadioActive = false;
+    stopSearch();
+    emit PathEnable(false);
     return true;
+}
+
+void FMRADIO_UI_Manager::resumeFromStandby()
+{
+    radio_standby();
+    if (radio_get_audio_path() < 0) {
+        m_TunerOn = false;
+        return;
+    }
+    m_TunerOn = true;
+    stopSearch();
+    openTuner();
+}
+
+void FMRADIO_UI_Manager::headsetGone()
+{
+    const bool wasOn = m_TunerOn || m_RadioActive;
+    enterStandby();
+    m_TunerOn = false;
+    if (!wasOn)
+        return;
+    stopSearch();
+    emit PathEnable(false);
 }
 
 void FMRADIO_UI_Manager::quitRadio()

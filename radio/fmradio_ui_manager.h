@@ -81,8 +81,14 @@ private:
 
     FMRADIO_UI_Manager();
     void startSeekFrom(quint32 kHz, bool up);
+    void resumeFromStandby();
+    // The end state of a pulled headset: tuner in standby, search stopped,
+    // keep-awake lock released, controls off. Does nothing a second time.
+    void headsetGone();
     void searchDone(int kHz);
     void showUnavailable(const char* textId, const char* english);
+    // Says once, at start, that the station database could not be loaded.
+    void showStationsNotLoaded();
     void handleKey(int code, int type);
     void createPlayerScreen();
     QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());

@@ -21,9 +21,16 @@ void FMRADIO_UI_Manager::onCheckHeadSetTimeOut()
                     "Please plug in radio headset to access the radio.");
     if (m_Quit)
         return;
-    if (radio_get_audio_path() < 0)
+    const int path = radio_get_audio_path();
+    if (path < 0) {
         quitRadio();
-    else if (m_MainFrame)
+        return;
+    }
+    // The headset came while the notice was open: the tuner was opened
+    // without a path, so select it now (the loudspeaker stays selected).
+    if (!store->byLoudSpeaker)
+        radio_set_audio_path(path);
+    if (m_MainFrame)
         m_MainFrame->setControlsEnabled(true);
 }
 
@@ -32,11 +39,7 @@ void FMRADIO_UI_Manager::onPhoneEvent(const QByteArray& message)
     if (m_Quit || message != "AudioPathUpdateMsg")
         return;
     if (radio_get_audio_path() < 0) {
-        if (m_TunerOn) {
-            enterStandby();
-            stopSearch();
-            emit PathEnable(false);
-        }
+        headsetGone();
         return;
     }
     if (!m_TunerOn) {

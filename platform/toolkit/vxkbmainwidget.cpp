@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 VxKbMainWidget::VxKbMainWidget(QWidget* parent, const char* name, int)
     : QWidget(parent), m_titleColor(VxTheme::text()), m_titleBg(VxTheme::surface()),
@@ -202,4 +203,13 @@ bool VxKbMainWidget::windowSystemClose()
     // Queued: the quick quit may delete this window.
     QMetaObject::invokeMethod(app, &VxApplication::slotQuickQuit, Qt::QueuedConnection);
     return true;
+}
+
+void VxKbMainWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    raise();
+    activateWindow();
 }

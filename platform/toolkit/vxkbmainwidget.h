@@ -16,7 +16,7 @@ class VxSoftKey;
 // keys, Return, Enter and Space go to the window's five-way control (the
 // first VxFiveWayButton inside that takes window keys). Keypad keys are for
 // VxKeyObject. When the window loses focus, a held five-way direction is
-// released.
+// released. A screen that opens takes the keyboard focus itself.
 //
 // Closing the window through the window system is a quick quit: the close
 // is refused and the application's slotQuickQuit() runs (when the
@@ -64,6 +64,8 @@ protected:
     // VxApplication for a quick quit, and otherwise lets the window close.
     virtual bool windowSystemClose();
     void changeEvent(QEvent* event) override;
+    // A screen that shows takes the keyboard itself.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void layoutChildren();

@@ -6,10 +6,12 @@
 #include "platform/toolkit/vxtheme.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -160,16 +162,26 @@ int VxPopup::exec()
     return QDialog::exec();
 }
 
+QWidget* VxPopup::screenBeneath(QWidget* window)
+{
+    // A dialog opened from a dialog belongs to the screen beneath that one.
+    while (window) {
+        auto* popup = qobject_cast<VxPopup*>(window);
+        if (!popup)
+            return window;
+        window = popup->m_screen ? popup->m_screen.data()
+                                 : (popup->parentWidget() ? popup->parentWidget()->window() : nullptr);
+    }
+    return nullptr;
+}
+
 void VxPopup::placeOnScreen()
 {
     // The screen the dialog belongs to: its parent's window, else the active
-    // phone screen, else the first visible one.
-    QWidget* screenWidget = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!screenWidget) {
-        screenWidget = QApplication::activeWindow();
-        if (screenWidget == this)
-            screenWidget = nullptr;
-    }
+    // window, else the first visible phone screen; through any dialogs
+    // between, down to the screen beneath them.
+    QWidget* start = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    QWidget* screenWidget = start == this ? nullptr : screenBeneath(start);
     if (!screenWidget) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != this && w->isVisible() && qobject_cast<VxKbMainWidget*>(w)) {
@@ -178,6 +190,7 @@ void VxPopup::placeOnScreen()
             }
         }
     }
+    m_screen = screenWidget;
     QRect area = screenWidget ? QRect(screenWidget->mapToGlobal(QPoint(0, 0)), screenWidget->size())
                               : QRect(QPoint(0, 0), QSize(VxTheme::ScreenWidth, VxTheme::ScreenHeight));
     if (!screenWidget) {
@@ -193,6 +206,25 @@ void VxPopup::placeOnScreen()
     move(area.left() + SideMargin, area.bottom() - SideMargin - height() + 1);
 }
 
+QFont VxPopup::titleFont() const
+{
+    // A title too wide for its place is drawn a little smaller before it is
+    // elided.
+    const int room = titleArea().width();
+    for (int size = 15; size > 12; --size) {
+        const QFont font = VxTheme::font(size, true);
+        if (QFontMetrics(font).horizontalAdvance(m_title) <= room)
+            return font;
+    }
+    return VxTheme::font(12, true);
+}
+
+QRect VxPopup::titleArea() const
+{
+    const int x = m_icon.isNull() ? 10 : 10 + std::min(22, m_icon.width()) + 8;
+    return QRect(x, 3, width() - x - 10, HeaderHeight - 3);
+}
+
 void VxPopup::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -202,17 +234,15 @@ void VxPopup::paintEvent(QPaintEvent*)
     p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     p.fillRect(QRect(0, 0, width(), 3), VxTheme::accent());
 
-    int x = 10;
     if (!m_icon.isNull()) {
         const QPixmap icon = m_icon.size() == QSize(22, 22)
                                  ? m_icon
                                  : m_icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(x, 3 + (HeaderHeight - 3 - icon.height()) / 2, icon);
-        x += icon.width() + 8;
+        p.drawPixmap(10, 3 + (HeaderHeight - 3 - icon.height()) / 2, icon);
     }
     p.setPen(VxTheme::text());
-    p.setFont(VxTheme::font(15, true));
-    const QRect titleRect(x, 3, width() - x - 10, HeaderHeight - 3);
+    p.setFont(titleFont());
+    const QRect titleRect = titleArea();
     p.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_title, Qt::ElideRight, titleRect.width()));
     p.fillRect(QRect(10, HeaderHeight - 1, width() - 20, 1), VxTheme::divider());
@@ -221,14 +251,23 @@ void VxPopup::paintEvent(QPaintEvent*)
 void VxPopup::keyPressEvent(QKeyEvent* event)
 {
     int softKey = -1;
+    bool accepting = false;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        accepting = true;
+        // Where the left key only opens a menu, the right key carries the
+        // accepting action.
+        softKey = m_softKey->optMenu(0) ? 1 : 0;
+        break;
     case Qt::Key_F1:
     case Qt::Key_Context1:
         softKey = 0;
         break;
     case Qt::Key_Escape:
+        if (!event->isAutoRepeat())
+            reject();
+        return;
     case Qt::Key_F2:
     case Qt::Key_Back:
     case Qt::Key_Context2:
@@ -242,14 +281,31 @@ void VxPopup::keyPressEvent(QKeyEvent* event)
     if (m_softKey->click(softKey))
         return;
     if (m_closeOnEither)
-        done(softKey == 0 ? Accepted : Rejected);
+        done(accepting || softKey == 0 ? Accepted : Rejected);
 }
 
 void VxPopup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    QWidget* active = QApplication::activeWindow();
+    m_returnFocus =
+        active && active != this ? active : (parentWidget() ? parentWidget()->window() : m_screen.data());
+    raise();
+    activateWindow();
     if (m_input)
         m_input->setFocus();
+}
+
+void VxPopup::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QWidget* back = m_returnFocus.data(); back && back->isVisible()) {
+        back->raise();
+        back->activateWindow();
+    }
+    m_returnFocus = nullptr;
 }
 
 bool VxPopup::event(QEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
+#include <QPointer>
 
 #include <functional>
 
@@ -11,11 +13,18 @@ class VxSoftKey;
 
 // Base of the toolkit's dialogs: a title with an optional title icon, an
 // instruction text, a body given by the subclass, and a soft-key bar. The
-// dialog sits at the bottom of the screen it belongs to and is modal.
+// dialog is modal and sits at the bottom of the phone screen it belongs to,
+// sized against that screen also when it is opened from another dialog.
 //
-// Keys: Return and Enter (and F1) act as the left soft key, Escape (and F2)
-// as the right one. By default the left key accepts (1) and the right key
-// rejects (0); setClickedSlot() on getSoftKey() rebinds them.
+// Keys: F1 and F2 are the left and right soft keys. By default the left key
+// accepts (1) and the right key rejects (0); setClickedSlot() on
+// getSoftKey() rebinds them. Return and Enter take the accepting action: the
+// left key, or the right one where the left key only opens an options menu.
+// Escape always cancels: it closes the dialog with 0 and runs no key's slot.
+//
+// Focus: a dialog that shows takes the keyboard itself, and gives it back to
+// the window that had it when it closes, so keys keep working where no
+// window manager hands the focus on.
 //
 // Testing seam: while an exec hook is set, exec() shows the dialog, calls the
 // hook instead of waiting for the user, hides the dialog and returns what the
@@ -52,6 +61,13 @@ public:
 
     static void setExecHook(std::function<int(VxPopup&)> hook);
 
+    // The phone screen the dialog is placed on (never another dialog).
+    QWidget* screenWidget() const { return m_screen; }
+    // Where the title is drawn, and in which font: a title too wide is drawn
+    // smaller (down to 12 pixels), and elided when that is still too wide.
+    QRect titleArea() const;
+    QFont titleFont() const;
+
 public slots:
     int exec() override;
 
@@ -70,9 +86,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    static QWidget* screenBeneath(QWidget* window);
     void placeOnScreen();
     void updateSoftKeyBar();
 
@@ -86,4 +104,6 @@ private:
     VxSoftKey* m_softKey;
     bool m_aia = false;
     bool m_closeOnEither = false;
+    QPointer<QWidget> m_screen;
+    QPointer<QWidget> m_returnFocus;
 };

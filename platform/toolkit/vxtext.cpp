@@ -33,3 +33,10 @@ void vxRemoveTranslations()
     QCoreApplication::removeTranslator(installed);
     delete installed.data();
 }
+
+QString vxBreakablePath(const QString& path)
+{
+    QString out = path;
+    out.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+    return out;
+}

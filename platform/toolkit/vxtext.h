@@ -8,6 +8,10 @@
 // "%1", "%2" come back unchanged for QString::arg.
 QString vxTr(const char* id, const char* english);
 
+// `path` with a break opportunity (a zero-width space) after every '/', so a
+// word-wrapped text can break a long file path between folders.
+QString vxBreakablePath(const QString& path);
+
 // Installs the program's translation for `locale` (replacing an earlier
 // one). From then on QObject::tr(id, english) in any class answers like
 // vxTr. Returns true when a translation for the locale's language was found;

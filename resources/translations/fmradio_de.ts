@@ -14,6 +14,11 @@
         <translation>%1 gespeichert als Speicherplatz %2</translation>
     </message>
     <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ</source>
+        <extracomment>The stations in %1 cannot be read. The radio starts with empty bands and leaves the file as it is.</extracomment>
+        <translation>Die Sender in %1 können nicht gelesen werden. Das Radio beginnt mit leeren Bändern und lässt die Datei unverändert.</translation>
+    </message>
+    <message>
         <source>FMT_RID_INSTRUCTIONALTXT_VOLUME_1</source>
         <extracomment>Volume %1</extracomment>
         <translation>Lautstärke %1</translation>
@@ -62,6 +67,11 @@
         <source>TXT_RID_HEADER_RADIO_UNAVAILABLE</source>
         <extracomment>Radio Unavailable</extracomment>
         <translation>Radio nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
+        <extracomment>Stations Not Loaded</extracomment>
+        <translation>Sender nicht geladen</translation>
     </message>
     <message>
         <source>TXT_RID_HEADER_STATION_PRESET_LIST</source>

@@ -115,6 +115,41 @@ private slots:
         QCOMPARE(store->findPreset(3, 1)->name, QStringLiteral("abcdefghijklmnopqrst"));
     }
 
+    // Return and Enter save what was typed; Escape never does.
+    void keysOnATypedName_data()
+    {
+        QTest::addColumn<bool>("bandMode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("preset, Return") << false << int(Qt::Key_Return) << true;
+        QTest::newRow("preset, Enter") << false << int(Qt::Key_Enter) << true;
+        QTest::newRow("preset, Escape") << false << int(Qt::Key_Escape) << false;
+        QTest::newRow("band, Return") << true << int(Qt::Key_Return) << true;
+        QTest::newRow("band, Escape") << true << int(Qt::Key_Escape) << false;
+    }
+
+    void keysOnATypedName()
+    {
+        QFETCH(bool, bandMode);
+        QFETCH(int, key);
+        QFETCH(bool, saved);
+
+        auto dlg = open(bandMode);
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        QVERIFY(dlg->getLineEdit()->hasFocus());
+        dlg->getLineEdit()->selectAll();
+        QTest::keyClicks(dlg->getLineEdit(), QStringLiteral("Blues"));
+        QTest::keyClick(dlg->getLineEdit(), Qt::Key(key));
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), saved ? 1 : 0);
+        QVERIFY(dialogs().isEmpty());
+        const QString expected = saved ? QStringLiteral("Blues") : QString();
+        if (bandMode)
+            QCOMPARE(store->band(1)->name, saved ? expected : QStringLiteral("FM 2"));
+        else
+            QCOMPARE(store->findPreset(3, 1)->name, saved ? expected : QStringLiteral("Jazz"));
+    }
+
     void changedBackWritesNothing_data()
     {
         QTest::addColumn<bool>("bandMode");

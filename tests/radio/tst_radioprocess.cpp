@@ -9,7 +9,10 @@
 #include "tests/radio/radiofixture.h"
 #include "tests/store/storefixture.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 #include <QtTest>
@@ -30,6 +33,7 @@ private slots:
     void quitMessagesEndTheRadio_data();
     void quitMessagesEndTheRadio();
     void secondStartRaisesTheFirst();
+    void secondCopyWithoutABusEndsAndTouchesNothing();
     void idleScreenGetsTheDisplayWhilePlayerIsClosed();
     void keyFloodLeavesTheRadioResponsiveAndItsMemoryFlat();
 
@@ -172,6 +176,65 @@ void TestRadioProcess::secondStartRaisesTheFirst()
     QCOMPARE(m_radio.state(), QProcess::Running);
     ::kill(m_radio.processId(), SIGTERM);
     QVERIFY(finish());
+}
+
+namespace {
+// Every file under the XDG folders with its size, time and contents.
+QStringList filesState()
+{
+    QStringList state;
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+        QDirIterator it(qEnvironmentVariable(var), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info(path);
+            state << QStringLiteral("%1 %2 %3 %4")
+                         .arg(path)
+                         .arg(info.size())
+                         .arg(info.lastModified().toMSecsSinceEpoch())
+                         .arg(QString::fromLatin1(storefixture::fileBytes(path).toHex().left(64)));
+        }
+    }
+    state.sort();
+    return state;
+}
+} // namespace
+
+void TestRadioProcess::secondCopyWithoutABusEndsAndTouchesNothing()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(testsupport::builtProgram("fmradio"), {});
+    QVERIFY(first.waitForStarted(5000));
+    const QString lockPath = storefixture::dbPath() + QStringLiteral(".lock");
+    const QByteArray pid = QByteArray::number(first.processId());
+    QVERIFY(testsupport::waitFor([&] { return storefixture::fileBytes(lockPath).trimmed() == pid; }, 10000));
+    QCOMPARE(QFileInfo(lockPath).permissions() & 0x0077, QFileDevice::Permissions());
+    QVERIFY(testsupport::waitFor([] { return QFileInfo::exists(storefixture::dbPath()); }, 10000));
+    QTest::qWait(1500); // start-up is over: nothing is written while it plays
+    const QStringList before = filesState();
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(testsupport::builtProgram("fmradio"), {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(second.readAllStandardOutput().isEmpty());
+    QList<QByteArray> naming;
+    for (const QByteArray& line : second.readAllStandardError().split('\n'))
+        if (line.contains(pid))
+            naming << line;
+    QCOMPARE(naming.size(), 1);
+    QVERIFY2(naming.first().contains("running"), naming.first().constData());
+    QCOMPARE(filesState(), before);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    ::kill(first.processId(), SIGTERM);
+    QVERIFY(first.waitForFinished(8000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 void TestRadioProcess::idleScreenGetsTheDisplayWhilePlayerIsClosed()

@@ -3,6 +3,7 @@
 #include "app/channels.h"
 #include "app/fmradio_application.h"
 #include "platform/messaging/qcopchannel.h"
+#include "platform/toolkit/vxcustomevent.h"
 #include "platform/tuner/simulatedtuner.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_band.h"
@@ -30,6 +31,7 @@ private slots:
     void stopSearchPrintsItsLineEveryTime();
     void bandScanDwellsAndWraps();
     void presetScanCycles();
+    void headsetPulledDuringScanAndPluggedBack_data();
     void headsetPulledDuringScanAndPluggedBack();
     void loudspeakerKeptAcrossAudioPathChanges();
 
@@ -210,8 +212,16 @@ void TestRadioSearch::presetScanCycles()
     QCOMPARE(manager->mainFrame()->stationText(), QStringLiteral("FM 1 Preset 1"));
 }
 
+void TestRadioSearch::headsetPulledDuringScanAndPluggedBack_data()
+{
+    QTest::addColumn<bool>("suspendBeforeMessage");
+    QTest::newRow("the phone's message alone") << false;
+    QTest::newRow("a suspension before the phone's message") << true;
+}
+
 void TestRadioSearch::headsetPulledDuringScanAndPluggedBack()
 {
+    QFETCH(bool, suspendBeforeMessage);
     FakeSystemBus systemBus;
     QVERIFY(systemBus.start());
     QVERIFY(systemBus.startLogin1());
@@ -224,7 +234,14 @@ void TestRadioSearch::headsetPulledDuringScanAndPluggedBack()
     manager->startScan();
     QVERIFY(testsupport::waitFor([&] { return systemBus.login1Lines("inhibit").size() == 1; }));
 
+    Recorder pathMessages({channels::AudioPath});
     tuner.setHeadsetPresent(false); // the phone announces the change
+    if (suspendBeforeMessage) {
+        VxCustomEvent suspend(0);
+        QCoreApplication::sendEvent(qApp, &suspend);
+        QVERIFY(pathMessages.messages.isEmpty());
+    }
+    QVERIFY(pathMessages.waitFor(channels::msg::AudioPathUpdate));
     QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
     QVERIFY(tuner.isStandby());
     QVERIFY(!manager->m_StatusScan && !manager->m_SearchState);

@@ -9,8 +9,12 @@
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/radio/radiofixture.h"
+#include "tests/store/storefixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +33,12 @@ private slots:
     void suspendAndResume();
     void headsetMissingAfterStart_data();
     void headsetMissingAfterStart();
+    void reopenedTunerKeepsTheUserMute_data();
+    void reopenedTunerKeepsTheUserMute();
+    void unreadableStationsAreNamedOnceAtStart_data();
+    void unreadableStationsAreNamedOnceAtStart();
+    void eventsThatLeaveAPlayingRadioPlaying_data();
+    void eventsThatLeaveAPlayingRadioPlaying();
 };
 
 void TestRadioStartup::startUpOpensTunerInOrderAndAnnounces()
@@ -167,11 +177,138 @@ void TestRadioStartup::headsetMissingAfterStart()
         QVERIFY(!manager->hasQuit());
         QVERIFY(manager->mainFrame()->controlsEnabled());
         QVERIFY(SimulatedTuner::instance().isOpen());
+        // The tuner was opened without a path: the headset is selected now.
+        QCOMPARE(SimulatedTuner::instance().selectedAudioPath(), SimulatedTuner::HeadsetPath);
     } else {
         QVERIFY(manager->hasQuit());
         QVERIFY(recorder.waitFor(channels::msg::AppQuit));
         QVERIFY(SimulatedTuner::instance().calls().contains("radio_close()"));
     }
+}
+
+void TestRadioStartup::reopenedTunerKeepsTheUserMute_data()
+{
+    QTest::addColumn<bool>("headsetBack"); // else a resume
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<int>("volume");
+    QTest::newRow("resume, muted") << false << true << 4;
+    QTest::newRow("resume, not muted") << false << false << 4;
+    QTest::newRow("resume, muted at volume 0") << false << true << 0;
+    QTest::newRow("headset back, muted") << true << true << 4;
+    QTest::newRow("headset back, not muted") << true << false << 4;
+}
+
+void TestRadioStartup::reopenedTunerKeepsTheUserMute()
+{
+    QFETCH(bool, headsetBack);
+    QFETCH(bool, muted);
+    QFETCH(int, volume);
+    testsupport::writeConfigFile("vesk_fmradio.cfg",
+                                 QStringLiteral("[SETTINGS]\nVolume=%1\n").arg(volume).toUtf8());
+    FMRADIO_UI_Manager* manager = startRadio();
+    QVERIFY(manager);
+    SimulatedTuner& tuner = SimulatedTuner::instance();
+    if (muted) {
+        sendKey(4169, 1);
+        sendKey(4169, 2);
+        settle();
+    }
+    QCOMPARE(tuner.isMuted(), muted || volume == 0);
+
+    if (headsetBack) {
+        tuner.setHeadsetPresent(false);
+        QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
+        tuner.setHeadsetPresent(true);
+    } else {
+        QCoreApplication::postEvent(qApp, new VxCustomEvent(0));
+        QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
+        QCoreApplication::postEvent(qApp, new VxCustomEvent(1));
+    }
+    QVERIFY(testsupport::waitFor(
+        [&] { return manager->m_RadioActive && tuner.isOpen() && !tuner.isStandby(); }, 5000));
+    QCOMPARE(tuner.isMuted(), muted || volume == 0);
+
+    // One press of the mute key is enough to change it.
+    sendKey(4169, 1);
+    sendKey(4169, 2);
+    settle();
+    QCOMPARE(tuner.isMuted(), volume == 0 || !muted);
+}
+
+void TestRadioStartup::unreadableStationsAreNamedOnceAtStart_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("not a database") << QByteArray("garbage");
+    QTest::newRow("newer schema") << QByteArray("newer");
+    QTest::newRow("readable") << QByteArray("good");
+}
+
+void TestRadioStartup::unreadableStationsAreNamedOnceAtStart()
+{
+    QFETCH(QByteArray, kind);
+    const QString path = storefixture::dbPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == "garbage") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    } else {
+        storefixture::loadStore();
+        storefixture::quitStore();
+        if (kind == "newer")
+            QVERIFY(storefixture::sql("PRAGMA user_version = 99"));
+    }
+    const QByteArray before = storefixture::fileBytes(path);
+
+    FMRADIO_UI_Manager* manager = startRadio();
+    QVERIFY(manager);
+    QVERIFY(manager->m_RadioActive);
+    const QList<DialogSeen> notices = dialogs();
+    if (kind == "good") {
+        QVERIFY(notices.isEmpty());
+        return;
+    }
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().title, QStringLiteral("Stations Not Loaded"));
+    QString text = notices.first().text;
+    text.remove(QChar(0x200b)); // the break opportunities in the path
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QCOMPARE(notices.first().icon, QStringLiteral("error_pop.gif"));
+    delete manager; // quits: the file stays as it was
+    QCOMPARE(storefixture::fileBytes(path), before);
+}
+
+void TestRadioStartup::eventsThatLeaveAPlayingRadioPlaying_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("resume while playing") << 1;
+    QTest::newRow("resume after the headset reopened the tuner") << 2;
+    QTest::newRow("a plain event numbered 1000") << 3;
+}
+
+void TestRadioStartup::eventsThatLeaveAPlayingRadioPlaying()
+{
+    QFETCH(int, kind);
+    FMRADIO_UI_Manager* manager = startRadio();
+    QVERIFY(manager);
+    SimulatedTuner& tuner = SimulatedTuner::instance();
+    if (kind == 2) {
+        tuner.setHeadsetPresent(false);
+        QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
+        tuner.setHeadsetPresent(true);
+        QVERIFY(testsupport::waitFor([&] { return manager->m_RadioActive; }, 5000));
+    }
+    tuner.clearCalls();
+    if (kind == 3)
+        QCoreApplication::postEvent(qApp, new QEvent(VxCustomEvent::StandbyType));
+    else
+        QCoreApplication::postEvent(qApp, new VxCustomEvent(1));
+    QCoreApplication::processEvents();
+    settle();
+    QVERIFY2(!tuner.calls().contains("radio_standby()"), qPrintable(tuner.calls().join(' ')));
+    QVERIFY(tuner.isOpen() && !tuner.isStandby());
+    QVERIFY(manager->m_RadioActive);
+    QVERIFY(manager->mainFrame()->controlsEnabled());
 }
 
 RADIO_TEST_MAIN(TestRadioStartup)

@@ -224,6 +224,7 @@ void TstStationDb::unusableDatabaseFile_data()
     QTest::newRow("empty") << QStringLiteral("empty");
     QTest::newRow("truncated") << QStringLiteral("truncated");
     QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("newer schema") << QStringLiteral("newer");
 }
 
 void TstStationDb::unusableDatabaseFile()
@@ -234,6 +235,12 @@ void TstStationDb::unusableDatabaseFile()
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     if (kind == QLatin1String("directory")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("newer")) {
+        FMRADIO_DataManager* store = loadStore();
+        QString name = QStringLiteral("Kept");
+        QVERIFY(store->storePreset(0, 90000, name, 0));
+        quitStore();
+        QVERIFY(sql("PRAGMA user_version = 99"));
     } else if (kind == QLatin1String("truncated")) {
         FMRADIO_DataManager* store = loadStore();
         for (int slot = 0; slot < 9; ++slot) {

@@ -12,12 +12,16 @@
 #include "platform/toolkit/vxslider.h"
 #include "platform/toolkit/vxslidernotice.h"
 #include "platform/toolkit/vxsoftkey.h"
+#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/vxtheme.h"
 #include "tests/common/testsupport.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 class TestVxDialogs : public QObject
 {
@@ -31,10 +35,13 @@ private slots:
     void messageResultsFromKeys();
     void hookSeesTheDialog();
     void captureRefusesCharactersPastTheMaximum();
-    void captureRebindsItsSoftKeys();
+    void returnAcceptsAndEscapeCancels_data();
+    void returnAcceptsAndEscapeCancels();
     void selectReportsTheCheckedRow_data();
     void selectReportsTheCheckedRow();
     void sliderChangesWithArrowsAndClosesWhenIdle();
+    void wholeTextShownOnThePhoneScreen_data();
+    void wholeTextShownOnThePhoneScreen();
 };
 
 void TestVxDialogs::noticeWithDisplayTimeClosesItself()
@@ -158,25 +165,66 @@ public slots:
     void slotCancel() { reject(); }
 };
 
-void TestVxDialogs::captureRebindsItsSoftKeys()
+void TestVxDialogs::returnAcceptsAndEscapeCancels_data()
 {
-    // Return is the left key: with a menu on it, the menu opens instead of
-    // the dialog being accepted. The rebound right key runs the new slot.
-    EditLike dlg;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("saves"); // the name-like dialog's right key
+
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        int result;
+        int saves;
+    } keys[] = {
+        {"Return", Qt::Key_Return, 1, 1}, {"Enter", Qt::Key_Enter, 1, 1}, {"Escape", Qt::Key_Escape, 0, 0}};
+    for (const char* kind : {"name", "capture", "select", "notice", "slider"})
+        for (const auto& k : keys)
+            QTest::addRow("%s, %s", kind, k.name)
+                << QString::fromLatin1(kind) << int(k.key) << k.result << k.saves;
+    // F2 stays the right soft key: in the name-like dialog that is Save.
+    QTest::newRow("name, F2") << QStringLiteral("name") << int(Qt::Key_F2) << 1 << 1;
+}
+
+void TestVxDialogs::returnAcceptsAndEscapeCancels()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QFETCH(int, saves);
+
+    std::unique_ptr<VxPopup> dlg;
+    EditLike* edit = nullptr;
+    if (kind == QLatin1String("name")) {
+        edit = new EditLike;
+        dlg.reset(edit);
+    } else if (kind == QLatin1String("capture")) {
+        dlg.reset(new VxSingleCaptureDlg(QString(), QString(), 0, nullptr, nullptr, true, 0, 0));
+    } else if (kind == QLatin1String("select")) {
+        auto* select =
+            new VxSingleSelectDlg(QStringLiteral("Bands"), QString(), nullptr, nullptr, true, 0, 0);
+        select->addItemsList({QStringLiteral("FM 1"), QStringLiteral("FM 2")});
+        dlg.reset(select);
+    } else if (kind == QLatin1String("notice")) {
+        dlg.reset(new VxNoticeDlg(0, QString(), QStringLiteral("Stored."), nullptr, nullptr, true, 0, true));
+    } else {
+        dlg.reset(new VxSliderNotice(QStringLiteral("Playback Volume"), nullptr, 0, 7, 1, 3, 0, 0));
+    }
     VxPopup::setExecHook([&](VxPopup& popup) {
-        QTest::keyClick(&popup, Qt::Key_Return);
-        if (popup.isVisible() && dlg.menu->isVisible())
-            QTest::keyClick(dlg.menu, Qt::Key_Return); // "Cancel"
+        // The key goes where the keyboard is: the entry field, the list.
+        QWidget* target = popup.focusWidget() ? popup.focusWidget() : &popup;
+        if (edit)
+            QTest::keyClicks(target, QStringLiteral("Jazz"));
+        QTest::keyClick(target, Qt::Key(key));
         return popup.isVisible() ? -1 : popup.result();
     });
-    QCOMPARE(dlg.exec(), 0);
-    QCOMPARE(dlg.saves, 0);
-    VxPopup::setExecHook([&](VxPopup& popup) {
-        QTest::keyClick(&popup, Qt::Key_Escape);
-        return popup.result();
-    });
-    QCOMPARE(dlg.exec(), 1);
-    QCOMPARE(dlg.saves, 1);
+    QCOMPARE(dlg->exec(), result);
+    if (edit)
+        QCOMPARE(edit->saves, saves);
+    if (kind == QLatin1String("select") && result == 1)
+        QCOMPARE(static_cast<VxSingleSelectDlg*>(dlg.get())->getListBox()->checkedItem(), 0);
 }
 
 void TestVxDialogs::selectReportsTheCheckedRow_data()
@@ -243,6 +291,142 @@ void TestVxDialogs::sliderChangesWithArrowsAndClosesWhenIdle()
     QVERIFY2(closedAfter - lastKey >= 2900 && closedAfter - lastKey < 5000,
              qPrintable(QString::number(closedAfter)));
     QCOMPARE(slider->label(), QStringLiteral("Volume 6"));
+}
+
+namespace {
+// A dialog of `kind` with the program's own texts in the language installed.
+VxPopup* makeDialog(const QString& kind)
+{
+    const QPixmap error = RES_ICON_Reader().getIcon(QStringLiteral("error_pop.gif"), true);
+    if (kind == QLatin1String("message")) {
+        auto* dlg = new VxMessageDlg(
+            vxTr("TXT_RID_HEADER_DUPLICATE_NAME", "Duplicate Name"),
+            vxTr("TXT_RID_INSTRUCTIONALTXT_THE_NAME_YOU_HAVE_SELECTED_IS_ALREADY_IN_USE_PLEASE_ENTER_A_NEW_"
+                 "BAND_NAME",
+                 "The name you have selected is already in use. Please enter a new band name."),
+            2, 0, nullptr, nullptr, true, 0);
+        dlg->setTitleIcon(error);
+        return dlg;
+    }
+    if (kind == QLatin1String("question"))
+        return new VxMessageDlg(vxTr("TXT_RID_OPTION_CLEAR_ALL", "Clear All"),
+                                vxTr("TXT_RID_INSTRUCTIONALTXT_WOULD_YOU_LIKE_TO_CLEAR_ALL_PRESET_STATIONS",
+                                     "Would you like to clear all preset stations?"),
+                                1, 0, nullptr, nullptr, true, 0);
+    if (kind == QLatin1String("notice")) {
+        auto* dlg = new VxNoticeDlg(
+            1, vxTr("TXT_RID_HEADER_STATIONS_NOT_LOADED", "Stations Not Loaded"),
+            vxTr("FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ",
+                 "The stations in %1 cannot be read. The radio starts with empty bands and leaves the file "
+                 "as it "
+                 "is.")
+                .arg(vxBreakablePath(QStringLiteral("/home/someone/.local/share/vesk/fmradio.db"))),
+            nullptr, nullptr, true, 0, true);
+        dlg->setTitleIcon(error);
+        return dlg;
+    }
+    if (kind == QLatin1String("select")) {
+        auto* dlg = new VxSingleSelectDlg(vxTr("TXT_RID_HEADER_STATION_PRESET_LIST", "Station Preset List"),
+                                          vxTr("TXT_RID_INSTRUCTIONALTXT_SELECT_BAND_TO_SEE_STORED_PRESETS",
+                                               "Select band to see stored presets."),
+                                          nullptr, nullptr, true, 0, 0);
+        dlg->addItemsList({QStringLiteral("FM 1"), QStringLiteral("FM 2"), QStringLiteral("FM 3")});
+        return dlg;
+    }
+    return new VxSingleCaptureDlg(vxTr("TXT_RID_HEADER_BAND_NAME", "Band Name"),
+                                  vxTr("TXT_RID_INSTRUCTIONALTXT_ENTER_BAND_NAME", "Enter Band Name:"), 0,
+                                  nullptr, nullptr, true, 0, 0);
+}
+
+// Everything the dialog says fits inside it: the title is not elided, no
+// text label is cut off at its side or its bottom.
+QString cutText(VxPopup& dlg)
+{
+    const QFontMetrics title(dlg.titleFont());
+    if (title.horizontalAdvance(dlg.title()) > dlg.titleArea().width())
+        return QStringLiteral("title: ") + dlg.title();
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        const QRect inDialog(label->mapTo(&dlg, room.topLeft()), room.size());
+        if (needed.width() > room.width() || needed.height() > room.height() ||
+            !dlg.rect().contains(inDialog))
+            return QStringLiteral("%1 (needs %2x%3, has %4x%5)")
+                .arg(label->text())
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
+    }
+    return QString();
+}
+} // namespace
+
+void TestVxDialogs::wholeTextShownOnThePhoneScreen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fromDialog");
+    QTest::addColumn<QString>("locale");
+    for (const char* kind : {"message", "question", "notice", "select", "capture"})
+        for (bool fromDialog : {false, true})
+            for (const char* locale : {"en_GB", "de_DE"})
+                QTest::addRow("%s from the %s, %s", kind, fromDialog ? "name dialog" : "screen", locale)
+                    << QString::fromLatin1(kind) << fromDialog << QString::fromLatin1(locale);
+}
+
+void TestVxDialogs::wholeTextShownOnThePhoneScreen()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fromDialog);
+    QFETCH(QString, locale);
+    vxInstallTranslations(QLocale(locale));
+    VxKbMainWidget screen;
+    screen.setAppTitle(QStringLiteral("FM Radio"));
+    screen.move(100, 50);
+    screen.show();
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    const QRect screenArea(screen.mapToGlobal(QPoint(0, 0)), screen.size());
+
+    QString cut = QStringLiteral("not shown");
+    QRect placed;
+    QRect nameDialog;
+    auto measure = [&](VxPopup& popup) {
+        placed = QRect(popup.mapToGlobal(QPoint(0, 0)), popup.size());
+        cut = cutText(popup);
+        return 1;
+    };
+    if (fromDialog) {
+        // Opened while the (short) name dialog has the keyboard, without a parent.
+        VxSingleCaptureDlg outer(QStringLiteral("outer"), QString(), 0, nullptr, nullptr, true, 0, 0);
+        VxPopup::setExecHook([&](VxPopup& popup) {
+            if (&popup != &outer)
+                return measure(popup);
+            popup.activateWindow();
+            if (!QTest::qWaitForWindowActive(&popup))
+                return -1;
+            nameDialog = QRect(popup.mapToGlobal(QPoint(0, 0)), popup.size());
+            std::unique_ptr<VxPopup> inner(makeDialog(kind));
+            return inner->exec();
+        });
+        QCOMPARE(outer.exec(), 1);
+        QVERIFY(nameDialog.height() < screenArea.height() / 2);
+    } else {
+        VxPopup::setExecHook(measure);
+        std::unique_ptr<VxPopup> dlg(makeDialog(kind));
+        QCOMPARE(dlg->exec(), 1);
+    }
+    vxRemoveTranslations();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY2(screenArea.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(placed.x())
+                                                         .arg(placed.y())
+                                                         .arg(placed.width())
+                                                         .arg(placed.height())));
+    QCOMPARE(placed.width(), screenArea.width() - 12);
 }
 
 QTEST_MAIN(TestVxDialogs)
