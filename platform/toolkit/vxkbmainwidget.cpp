@@ -210,6 +210,5 @@ void VxKbMainWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    raise();
     activateWindow();
 }

@@ -290,7 +290,6 @@ void VxPopup::showEvent(QShowEvent* event)
     QWidget* active = QApplication::activeWindow();
     m_returnFocus =
         active && active != this ? active : (parentWidget() ? parentWidget()->window() : m_screen.data());
-    raise();
     activateWindow();
     if (m_input)
         m_input->setFocus();
@@ -302,7 +301,6 @@ void VxPopup::hideEvent(QHideEvent* event)
     if (event->spontaneous())
         return;
     if (QWidget* back = m_returnFocus.data(); back && back->isVisible()) {
-        back->raise();
         back->activateWindow();
     }
     m_returnFocus = nullptr;

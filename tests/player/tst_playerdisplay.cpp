@@ -11,7 +11,9 @@
 #include "platform/toolkit/vxskintool.h"
 #include "platform/toolkit/vxtext.h"
 #include "radio/fmradio_ui_manager.h"
+#include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
+#include "tests/common/testsupport.h"
 #include "tests/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 
@@ -65,6 +67,8 @@ private slots:
     void stripFollowsResize();
     void stripBackground_data();
     void stripBackground();
+    void tuningNeedleFollowsTheFrequency_data();
+    void tuningNeedleFollowsTheFrequency();
 };
 
 void TestPlayerDisplay::lines_data()
@@ -334,6 +338,64 @@ void TestPlayerDisplay::stripBackground()
         }
         QVERIFY(!samePixels(shown, fitted));
     }
+}
+
+void TestPlayerDisplay::tuningNeedleFollowsTheFrequency_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("bottom of the band") << QByteArray() << "none";
+    QTest::newRow("a step up") << QByteArray() << "step";
+    QTest::newRow("high in the band") << QByteArray() << "104.3";
+    QTest::newRow("a seek") << QByteArray() << "seek";
+    QTest::newRow("a scan's first station") << QByteArray() << "scan";
+    QTest::newRow("top of a short band")
+        << QByteArray("[FLEX]\nBandLimitLow=76000\nBandLimitHigh=90000\n") << "90.0";
+}
+
+// The needle is drawn in the picture's accent colour along the scale, at the
+// tuned frequency's place between the band limits.
+void TestPlayerDisplay::tuningNeedleFollowsTheFrequency()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, action);
+    resetAll();
+    QVERIFY(testsupport::writeConfigFile("vesk_fmradio.cfg", settings));
+    FMRADIO_UI_MainFrame* frame = startRadio();
+    QVERIFY(frame);
+    FMRADIO_UI_Manager* radio = manager();
+    if (action == "step") {
+        radio->stepFrequency(true);
+    } else if (action == "seek" || action == "scan") {
+        action == "seek" ? radio->startSeek(true) : radio->startScan();
+        QVERIFY(testsupport::waitFor([&] { return !radio->m_SearchState; }, 10000));
+        QVERIFY(store()->currentBand->lastfreq != 87500);
+    } else if (action != "none") {
+        store()->setFrequency(quint32(action.toDouble() * 1000));
+        radio->updateDisplay(false, false);
+    }
+    const int kHz = store()->currentBand->lastfreq;
+    const double low = store()->bandLimitLow;
+    const double high = store()->bandLimitHigh;
+    const double expected = 16 + (kHz - low) / (high - low) * (224 - 16);
+
+    const QImage shot = frame->contentArea()->grab().toImage();
+    QCOMPARE(shot.size(), QSize(240, 256)); // the picture's own size: no scaling
+    QList<int> needle;
+    for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, 132);
+        if (c.red() > 200 && c.green() > 120 && c.green() < 200 && c.blue() < 90)
+            needle << x;
+    }
+    radio->stopSearch();
+    QVERIFY2(!needle.isEmpty(), "no needle");
+    const double centre = (needle.first() + needle.last()) / 2.0;
+    QVERIFY2(needle.last() - needle.first() <= 3 && qAbs(centre - expected) <= 1.5,
+             qPrintable(QStringLiteral("%1 kHz: needle at %2..%3, expected %4")
+                            .arg(kHz)
+                            .arg(needle.first())
+                            .arg(needle.last())
+                            .arg(expected)));
 }
 
 QTEST_MAIN(TestPlayerDisplay)

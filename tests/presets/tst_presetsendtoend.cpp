@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QtTest>
 
-
 namespace {
 
 QString xdo(const QStringList& args)
@@ -44,6 +43,25 @@ void keys(const QString& window, const QStringList& names)
         xdo({"key", name});
         QTest::qWait(250);
     }
+}
+
+// Sends keys to whatever window has the keyboard, without giving it to one.
+void press(const QStringList& names)
+{
+    for (const QString& name : names) {
+        QTest::qWait(300);
+        xdo({"key", name});
+    }
+    QTest::qWait(300);
+}
+
+bool windowGone(const QString& pattern)
+{
+    return testsupport::waitFor(
+        [&] {
+            return xdo({"search", "--onlyvisible", "--name", pattern}).isEmpty();
+        },
+        8000);
 }
 
 void holdKey(const QString& window, const QString& name)
@@ -179,6 +197,44 @@ private slots:
         QCOMPARE(presets(), left);
         QCOMPARE(left.value(1), (QStringList{"3", "87800", "Morning Show"}));
         quit();
+    }
+
+    // No window manager runs on this X server and no window is given the
+    // keyboard by hand: every window that shows takes it itself.
+    void keysReachEachWindowWithoutAWindowManager()
+    {
+        storefixture::resetAll(); // new bands, no presets
+        QVERIFY(start());
+        press({"F1", "Up", "Return"}); // Options, Presets List
+        QVERIFY(!findWindow(QStringLiteral("^Station Preset List$")).isEmpty());
+        press({"Return"}); // the first band
+        QVERIFY(!findWindow(QStringLiteral("^FM 1 Station Presets$")).isEmpty());
+
+        // Each hold stores, each notice closes with Return: the list has the
+        // keyboard after the notice.
+        for (const char* digit : {"1", "2"}) {
+            QTest::qWait(300);
+            xdo({"keydown", digit});
+            QTest::qWait(1200);
+            xdo({"keyup", digit});
+            const int count = digit[0] - '0';
+            QVERIFY(testsupport::waitFor([&] { return presets().size() == count; }));
+            press({"Return"});
+        }
+        press({"Escape"}); // Back
+        QVERIFY(windowGone(QStringLiteral("^FM 1 Station Presets$")));
+
+        // The player has it back; a chooser closed with Escape gives it back too.
+        press({"Right", "Right"});
+        press({"F1", "Up", "Return"});
+        QVERIFY(!findWindow(QStringLiteral("^Station Preset List$")).isEmpty());
+        press({"Escape"});
+        QVERIFY(windowGone(QStringLiteral("^Station Preset List$")));
+        press({"Right"});
+        quit();
+        QCOMPARE(storefixture::rows("SELECT lastfreq FROM FMRADIO_BAND_TABLE_9 ORDER BY UID").value(0),
+                 QStringList{"87800"});
+        QCOMPARE(presets(), (QList<QStringList>{{"0", "87500", ""}, {"1", "87500", ""}}));
     }
 };
 

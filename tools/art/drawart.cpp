@@ -142,30 +142,8 @@ void drawPictureArea()
         p.drawArc(box, int(140 * 16), int(80 * 16));
     }
 
-    // Tuning scale, 87.5 to 108 MHz.
-    const double left = 16, right = w - 16, base = 146;
-    p.setPen(QPen(Edge, 1));
-    p.drawLine(QPointF(left, base), QPointF(right, base));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(10);
-    p.setFont(f);
-    for (int mhz = 88; mhz <= 108; ++mhz) {
-        const double x = left + (mhz - 87.5) / 20.5 * (right - left);
-        const bool major = mhz % 4 == 0;
-        p.setPen(QPen(major ? InkDim : Edge, 1));
-        p.drawLine(QPointF(x, base), QPointF(x, base - (major ? 10 : 5)));
-        if (major) {
-            p.setPen(InkDim);
-            p.drawText(QRectF(x - 15, base + 3, 30, 14), Qt::AlignCenter, QString::number(mhz));
-        }
-    }
-    // The needle.
-    const double nx = left + (98.8 - 87.5) / 20.5 * (right - left);
-    p.setPen(QPen(Accent, 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(nx, base - 22), QPointF(nx, base + 1));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Accent);
-    p.drawEllipse(QPointF(nx, base - 22), 3, 3);
+    // The tuning scale and its needle are drawn over the picture by the
+    // player (they follow the band and the tuned frequency).
     p.end();
     save(image.convertToFormat(QImage::Format_RGB32), "mp_gen_radio_pvarea.jpg");
 }

@@ -14,6 +14,7 @@
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
+#include "ui/player/tuningscale.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -82,6 +83,8 @@ void FMRADIO_UI_MainFrame::buildScreen()
     RES_ICON_Reader icons;
     controllerPanel = new VxPanel(contentPanel, nullptr, 0, 56);
     contentPanel->setVxBackground(icons.getIcon(QLatin1String(ContentPicture), true));
+    scale = new TuningScale(contentPanel);
+    scale->stackUnder(controllerPanel); // the strip stays on top
     skin = MediaControllerSkin::read();
 
     buildFiveWay();
@@ -168,6 +171,7 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     }
     H = std::max(0, H);
 
+    scale->placeOver(QSize(W, Hc));
     controllerPanel->setGeometry(0, Hc - H, W, H);
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
@@ -233,6 +237,9 @@ void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)
     const DisplayLines lines = DisplayLines::compose(*store, seeking, scanning);
     frequencyLabel->setText(lines.frequency);
     stationLabel->setText(lines.station);
+    scale->setBand(store->bandLimitLow, store->bandLimitHigh);
+    if (store->currentBand)
+        scale->setFrequency(quint32(store->currentBand->lastfreq));
     if (lines.showsBand && !fiveWay->isDisable(VxKeys::Left)) {
         const bool none = !currentBandHasPresets();
         fiveWay->setDisable(VxKeys::Up, none);

@@ -1,0 +1,96 @@
+#include "ui/player/tuningscale.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The strip of the picture the scale covers: the needle's head above the
+// base line, the labels below it.
+constexpr int StripTop = TuningScale::BaseY - 28;
+constexpr int StripHeight = 48;
+
+const QColor Accent(0xff, 0xa5, 0x1f);
+const QColor InkDim(0xb4, 0xbc, 0xc7);
+const QColor Edge(0x45, 0x4f, 0x5c);
+} // namespace
+
+TuningScale::TuningScale(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TuningScale::setBand(quint32 lowKHz, quint32 highKHz)
+{
+    if (lowKHz >= highKHz || (lowKHz == m_low && highKHz == m_high))
+        return;
+    m_low = lowKHz;
+    m_high = highKHz;
+    update();
+}
+
+void TuningScale::setFrequency(quint32 kHz)
+{
+    if (kHz == m_kHz)
+        return;
+    m_kHz = kHz;
+    update();
+}
+
+void TuningScale::placeOver(const QSize& area)
+{
+    if (area.isEmpty())
+        return;
+    // As the picture is drawn: scaled to cover the area, centred.
+    const double s =
+        std::max(double(area.width()) / PictureSize.width(), double(area.height()) / PictureSize.height());
+    const double left = (area.width() - PictureSize.width() * s) / 2;
+    const double top = (area.height() - PictureSize.height() * s) / 2;
+    setGeometry(int(std::lround(left)), int(std::lround(top + StripTop * s)),
+                int(std::lround(PictureSize.width() * s)), int(std::lround(StripHeight * s)));
+}
+
+double TuningScale::pictureX(quint32 kHz) const
+{
+    const quint32 f = std::clamp(kHz, m_low, m_high);
+    return ScaleLeft + double(f - m_low) / double(m_high - m_low) * (ScaleRight - ScaleLeft);
+}
+
+double TuningScale::needleX() const
+{
+    return pictureX(m_kHz) * width() / PictureSize.width();
+}
+
+void TuningScale::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(width()) / PictureSize.width(), double(height()) / StripHeight);
+    p.translate(0, -StripTop);
+
+    p.setPen(QPen(Edge, 1));
+    p.drawLine(QPointF(ScaleLeft, BaseY), QPointF(ScaleRight, BaseY));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(10);
+    p.setFont(f);
+    for (quint32 mhz = (m_low + 999) / 1000; mhz * 1000 <= m_high; ++mhz) {
+        const double x = pictureX(mhz * 1000);
+        const bool major = mhz % 4 == 0;
+        p.setPen(QPen(major ? InkDim : Edge, 1));
+        p.drawLine(QPointF(x, BaseY), QPointF(x, BaseY - (major ? 10 : 5)));
+        if (major) {
+            p.setPen(InkDim);
+            p.drawText(QRectF(x - 15, BaseY + 3, 30, 14), Qt::AlignCenter, QString::number(mhz));
+        }
+    }
+
+    const double nx = pictureX(m_kHz);
+    p.setPen(QPen(Accent, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(nx, BaseY - 22), QPointF(nx, BaseY + 1));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawEllipse(QPointF(nx, BaseY - 22), 3, 3);
+}
