@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 
@@ -100,7 +101,11 @@ bool SinkRecorder::start()
                     {QStringLiteral("-d"), m_sink + QStringLiteral(".monitor"), QStringLiteral("--raw"),
                      QStringLiteral("--format=float32le"), QStringLiteral("--rate=%1").arg(Rate),
                      QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
-    return m_process.waitForStarted(10000);
+    if (!m_process.waitForStarted(10000))
+        return false;
+    // A fresh null sink first plays out a long block before it runs at the
+    // low latency its clients ask for: wait until sound flows steadily.
+    return !record(0.1, 0.0).isEmpty();
 }
 
 void SinkRecorder::take()
@@ -161,6 +166,45 @@ double toneShare(const QVector<float>& samples, double hz)
     if (energy <= 0.0)
         return 0.0;
     return 2.0 * power / (double(samples.size()) * energy);
+}
+
+namespace {
+
+constexpr int WindowFrames = SinkRecorder::Rate / 20;
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Measure> QVector<double> perWindow(const QVector<float>& samples, Measure measure)
+{
+    QVector<double> values;
+    for (int start = 0; start + WindowFrames <= samples.size(); start += WindowFrames)
+        values.append(measure(samples.mid(start, WindowFrames)));
+    return values;
+}
+
+} // namespace
+
+double typicalLevelDb(const QVector<float>& samples)
+{
+    if (samples.size() < WindowFrames)
+        return -200.0;
+    return median(perWindow(samples, [](const QVector<float>& w) { return levelDb(w); }));
+}
+
+double typicalToneShare(const QVector<float>& samples, const QList<double>& hz)
+{
+    return median(perWindow(samples, [&](const QVector<float>& w) {
+        double best = 0.0;
+        for (double f : hz)
+            best = std::max(best, toneShare(w, f));
+        return best;
+    }));
 }
 
 } // namespace sound

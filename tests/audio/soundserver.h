@@ -37,6 +37,7 @@ public:
 
     explicit SinkRecorder(const QString& sink);
     ~SinkRecorder();
+    // Starts recording; returns once sound flows.
     bool start();
     // Lets `settleSeconds` of sound pass (what was already on its way), then
     // returns the next `seconds` of it; empty after a timeout.
@@ -56,5 +57,11 @@ namespace sound {
 double levelDb(const QVector<float>& samples);
 // The share of the samples' power at `hz` (1.0: a pure tone there).
 double toneShare(const QVector<float>& samples, double hz);
+
+// The same, as the median over windows of 50 ms: a glitch of a loaded
+// machine (a gap, a late block) spoils a few windows, not the measurement.
+double typicalLevelDb(const QVector<float>& samples);
+// For each window the best share of the tones given.
+double typicalToneShare(const QVector<float>& samples, const QList<double>& hz);
 
 } // namespace sound

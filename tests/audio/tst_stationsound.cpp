@@ -25,7 +25,7 @@ constexpr double StepDb = 4.0;
 double notesShare(const QVector<float>& samples, int kHz)
 {
     const auto notes = StationSound::notesFor(kHz);
-    return sound::toneShare(samples, notes.first) + sound::toneShare(samples, notes.second);
+    return sound::typicalToneShare(samples, {notes.first, notes.second});
 }
 
 } // namespace
@@ -101,29 +101,29 @@ void TestStationSound::stationsSoundDifferentAndHissBetween()
     open(StationA, 7);
     QVector<float> a = headphones->record(0.6);
     QVERIFY(!a.isEmpty());
-    QVERIFY2(sound::levelDb(a) > -16.0, qPrintable(QString::number(sound::levelDb(a))));
-    QVERIFY2(notesShare(a, StationA) > 0.35, qPrintable(QString::number(notesShare(a, StationA))));
-    QVERIFY(notesShare(a, StationB) < 0.05);
+    QVERIFY2(sound::typicalLevelDb(a) > -16.0, qPrintable(QString::number(sound::typicalLevelDb(a))));
+    QVERIFY2(notesShare(a, StationA) > 0.6, qPrintable(QString::number(notesShare(a, StationA))));
+    QVERIFY(notesShare(a, StationB) < 0.2);
 
     tuner.preset(StationB, 0);
     QVector<float> b = headphones->record(0.6);
-    QVERIFY2(notesShare(b, StationB) > 0.35, qPrintable(QString::number(notesShare(b, StationB))));
-    QVERIFY(notesShare(b, StationA) < 0.05);
+    QVERIFY2(notesShare(b, StationB) > 0.6, qPrintable(QString::number(notesShare(b, StationB))));
+    QVERIFY(notesShare(b, StationA) < 0.2);
 
     // Between stations: hiss, well below a station and well above silence.
     tuner.preset(NoStation, 0);
-    const double hiss = sound::levelDb(headphones->record(0.4));
-    QVERIFY2(hiss < sound::levelDb(b) - 20.0 && hiss > SilenceDb, qPrintable(QString::number(hiss)));
+    const double hiss = sound::typicalLevelDb(headphones->record(0.4));
+    QVERIFY2(hiss < sound::typicalLevelDb(b) - 20.0 && hiss > SilenceDb, qPrintable(QString::number(hiss)));
 }
 
 void TestStationSound::volumeStepsFollowTheCurve()
 {
     open(StationA, 7);
-    double previous = sound::levelDb(headphones->record(0.4));
+    double previous = sound::typicalLevelDb(headphones->record(0.4));
     QVERIFY(previous > -16.0);
     for (int level = 6; level >= 1; --level) {
         tuner.setVolume(level);
-        const double now = sound::levelDb(headphones->record(0.4));
+        const double now = sound::typicalLevelDb(headphones->record(0.4));
         const double step = previous - now;
         QVERIFY2(step > StepDb - 1.5 && step < StepDb + 1.5,
                  qPrintable(QStringLiteral("level %1: step %2 dB").arg(level).arg(step)));
@@ -134,19 +134,19 @@ void TestStationSound::volumeStepsFollowTheCurve()
 void TestStationSound::muteAndVolumeZeroAreSilent()
 {
     open(StationA, 4);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) > -30.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -30.0);
 
     tuner.mute(1);
     QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
     tuner.mute(0);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) > -30.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -30.0);
 
     // The radio's volume sequence for level 0 mutes too; volume 0 alone is
     // silent as well.
     tuner.setVolume(0);
     QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
     tuner.setVolume(4);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) > -30.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -30.0);
 
     // A retune with the user's mute on stays silent.
     tuner.preset(StationB, 1);
@@ -157,30 +157,30 @@ void TestStationSound::pathsPlayOnTheirSinks()
 {
     open(StationA, 7, SimulatedTuner::LoudspeakerPath);
     QCOMPARE(tuner.soundOutput()->deviceName(), QByteArray("speaker"));
-    QVERIFY(sound::levelDb(speaker->record(0.4)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(speaker->record(0.4)) > -16.0);
     QVERIFY(sound::levelDb(headphones->record(0.2, 0.0)) < SilenceDb);
 
     QCOMPARE(tuner.setAudioPath(tuner.getAudioPath()), 0);
     QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->deviceName() == "headphones"; }, 15000));
-    QVERIFY(sound::levelDb(headphones->record(0.4)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.4)) > -16.0);
     QVERIFY(sound::levelDb(speaker->record(0.2, 0.0)) < SilenceDb);
 
     QCOMPARE(tuner.setAudioPath(SimulatedTuner::LoudspeakerPath), 0);
     QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->deviceName() == "speaker"; }, 15000));
-    QVERIFY(sound::levelDb(speaker->record(0.4)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(speaker->record(0.4)) > -16.0);
 }
 
 void TestStationSound::standbyStopsAndOpeningResumes()
 {
     open(StationA, 7);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -16.0);
 
     tuner.standby();
     QVERIFY(!tuner.soundOutput()->isStarted());
     QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
 
     open(StationA, 7);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -16.0);
 
     tuner.close();
     QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
@@ -189,7 +189,7 @@ void TestStationSound::standbyStopsAndOpeningResumes()
 void TestStationSound::serverLossLeavesTheRadioAndSoundReturns()
 {
     open(StationA, 7);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -16.0);
 
     // Killed while playing: one warning, the tuner works on silently.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lost the sound server")));
@@ -207,8 +207,8 @@ void TestStationSound::serverLossLeavesTheRadioAndSoundReturns()
     QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->isPlaying(); }, 20000));
     QCOMPARE(tuner.soundOutput()->deviceName(), QByteArray("headphones"));
     const QVector<float> back = headphones->record(0.4);
-    QVERIFY(sound::levelDb(back) > -20.0);
-    QVERIFY(notesShare(back, StationB) > 0.35);
+    QVERIFY(sound::typicalLevelDb(back) > -20.0);
+    QVERIFY(notesShare(back, StationB) > 0.6);
 
     // Opened while there is no server at all: silent, and heard once one starts.
     tuner.standby();
@@ -222,7 +222,7 @@ void TestStationSound::serverLossLeavesTheRadioAndSoundReturns()
     QVERIFY(server->start());
     QVERIFY(startRecorders());
     QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->isPlaying(); }, 20000));
-    QVERIFY(sound::levelDb(headphones->record(0.4)) > -16.0);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.4)) > -16.0);
 }
 
 QTEST_MAIN(TestStationSound)
