@@ -5,6 +5,7 @@ packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlite3-dev sqlite3
+  libpulse-dev pulseaudio pulseaudio-utils
   dbus dbus-bin dbus-daemon
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
 )

@@ -13,6 +13,9 @@ export XDG_RUNTIME_DIR="$tmp/runtime" XDG_CACHE_HOME="$tmp/cache"
 export HOME="$tmp"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$tmp/no-system-bus"
+# No sound server either, unless the test starts its own: nothing plays on
+# the host's speakers.
+export PULSE_SERVER="unix:$tmp/no-sound-server"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS
 # Test artefacts (screenshots) outlive the temporary folder.

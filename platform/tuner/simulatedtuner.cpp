@@ -1,5 +1,6 @@
 #include "platform/tuner/simulatedtuner.h"
 
+#include "platform/audio/audiooutput.h"
 #include "platform/messaging/payload.h"
 #include "platform/messaging/qcopchannel.h"
 #include "platform/tuner/simulatedtunerconfig.h"
@@ -42,6 +43,34 @@ SimulatedTuner::SimulatedTuner()
     reset();
 }
 
+SimulatedTuner::~SimulatedTuner() = default;
+
+AudioOutput& SimulatedTuner::output()
+{
+    if (!m_output) {
+        m_output = std::make_unique<AudioOutput>();
+        m_output->setGenerator([this](float* samples, int frames) { m_sound.generate(samples, frames); },
+                               StationSound::SampleRate);
+        updateSound();
+    }
+    return *m_output;
+}
+
+void SimulatedTuner::updateSound()
+{
+    m_sound.tune(m_frequency, levelAt(m_frequency));
+    if (!m_output)
+        return;
+    m_output->setVolume(m_volume);
+    m_output->setMuted(m_muted);
+}
+
+void SimulatedTuner::stopSound()
+{
+    if (m_output)
+        m_output->stop();
+}
+
 void SimulatedTuner::reset()
 {
     const SimulatedTunerConfig config = SimulatedTunerConfig::load(SimulatedTunerConfig::defaultPath());
@@ -59,6 +88,8 @@ void SimulatedTuner::reset()
     m_spacing = 100;
     m_searching = false;
     m_calls.clear();
+    stopSound();
+    updateSound();
 }
 
 void SimulatedTuner::ensureControlChannel()
@@ -130,6 +161,7 @@ void SimulatedTuner::setStations(const QList<QPair<int, int>>& kHzAndLevel)
     m_stations.clear();
     for (const auto& station : kHzAndLevel)
         m_stations.insert(station.first, station.second);
+    updateSound();
 }
 
 QList<QPair<int, int>> SimulatedTuner::stations() const
@@ -176,6 +208,7 @@ int SimulatedTuner::init(int freq, int deemphasis, int snc, int constant, int de
     m_frequency = freq;
     m_muted = false;
     m_selectedPath = NoPath;
+    updateSound();
     return 0;
 }
 
@@ -190,12 +223,14 @@ void SimulatedTuner::preset(int freq, int muted)
     }
     m_frequency = freq;
     m_muted = muted != 0;
+    updateSound();
 }
 
 void SimulatedTuner::mute(int mute)
 {
     record("radio_mute", {mute});
     m_muted = mute != 0;
+    updateSound();
 }
 
 void SimulatedTuner::setVolume(int level)
@@ -206,6 +241,7 @@ void SimulatedTuner::setVolume(int level)
         return;
     }
     m_volume = level;
+    updateSound();
 }
 
 int SimulatedTuner::setAudioPath(int path)
@@ -219,6 +255,12 @@ int SimulatedTuner::setAudioPath(int path)
     if (!m_open || !m_headset || path < 0)
         return NoPath;
     m_selectedPath = path == LoudspeakerPath ? LoudspeakerPath : HeadsetPath;
+    if (!m_standby) {
+        AudioOutput& out = output();
+        out.setPath(m_selectedPath == LoudspeakerPath ? AudioPath::Loudspeaker : AudioPath::Headset);
+        if (!out.isStarted())
+            out.start();
+    }
     return 0;
 }
 
@@ -228,6 +270,7 @@ void SimulatedTuner::standby()
     m_searching = false;
     if (m_open)
         m_standby = true;
+    stopSound();
 }
 
 void SimulatedTuner::close()
@@ -237,6 +280,7 @@ void SimulatedTuner::close()
     m_open = false;
     m_standby = false;
     m_selectedPath = NoPath;
+    stopSound();
 }
 
 void SimulatedTuner::initSearch(int startFreq, int direction, int constant)
@@ -296,6 +340,7 @@ int SimulatedTuner::getSearchStatus(unsigned char* found, int* freq, unsigned ch
         m_frequency = m_searchUp ? m_searchNext + span - m_spacing : m_searchNext - span + m_spacing;
         m_searchNext += m_searchUp ? span : -span;
     }
+    updateSound();
     if (found)
         *found = isFound ? 1 : 0;
     if (freq)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tuner/stationsound.h"
 #include "platform/tuner/tunerbackend.h"
 
 #include <QByteArray>
@@ -10,6 +11,9 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
+
+class AudioOutput;
 
 class QCopChannel;
 
@@ -20,6 +24,11 @@ class QCopChannel;
 // SimulatedTunerConfig); tests change it through the calls below, other
 // processes through the channel "VESK/Simulator/Tuner" with the messages
 // "headset(int)", "audioHeld(int)" and "failInit(int)".
+//
+// It plays through the computer's sound output: each station a tone pattern
+// of its own, quiet hiss between stations (StationSound), with its volume and
+// mute applied in software. Selecting an audio path starts the sound;
+// standby and close stop it.
 class SimulatedTuner : public TunerBackend
 {
 public:
@@ -77,9 +86,12 @@ public:
     bool isSearching() const { return m_searching; }
     // The signal level at `kHz`: the station's level there, 0 elsewhere.
     int levelAt(int kHz) const { return m_stations.value(kHz, 0); }
+    // The sound output, made when the tuner first plays; null before.
+    const AudioOutput* soundOutput() const { return m_output.get(); }
 
 private:
     SimulatedTuner();
+    ~SimulatedTuner() override;
     void record(const char* name, std::initializer_list<int> args = {});
     void ensureControlChannel();
     void onControlMessage(const QByteArray& message, const QByteArray& data);
@@ -87,6 +99,10 @@ private:
     // The first station with a level above 0 in [lo, hi], from the low
     // end when `fromLow`, else from the high end; 0 when there is none.
     int stationIn(int lo, int hi, bool fromLow) const;
+    AudioOutput& output();
+    // The sound follows the tuned frequency, the volume and the mute.
+    void updateSound();
+    void stopSound();
 
     QMap<int, int> m_stations; // kHz -> level
     QStringList m_calls;
@@ -108,4 +124,7 @@ private:
     bool m_searching = false;
     bool m_searchUp = true;
     int m_searchNext = 0; // the first frequency not yet looked at
+
+    StationSound m_sound;
+    std::unique_ptr<AudioOutput> m_output; // after m_sound: it plays it
 };

@@ -1,0 +1,150 @@
+#include "platform/audio/audiooutput.h"
+
+#include "platform/audio/audiolog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr int ReportIntervalMs = 1000;
+
+qint64 nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int framesFor(int milliseconds, int rate)
+{
+    return int(qint64(rate) * milliseconds / 1000);
+}
+
+// True at most once per ReportIntervalMs for one `last` stamp.
+bool reportDue(std::atomic<qint64>& last)
+{
+    const qint64 now = nowMs();
+    qint64 before = last.load();
+    return now - before >= ReportIntervalMs && last.compare_exchange_strong(before, now);
+}
+
+} // namespace
+
+AudioOutput::AudioOutput()
+    : m_ring(framesFor(BufferMilliseconds, MaxRate)), m_stream(PulseStream::Direction::Playback, "FM Radio")
+{
+    m_ring.setLimit(framesFor(BufferMilliseconds, DefaultRate));
+    m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
+    m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<QByteArray> {
+        return chooseOutput(sinks, m_path.load());
+    });
+}
+
+AudioOutput::~AudioOutput() = default;
+
+void AudioOutput::start()
+{
+    m_priming = true; // the output thread does not run before the stream starts
+    m_stream.start(m_rate.load());
+}
+
+void AudioOutput::stop()
+{
+    m_stream.stop();
+    m_ring.clear();
+}
+
+void AudioOutput::setPath(AudioPath path)
+{
+    if (m_path.exchange(path) != path)
+        m_stream.chooseAgain();
+}
+
+void AudioOutput::setGenerator(Generator generator, int sampleRate)
+{
+    const bool wasStarted = m_stream.isStarted();
+    if (wasStarted)
+        m_stream.stop();
+    m_generator = std::move(generator);
+    m_hasGenerator = bool(m_generator);
+    if (m_generator)
+        m_rate = std::clamp(sampleRate, 1, MaxRate);
+    if (wasStarted)
+        start();
+}
+
+int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRate)
+{
+    if (frames <= 0 || sampleRate <= 0 || sampleRate > MaxRate || m_hasGenerator.load() ||
+        !m_stream.isStarted())
+        return 0;
+    if (sampleRate != m_rate.load()) {
+        std::lock_guard<std::mutex> lock(m_rateMutex);
+        if (sampleRate != m_rate.load()) {
+            m_rate = sampleRate;
+            m_ring.clear();
+            m_ring.setLimit(framesFor(BufferMilliseconds, sampleRate));
+            m_stream.start(sampleRate);
+        }
+    }
+    // With no device nothing drains the buffer: what comes now is not late,
+    // it has nowhere to go.
+    if (!m_stream.isStreaming())
+        return 0;
+    const int queued = m_ring.write(interleavedStereo, frames);
+    if (queued < frames)
+        reportDrops(frames - queued);
+    return queued;
+}
+
+int AudioOutput::write(const qint16* interleavedStereo, int frames, int sampleRate)
+{
+    constexpr int Chunk = 1024;
+    float converted[Chunk * 2];
+    int queued = 0;
+    for (int done = 0; done < frames; done += Chunk) {
+        const int n = std::min(Chunk, frames - done);
+        const qint16* in = interleavedStereo + 2 * done;
+        for (int i = 0; i < 2 * n; ++i)
+            converted[i] = in[i] * (1.0f / 32768.0f);
+        queued += write(converted, n, sampleRate);
+    }
+    return queued;
+}
+
+void AudioOutput::reportDrops(int frames)
+{
+    m_dropped += quint64(frames);
+    if (!reportDue(m_lastDropReport))
+        return;
+    const quint64 total = m_dropped.load();
+    qCInfo(lcAudio, "sound output buffer full: %llu frames dropped", total - m_reportedDrops.exchange(total));
+}
+
+void AudioOutput::fill(float* interleavedStereo, int frames)
+{
+    const int rate = m_rate.load();
+    if (m_generator) {
+        m_generator(interleavedStereo, frames);
+    } else {
+        int got = 0;
+        if (!m_priming || m_ring.queuedFrames() >= framesFor(PrimeMilliseconds, rate)) {
+            m_priming = false;
+            got = m_ring.read(interleavedStereo, frames);
+        }
+        if (got < frames) {
+            std::memset(interleavedStereo + 2 * got, 0, std::size_t(frames - got) * 2 * sizeof(float));
+            if (!m_priming) {
+                m_priming = true;
+                ++m_underruns;
+                if (reportDue(m_lastUnderrunReport)) {
+                    const quint64 total = m_underruns.load();
+                    qCInfo(lcAudio, "sound output ran dry %llu times",
+                           total - m_reportedUnderruns.exchange(total));
+                }
+            }
+        }
+    }
+    m_volume.apply(interleavedStereo, frames, rate);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/audio/audioring.h"
+#include "platform/audio/outputchoice.h"
+#include "platform/audio/pulsestream.h"
+#include "platform/audio/softwarevolume.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+// The radio's sound output. Takes interleaved stereo PCM at any rate from any
+// thread and plays it on the sound server, on the loudspeaker's or the
+// headset's output device, with the radio's volume and mute applied in
+// software. Samples wait in a buffer of BufferMilliseconds that the output
+// thread pulls from; when it is full, new samples are dropped. Without a
+// sound server the radio stays silent and the output connects by itself once
+// one is there (see PulseStream).
+class AudioOutput
+{
+public:
+    static constexpr int BufferMilliseconds = 150;
+    // After the buffer ran dry, playing waits until this much is queued.
+    static constexpr int PrimeMilliseconds = 40;
+    static constexpr int DefaultRate = 48000;
+    static constexpr int MaxRate = 192000;
+
+    // Makes samples on the output thread, in place of the buffer.
+    using Generator = std::function<void(float* interleavedStereo, int frames)>;
+
+    AudioOutput();
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // Any thread. Returns the frames queued: fewer than given when the buffer
+    // is full, 0 while the output is stopped or has no device. Samples at a
+    // new rate reopen the output at that rate.
+    int write(const float* interleavedStereo, int frames, int sampleRate);
+    int write(const qint16* interleavedStereo, int frames, int sampleRate);
+
+    // A generator plays instead of written samples; an empty one ends that.
+    void setGenerator(Generator generator, int sampleRate);
+
+    void start();
+    void stop();
+    bool isStarted() const { return m_stream.isStarted(); }
+    // Playing on a device of a sound server right now.
+    bool isPlaying() const { return m_stream.isStreaming(); }
+    QByteArray deviceName() const { return m_stream.deviceName(); }
+
+    // 0 to 7, see SoftwareVolume.
+    void setVolume(int level) { m_volume.setLevel(level); }
+    int volume() const { return m_volume.level(); }
+    void setMuted(bool muted) { m_volume.setMuted(muted); }
+    bool isMuted() const { return m_volume.isMuted(); }
+
+    void setPath(AudioPath path);
+    AudioPath path() const { return m_path.load(); }
+
+    quint64 underruns() const { return m_underruns.load(); }
+    quint64 droppedFrames() const { return m_dropped.load(); }
+
+private:
+    void fill(float* interleavedStereo, int frames);
+    void reportDrops(int frames);
+
+    AudioRing m_ring;
+    SoftwareVolume m_volume;
+    std::atomic<AudioPath> m_path{AudioPath::Headset};
+    std::atomic<int> m_rate{DefaultRate};
+    std::mutex m_rateMutex; // one writer at a time changes the rate
+
+    // Output thread only (set while the stream is stopped).
+    Generator m_generator;
+    std::atomic<bool> m_hasGenerator{false};
+    bool m_priming = true;
+
+    std::atomic<quint64> m_underruns{0};
+    std::atomic<quint64> m_dropped{0};
+    std::atomic<qint64> m_lastUnderrunReport{0};
+    std::atomic<qint64> m_lastDropReport{0};
+    std::atomic<quint64> m_reportedUnderruns{0};
+    std::atomic<quint64> m_reportedDrops{0};
+
+    PulseStream m_stream; // last: its thread stops before the rest goes
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio/pulsestream.h"
+
+#include <QByteArray>
+
+class AudioOutput;
+
+// Plays what a sound capture device records through the radio's output,
+// with the output's volume and mute: the sound of a USB FM receiver, whose
+// tuner hands its audio to the computer as a capture device of the same USB
+// device (see findUsbCapture()). Records on a thread of its own; a device
+// that goes away is retried like the output (PulseStream), so the owner
+// stops the loop when the receiver itself is gone.
+class CaptureLoop
+{
+public:
+    static constexpr int SampleRate = 48000;
+
+    explicit CaptureLoop(AudioOutput& output);
+    ~CaptureLoop();
+
+    // Records the sound server's source of that name.
+    void startSource(const QByteArray& sourceName);
+    // Records the sound server's source on ALSA card `card` (not a monitor).
+    void startAlsaCard(int card);
+    void stop();
+
+    bool isStarted() const { return m_stream.isStarted(); }
+    // Recording from a device right now.
+    bool isCapturing() const { return m_stream.isStreaming(); }
+    QByteArray sourceName() const { return m_stream.deviceName(); }
+
+private:
+    std::optional<QByteArray> choose(const QList<PulseDevice>& sources) const;
+
+    AudioOutput& m_output;
+    QByteArray m_source; // set before the stream starts, read on its thread
+    int m_card = -1;
+    PulseStream m_stream; // last: its thread stops before the rest goes
+};

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/audio/pulsedevice.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+struct pa_time_event;
+struct pa_mainloop_api;
+struct pa_sink_info;
+struct pa_source_info;
+struct timeval;
+
+// One stream of interleaved stereo float samples to or from the sound
+// server (PulseAudio, or PipeWire through its PulseAudio service), on a
+// thread of its own. A playback stream pulls its samples through the fill
+// function whenever the server asks for more; a record stream hands every
+// fragment it receives to the deliver function. Both run on the stream's
+// thread.
+//
+// Failures are warnings, never fatal: without a server, or when the server
+// or the device goes away, the stream tries again after a delay that doubles
+// up to a few seconds, and plays again by itself once sound is back. Nothing
+// runs while the stream is stopped.
+class PulseStream
+{
+public:
+    enum class Direction
+    {
+        Playback,
+        Record
+    };
+    using Fill = std::function<void(float* interleavedStereo, int frames)>;
+    using Deliver = std::function<void(const float* interleavedStereo, int frames)>;
+    // Picks a device by name from the server's sinks (playback) or sources
+    // (record); an empty name is the server's default, none at all means no
+    // device fits (the stream tries again later).
+    using Chooser = std::function<std::optional<QByteArray>(const QList<PulseDevice>&)>;
+
+    static constexpr int FirstRetryMs = 250;
+    static constexpr int LastRetryMs = 4000;
+
+    PulseStream(Direction direction, const QByteArray& streamName);
+    ~PulseStream();
+    PulseStream(const PulseStream&) = delete;
+    PulseStream& operator=(const PulseStream&) = delete;
+
+    // Set before the first start().
+    void setFill(Fill fill) { m_fill = std::move(fill); }
+    void setDeliver(Deliver deliver) { m_deliver = std::move(deliver); }
+    void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
+
+    // Streams at `sampleRate` (the server resamples where its device runs at
+    // another rate); a running stream with another rate is opened again.
+    void start(int sampleRate);
+    void stop();
+    // Asks the chooser again and reopens the stream on the device it picks.
+    void chooseAgain();
+
+    bool isStarted() const { return m_wanted.load(); }
+    // The stream is open on a device of a server.
+    bool isStreaming() const { return m_streaming.load(); }
+    QByteArray deviceName() const;
+
+private:
+    void ensureLoop();
+    void connectContext();
+    void dropContext();
+    void dropStream();
+    void listDevices();
+    void openStream();
+    // Warns once and tries again later. `server`: the server itself is not
+    // there (reported once for all streams).
+    void failed(const char* what, int error, bool server = false);
+    void scheduleRetry();
+    void cancelRetry();
+
+    static void onContextState(pa_context* context, void* self);
+    static void onSink(pa_context* context, const pa_sink_info* info, int eol, void* self);
+    static void onSource(pa_context* context, const pa_source_info* info, int eol, void* self);
+    static void onStreamState(pa_stream* stream, void* self);
+    static void onWritable(pa_stream* stream, size_t bytes, void* self);
+    static void onReadable(pa_stream* stream, size_t bytes, void* self);
+    static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
+
+    const Direction m_direction;
+    const QByteArray m_streamName;
+    Fill m_fill;
+    Deliver m_deliver;
+    Chooser m_chooser;
+
+    // Guarded by the main loop's lock.
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    pa_time_event* m_retry = nullptr;
+    int m_retryMs = FirstRetryMs;
+    int m_rate = 48000;
+    bool m_warned = false;
+    QList<PulseDevice> m_devices;
+    QByteArray m_device;
+
+    std::atomic<bool> m_wanted{false};
+    std::atomic<bool> m_streaming{false};
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A private PulseAudio server for one test program: a socket in the test's
+// XDG_RUNTIME_DIR, one null sink per name given, nothing else loaded. The
+// test process and its children reach it through PULSE_SERVER.
+class SoundServer
+{
+public:
+    explicit SoundServer(const QStringList& sinks = {QStringLiteral("speaker"),
+                                                     QStringLiteral("headphones")});
+    ~SoundServer();
+
+    // Starts the server and waits until it answers; false after a timeout.
+    bool start();
+    // SIGKILL: the server goes away without a word to its clients.
+    void kill();
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+    QString address() const;
+
+private:
+    QStringList m_sinks;
+    QProcess m_process;
+};
+
+// Records what a sink plays, from its monitor, with parec: stereo float at
+// Rate, the left channel kept.
+class SinkRecorder
+{
+public:
+    static constexpr int Rate = 48000;
+
+    explicit SinkRecorder(const QString& sink);
+    ~SinkRecorder();
+    // Starts recording; returns once sound flows.
+    bool start();
+    // Lets `settleSeconds` of sound pass (what was already on its way), then
+    // returns the next `seconds` of it; empty after a timeout.
+    QVector<float> record(double seconds, double settleSeconds = 0.25);
+
+private:
+    void take();
+
+    QString m_sink;
+    QProcess m_process;
+    QByteArray m_data;
+};
+
+namespace sound {
+
+// Level in dB below full scale; -200 for silence.
+double levelDb(const QVector<float>& samples);
+// The share of the samples' power at `hz` (1.0: a pure tone there).
+double toneShare(const QVector<float>& samples, double hz);
+
+// The same, as the median over windows of 50 ms: a glitch of a loaded
+// machine (a gap, a late block) spoils a few windows, not the measurement.
+double typicalLevelDb(const QVector<float>& samples);
+// For each window the best share of the tones given.
+double typicalToneShare(const QVector<float>& samples, const QList<double>& hz);
+
+} // namespace sound
