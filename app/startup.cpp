@@ -2,6 +2,7 @@
 
 #include "app/fmradio_application.h"
 #include "platform/toolkit/vxtext.h"
+#include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/storelock.h"
 
@@ -9,6 +10,13 @@
 
 int fmradioMain(FMRADIO_Application* app)
 {
+    // The tuner is chosen before anything else, so that a tuner that cannot
+    // be used ends the program before any window opens.
+    const int status = TunerChooser::apply(app->arguments());
+    if (status >= 0) {
+        delete app;
+        return status;
+    }
     if (!app->claimSingleInstance())
         return 0; // the running radio has been raised
     // Without a bus (or when the name could not be claimed) the lock on the

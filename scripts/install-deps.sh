@@ -8,6 +8,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   dbus dbus-bin dbus-daemon
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
+  linux-libc-dev binutils qemu-system-x86 busybox-static
 )
 missing=()
 for p in "${packages[@]}"; do

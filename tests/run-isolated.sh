@@ -18,6 +18,9 @@ export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$tmp/no-system-bus"
 export PULSE_SERVER="unix:$tmp/no-sound-server"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS
+# Tests run on the simulated tuner, whatever receivers the machine has;
+# the tests of the tuner choice set their own.
+export FMRADIO_TUNER=simulated
 # Test artefacts (screenshots) outlive the temporary folder.
 export FMRADIO_ARTEFACTS="${FMRADIO_ARTEFACTS:-$PWD/artefacts}"
 mkdir -p "$FMRADIO_ARTEFACTS"

@@ -1,20 +1,41 @@
 #include "platform/tuner/radio.h"
 
-#include "platform/tuner/simulatedtuner.h"
 #include "platform/tuner/tunerbackend.h"
+#include "platform/tuner/tunerchooser.h"
+#include "radio/rds/rdsreception.h"
 
 namespace {
 
-// The back-end is chosen once, at the first driver call. The simulated tuner
-// is the only one so far; a back-end for real radio devices will be picked
-// here when one is found.
+TunerBackend* chosen = nullptr;
+
+// The back-end is chosen once: by the program's start-up, else at the first
+// driver call.
 TunerBackend& backend()
 {
-    static TunerBackend* const chosen = &SimulatedTuner::instance();
+    if (!chosen)
+        TunerChooser::applyDefault();
     return *chosen;
 }
 
 } // namespace
+
+void radio_use_backend(TunerBackend* tuner)
+{
+    if (chosen)
+        chosen->setRdsSink(nullptr);
+    chosen = tuner;
+    chosen->setRdsSink([](const RdsBlock& block) { RdsReception::instance().push(block); });
+}
+
+bool radio_has_volume_control()
+{
+    return backend().hasVolumeControl();
+}
+
+bool radio_has_mute_control()
+{
+    return backend().hasMuteControl();
+}
 
 void radio_set_space(int spacingKHz)
 {
@@ -28,12 +49,15 @@ int radio_get_audio_path()
 
 int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjection)
 {
-    return backend().init(freq, deemphasis, snc, constant, defaultInjection);
+    const int result = backend().init(freq, deemphasis, snc, constant, defaultInjection);
+    RdsReception::instance().tuned(result >= -1 ? freq : 0);
+    return result;
 }
 
 void radio_preset(int freq, int muted)
 {
     backend().preset(freq, muted);
+    RdsReception::instance().tuned(freq);
 }
 
 void radio_mute(int mute)
@@ -54,16 +78,19 @@ int radio_set_audio_path(int path)
 void radio_standby()
 {
     backend().standby();
+    RdsReception::instance().tuned(0);
 }
 
 void radio_close()
 {
     backend().close();
+    RdsReception::instance().tuned(0);
 }
 
 void radio_init_search(int startFreq, int direction, int constant)
 {
     backend().initSearch(startFreq, direction, constant);
+    RdsReception::instance().tuned(0);
 }
 
 int radio_get_search_status(unsigned char* found, int* freq, unsigned char* end)

@@ -4,6 +4,16 @@
 // the back-end chosen at the first call (the simulated tuner wherever no
 // tuner device is found).
 
+class TunerBackend;
+
+// Makes `tuner` the back-end of every operation below (see TunerChooser).
+void radio_use_backend(TunerBackend* tuner);
+
+// Whether the tuner sets the volume and mutes itself; where it does not, the
+// sound output has to.
+bool radio_has_volume_control();
+bool radio_has_mute_control();
+
 // Channel spacing in kHz, 50 or 100.
 void radio_set_space(int spacingKHz);
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "radio/rds/rdsblock.h"
+
+#include <functional>
+#include <utility>
+
 // One tuner behind the radio_* operations. Arguments and results are those
 // of the radio_* functions of the same name (see radio.h).
 class TunerBackend
@@ -19,4 +24,22 @@ public:
     virtual void initSearch(int startFreq, int direction, int constant) = 0;
     virtual int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) = 0;
     virtual int levelADC() = 0;
+
+    // Whether the tuner itself sets the volume and mutes; where it does not,
+    // the sound output has to apply them.
+    virtual bool hasVolumeControl() const { return true; }
+    virtual bool hasMuteControl() const { return true; }
+
+    // Where the tuner's RDS blocks go.
+    void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }
+
+protected:
+    void deliverRds(const RdsBlock& block)
+    {
+        if (m_rdsSink)
+            m_rdsSink(block);
+    }
+
+private:
+    std::function<void(const RdsBlock&)> m_rdsSink;
 };

@@ -1,0 +1,152 @@
+#include "platform/tuner/tunerchooser.h"
+
+#include "platform/tuner/radio.h"
+#include "platform/tuner/simulatedtuner.h"
+#include "platform/tuner/tunerlog.h"
+#include "platform/tuner/v4l2device.h"
+#include "platform/tuner/v4l2tuner.h"
+
+#include <QCollator>
+#include <QDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString Option = QStringLiteral("--tuner=");
+const char* const Usage = "use auto, simulated, v4l2, v4l2:DEVICE or list";
+
+// Tuners made for a device stay for the life of the process.
+V4l2Tuner* v4l2TunerFor(const QString& path)
+{
+    static std::map<QString, std::unique_ptr<V4l2Tuner>> tuners;
+    std::unique_ptr<V4l2Tuner>& t = tuners[path];
+    if (!t)
+        t = std::make_unique<V4l2Tuner>(path);
+    return t.get();
+}
+
+void writeLine(FILE* to, const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), to);
+    std::fflush(to);
+}
+
+void install(TunerBackend* backend, const QString& description)
+{
+    writeLine(stderr, QStringLiteral("fmradio: tuner: ") + description);
+    radio_use_backend(backend);
+}
+
+} // namespace
+
+QString TunerChooser::specFrom(const QStringList& arguments)
+{
+    QString spec;
+    for (const QString& a : arguments) {
+        if (a.startsWith(Option))
+            spec = a.mid(Option.size()); // the last one given counts
+    }
+    if (spec.isNull())
+        spec = qEnvironmentVariable("FMRADIO_TUNER");
+    return spec.isEmpty() ? QStringLiteral("auto") : spec;
+}
+
+QStringList TunerChooser::receivers(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files);
+    QCollator numeric;
+    numeric.setNumericMode(true);
+    std::sort(names.begin(), names.end(), numeric);
+    QStringList found;
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        V4l2Device device;
+        if (device.open(path, true, nullptr))
+            found.append(QStringLiteral("v4l2:") + path + QLatin1Char('\t') + device.cardName());
+    }
+    return found;
+}
+
+TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QString* error)
+{
+    auto firstReceiver = [] {
+        const QStringList found = receivers();
+        return found.isEmpty() ? QString() : found.first().section(QLatin1Char('\t'), 0, 0).mid(5);
+    };
+    if (spec == QLatin1String("simulated")) {
+        *description = QStringLiteral("simulated");
+        return &SimulatedTuner::instance();
+    }
+    if (spec == QLatin1String("auto")) {
+        const QString path = firstReceiver();
+        if (path.isEmpty()) {
+            *description = QStringLiteral("simulated (no FM receiver found)");
+            return &SimulatedTuner::instance();
+        }
+        *description = QStringLiteral("v4l2:") + path;
+        return v4l2TunerFor(path);
+    }
+    if (spec == QLatin1String("v4l2")) {
+        const QString path = firstReceiver();
+        if (path.isEmpty()) {
+            *error = QStringLiteral("tuner v4l2: no V4L2 FM receiver found");
+            return nullptr;
+        }
+        *description = QStringLiteral("v4l2:") + path;
+        return v4l2TunerFor(path);
+    }
+    if (spec.startsWith(QLatin1String("v4l2:")) && spec.size() > 5) {
+        const QString path = spec.mid(5);
+        V4l2Device device;
+        QString why;
+        // A receiver another program holds is still the one asked for: the
+        // radio then reports its audio as held.
+        if (!device.open(path, true, &why) && device.error() != EBUSY) {
+            *error = QStringLiteral("tuner ") + spec + QStringLiteral(": ") + why;
+            return nullptr;
+        }
+        *description = spec;
+        return v4l2TunerFor(path);
+    }
+    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(spec, QLatin1String(Usage));
+    return nullptr;
+}
+
+int TunerChooser::apply(const QStringList& arguments)
+{
+    const QString spec = specFrom(arguments);
+    if (spec == QLatin1String("list")) {
+        for (const QString& line : receivers())
+            writeLine(stdout, line);
+        return 0;
+    }
+    QString description;
+    QString error;
+    TunerBackend* backend = choose(spec, &description, &error);
+    if (!backend) {
+        writeLine(stderr, QStringLiteral("fmradio: ") + error);
+        return 2;
+    }
+    install(backend, description);
+    return -1;
+}
+
+void TunerChooser::applyDefault()
+{
+    QString spec = specFrom({});
+    if (spec == QLatin1String("list"))
+        spec = QStringLiteral("auto");
+    QString description;
+    QString error;
+    TunerBackend* backend = choose(spec, &description, &error);
+    if (!backend) {
+        qCWarning(lcTuner).noquote() << error << "- using the simulated tuner";
+        backend = &SimulatedTuner::instance();
+        description = QStringLiteral("simulated");
+    }
+    install(backend, description);
+}

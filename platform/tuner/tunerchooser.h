@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TunerBackend;
+
+// Chooses the tuner back-end once, from a spec: "auto" (the first V4L2 FM
+// receiver, else the simulated tuner), "simulated", "v4l2" (the first V4L2
+// FM receiver), "v4l2:DEVICE", or "list" (print the receivers found). The
+// spec comes from --tuner=SPEC, else FMRADIO_TUNER, else is "auto".
+class TunerChooser
+{
+public:
+    // The process exit status when the program must end here, -1 to go on.
+    // The choice is written once to standard error; the receivers of
+    // "list" to standard output; a named back-end that cannot be used
+    // gives one line on standard error and status 2.
+    static int apply(const QStringList& arguments);
+
+    // Installs the back-end from FMRADIO_TUNER (or "auto") where nothing was
+    // chosen before the first driver call; a back-end named there that cannot
+    // be used falls back to the simulated tuner with a warning.
+    static void applyDefault();
+
+    static QString specFrom(const QStringList& arguments);
+
+    // The V4L2 FM receivers in `folder`, one "v4l2:PATH<TAB>card" each, in
+    // the order of their numbers.
+    static QStringList receivers(const QString& folder = QStringLiteral("/dev"));
+
+    // The back-end named by `spec` (not "list"), or nullptr with `error` set
+    // to one line naming the device and what it lacks (or the unknown
+    // spec).
+    static TunerBackend* choose(const QString& spec, QString* description, QString* error);
+};

@@ -1,0 +1,195 @@
+// The choice of the tuner back-end, on the real fmradio process: each form
+// of --tuner, the environment variable, and named back-ends that cannot be
+// used. The machine's own receivers are not touched: where it has some, the
+// cases that assume none are skipped.
+#include "platform/tuner/tunerchooser.h"
+#include "tests/common/testsupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QStringList errLines;
+    bool finished = false;
+};
+
+// Runs fmradio with `arguments` and FMRADIO_TUNER set to `env` (unset when
+// null). A radio that starts is ended by SIGTERM once it has said which
+// tuner it took.
+Run runRadio(const QStringList& arguments, const QString& env)
+{
+    QProcess radio;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.remove(QStringLiteral("FMRADIO_TUNER"));
+    if (!env.isNull())
+        e.insert(QStringLiteral("FMRADIO_TUNER"), env);
+    radio.setProcessEnvironment(e);
+    radio.start(testsupport::builtProgram(QStringLiteral("fmradio")), arguments);
+    Run r;
+    if (!radio.waitForStarted(5000))
+        return r;
+    QByteArray err;
+    const bool said = testsupport::waitFor(
+        [&] {
+            err += radio.readAllStandardError();
+            return err.contains("fmradio: tuner: ") || radio.state() == QProcess::NotRunning;
+        },
+        20000);
+    if (said && radio.state() == QProcess::Running) {
+        // Give a second line, were there one, the chance to show.
+        QTest::qWait(300);
+        radio.terminate();
+    }
+    r.finished = radio.state() == QProcess::NotRunning || radio.waitForFinished(20000);
+    if (!r.finished)
+        radio.kill();
+    err += radio.readAllStandardError();
+    r.status = radio.exitCode();
+    r.out = radio.readAllStandardOutput();
+    for (const QByteArray& line : err.split('\n')) {
+        // Lines of other areas (the bus, the toolkit) are not this test's.
+        if (line.startsWith("fmradio: "))
+            r.errLines.append(QString::fromUtf8(line));
+    }
+    return r;
+}
+
+bool machineHasReceivers()
+{
+    return !TunerChooser::receivers().isEmpty();
+}
+
+} // namespace
+
+class TestTunerChoice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usableChoiceIsWrittenOnce_data();
+    void usableChoiceIsWrittenOnce();
+    void unusableChoiceEndsWithOneLine_data();
+    void unusableChoiceEndsWithOneLine();
+    void listPrintsReceiversAndEnds();
+    void specComesFromOptionThenEnvironment_data();
+    void specComesFromOptionThenEnvironment();
+};
+
+void TestTunerChoice::usableChoiceIsWrittenOnce_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("env");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("needsNoReceivers");
+
+    QTest::newRow("--tuner=simulated")
+        << QStringList{"--tuner=simulated"} << QString() << "fmradio: tuner: simulated" << false;
+    QTest::newRow("environment") << QStringList{} << "simulated"
+                                 << "fmradio: tuner: simulated" << false;
+    QTest::newRow("option wins over environment") << QStringList{"--tuner=simulated"} << "v4l2:/nonexistent"
+                                                  << "fmradio: tuner: simulated" << false;
+    QTest::newRow("auto without a receiver") << QStringList{"--tuner=auto"} << QString()
+                                             << "fmradio: tuner: simulated (no FM receiver found)" << true;
+    QTest::newRow("nothing given is auto")
+        << QStringList{} << QString() << "fmradio: tuner: simulated (no FM receiver found)" << true;
+}
+
+void TestTunerChoice::usableChoiceIsWrittenOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, env);
+    QFETCH(QString, line);
+    QFETCH(bool, needsNoReceivers);
+    if (needsNoReceivers && machineHasReceivers())
+        QSKIP("this machine has FM receivers");
+    const Run r = runRadio(arguments, env);
+    QVERIFY(r.finished);
+    QCOMPARE(r.errLines.filter(QStringLiteral("fmradio: tuner")), QStringList{line});
+    QCOMPARE(r.status, 0);
+}
+
+void TestTunerChoice::unusableChoiceEndsWithOneLine_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("needsNoReceivers");
+
+    QTest::newRow("not a device") << "v4l2:/dev/null"
+                                  << "fmradio: tuner v4l2:/dev/null: is not a V4L2 device" << false;
+    QTest::newRow("no such path") << "v4l2:/nonexistent/radio9"
+                                  << "fmradio: tuner v4l2:/nonexistent/radio9: no such file or directory"
+                                  << false;
+    QTest::newRow("a folder") << "v4l2:/"
+                              << "fmradio: tuner v4l2:/: is a directory" << false;
+    QTest::newRow("unknown back-end")
+        << "tin-can"
+        << "fmradio: unknown tuner 'tin-can' (use auto, simulated, v4l2, v4l2:DEVICE or list)" << false;
+    QTest::newRow("v4l2 without a receiver") << "v4l2"
+                                             << "fmradio: tuner v4l2: no V4L2 FM receiver found" << true;
+}
+
+void TestTunerChoice::unusableChoiceEndsWithOneLine()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, line);
+    QFETCH(bool, needsNoReceivers);
+    if (needsNoReceivers && machineHasReceivers())
+        QSKIP("this machine has FM receivers");
+    for (bool fromEnv : {false, true}) {
+        const Run r = fromEnv ? runRadio({}, spec) : runRadio({QStringLiteral("--tuner=") + spec}, QString());
+        QVERIFY(r.finished);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.errLines, QStringList{line});
+        QVERIFY(r.out.isEmpty());
+    }
+}
+
+void TestTunerChoice::listPrintsReceiversAndEnds()
+{
+    const Run r = runRadio({QStringLiteral("--tuner=list")}, QStringLiteral("simulated"));
+    QVERIFY(r.finished);
+    QCOMPARE(r.status, 0);
+    QStringList expected;
+    for (const QString& receiver : TunerChooser::receivers())
+        expected.append(receiver);
+    const QString out = QString::fromUtf8(r.out);
+    QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QVERIFY(r.errLines.isEmpty());
+}
+
+void TestTunerChoice::specComesFromOptionThenEnvironment_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("env");
+    QTest::addColumn<QString>("spec");
+
+    QTest::newRow("option") << QStringList{"fmradio", "--tuner=v4l2:/dev/radio3"} << "simulated"
+                            << "v4l2:/dev/radio3";
+    QTest::newRow("last option counts")
+        << QStringList{"fmradio", "--tuner=list", "--tuner=simulated"} << QString() << "simulated";
+    QTest::newRow("environment") << QStringList{"fmradio", "--scale=2"} << "v4l2"
+                                 << "v4l2";
+    QTest::newRow("neither") << QStringList{"fmradio"} << QString() << "auto";
+    QTest::newRow("empty environment") << QStringList{"fmradio"} << ""
+                                       << "auto";
+}
+
+void TestTunerChoice::specComesFromOptionThenEnvironment()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, env);
+    QFETCH(QString, spec);
+    if (env.isNull())
+        qunsetenv("FMRADIO_TUNER");
+    else
+        qputenv("FMRADIO_TUNER", env.toUtf8());
+    QCOMPARE(TunerChooser::specFrom(arguments), spec);
+}
+
+QTEST_GUILESS_MAIN(TestTunerChoice)
+#include "tst_tunerchoice.moc"
