@@ -156,13 +156,16 @@ void TestRadioStartup::suspendAndResume()
 void TestRadioStartup::headsetMissingAfterStart_data()
 {
     QTest::addColumn<bool>("pluggedWhileNoticeOpen");
-    QTest::newRow("plugged in before the notice closes") << true;
-    QTest::newRow("still missing") << false;
+    QTest::addColumn<bool>("loudspeaker");
+    QTest::newRow("plugged in before the notice closes") << true << false;
+    QTest::newRow("plugged in, loudspeaker chosen") << true << true;
+    QTest::newRow("still missing") << false << false;
 }
 
 void TestRadioStartup::headsetMissingAfterStart()
 {
     QFETCH(bool, pluggedWhileNoticeOpen);
+    QFETCH(bool, loudspeaker);
     QVERIFY(testsupport::writeConfigFile("simulated-tuner.cfg", "[Tuner]\nHeadset=false\n"));
     resetAll([&](VxPopup&) {
         if (pluggedWhileNoticeOpen)
@@ -170,6 +173,8 @@ void TestRadioStartup::headsetMissingAfterStart()
         return 1;
     });
     QVERIFY(testsupport::writeConfigFile("simulated-tuner.cfg", "[Tuner]\nHeadset=false\n"));
+    if (loudspeaker)
+        QVERIFY(testsupport::writeConfigFile("vesk_fmradio.cfg", "[SETTINGS]\nByLoudSpeaker=true\n"));
     SimulatedTuner::instance().reset();
     Recorder recorder({channels::Application});
     FMRADIO_UI_Manager* manager = startRadio(false);
@@ -182,8 +187,10 @@ void TestRadioStartup::headsetMissingAfterStart()
         QVERIFY(!manager->hasQuit());
         QVERIFY(manager->mainFrame()->controlsEnabled());
         QVERIFY(SimulatedTuner::instance().isOpen());
-        // The tuner was opened without a path: the headset is selected now.
-        QCOMPARE(SimulatedTuner::instance().selectedAudioPath(), SimulatedTuner::HeadsetPath);
+        // The tuner was opened without a path: the headset (or the chosen
+        // loudspeaker) is selected now.
+        QCOMPARE(SimulatedTuner::instance().selectedAudioPath(),
+                 loudspeaker ? SimulatedTuner::LoudspeakerPath : SimulatedTuner::HeadsetPath);
     } else {
         QVERIFY(manager->hasQuit());
         QVERIFY(recorder.waitFor(channels::msg::AppQuit));
