@@ -27,9 +27,9 @@ void FMRADIO_UI_Manager::onCheckHeadSetTimeOut()
         return;
     }
     // The headset came while the notice was open: the tuner was opened
-    // without a path, so select it now (the loudspeaker stays selected).
-    if (!store->byLoudSpeaker)
-        radio_set_audio_path(path);
+    // without one, so no path could be selected then. Select it now (or the
+    // loudspeaker, where that is the user's choice).
+    radio_set_audio_path(store->byLoudSpeaker ? LoudSpeakerPath : path);
     if (m_MainFrame)
         m_MainFrame->setControlsEnabled(true);
 }

@@ -98,6 +98,9 @@ private slots:
     void bandSubmenu();
     void bandChooser_data();
     void bandChooser();
+    void keypadDoesNothingWhileControlsAreOff_data();
+    void keypadDoesNothingWhileControlsAreOff();
+    void scanPresetsFromTheMenu();
 };
 
 void TestPlayerKeys::digitSelectsOnlyStoredPreset()
@@ -516,6 +519,77 @@ void TestPlayerKeys::bandChooser()
     QCOMPARE(frame->appTitle(), QStringLiteral("FM Radio"));
     QVERIFY(QTest::qWaitForWindowActive(frame));
     delete view;
+}
+
+void TestPlayerKeys::keypadDoesNothingWhileControlsAreOff_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");
+    for (const char* state : {"seeking", "scanning", "no headset"}) {
+        QTest::addRow("%s, digit", state) << QString::fromLatin1(state) << int(Qt::Key_1) << false;
+        QTest::addRow("%s, #", state) << QString::fromLatin1(state) << int(Qt::Key_NumberSign) << false;
+        QTest::addRow("%s, *", state) << QString::fromLatin1(state) << int(Qt::Key_Asterisk) << false;
+        QTest::addRow("%s, held digit", state) << QString::fromLatin1(state) << int(Qt::Key_2) << true;
+    }
+}
+
+void TestPlayerKeys::keypadDoesNothingWhileControlsAreOff()
+{
+    QFETCH(QString, state);
+    QFETCH(int, key);
+    QFETCH(bool, held);
+    Frame* frame = startRadio();
+    QVERIFY(frame);
+    QVERIFY(addPreset(0, 0, 101300));
+    FMRADIO_UI_Manager* radio = manager();
+    if (state == "seeking") {
+        tuner().setStations({}); // a long seek: nothing to stop at
+        radio->startSeek(true);
+    } else if (state == "scanning") {
+        radio->startScan();
+    } else {
+        tuner().setHeadsetPresent(false);
+        QVERIFY(testsupport::waitFor([&] { return !radio->m_RadioActive; }));
+    }
+    QVERIFY(!frame->controlsEnabled());
+    tuner().clearCalls();
+    const int dialogsBefore = dialogs().size();
+
+    if (held)
+        holdKey(frame, Qt::Key(key));
+    else
+        QTest::keyClick(frame, Qt::Key(key));
+
+    QVERIFY(!callsNamed("radio_preset").contains("radio_preset(101300,0)"));
+    QCOMPARE(callsNamed("radio_mute"), QStringList());
+    QCOMPARE(int(store()->currentBandIndex), 0);
+    QVERIFY(!store()->muted);
+    QVERIFY(!store()->findPreset(1, 0));
+    QCOMPARE(dialogs().size(), dialogsBefore);
+    radio->stopSearch();
+}
+
+void TestPlayerKeys::scanPresetsFromTheMenu()
+{
+    Frame* frame = startRadio();
+    QVERIFY(frame);
+    QVERIFY(addPreset(0, 0, 88100));
+    QVERIFY(addPreset(0, 4, 94300));
+    frame->refreshDisplay(false, false);
+    tuner().clearCalls();
+    QVERIFY(openOptions(frame));
+    QVERIFY(frame->optionsMenuWidget()->isItemEnabled(Frame::ItemScanPresets));
+    QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemScanPresets));
+    QCOMPARE(frame->stationText(), QStringLiteral("Scanning"));
+    QVERIFY(manager()->m_StatusScan);
+    QVERIFY(!frame->controlsEnabled());
+    QCOMPARE(callsNamed("radio_preset").size(), 1);
+    // It moves on to the other preset after its dwell.
+    const QString first = callsNamed("radio_preset").first();
+    QVERIFY(testsupport::waitFor([&] { return callsNamed("radio_preset").size() == 2; }, 6000));
+    QVERIFY(callsNamed("radio_preset").last() != first);
+    manager()->stopSearch();
 }
 
 QTEST_MAIN(TestPlayerKeys)

@@ -34,6 +34,7 @@ private slots:
     void headsetPulledDuringScanAndPluggedBack_data();
     void headsetPulledDuringScanAndPluggedBack();
     void loudspeakerKeptAcrossAudioPathChanges();
+    void quitDuringScanReleasesTheKeepAwakeLock();
 
 private:
     FMRADIO_UI_Manager* startWithPresetAt(int kHz);
@@ -277,6 +278,20 @@ void TestRadioSearch::loudspeakerKeptAcrossAudioPathChanges()
     QVERIFY(testsupport::waitFor([&] { return tuner.calls().contains("radio_set_audio_path(21)"); }));
     QCOMPARE(tuner.calls(), QStringList({"radio_get_audio_path()", "radio_set_audio_path(21)"}));
     QCOMPARE(tuner.selectedAudioPath(), 21);
+}
+
+void TestRadioSearch::quitDuringScanReleasesTheKeepAwakeLock()
+{
+    FakeSystemBus systemBus;
+    QVERIFY(systemBus.start());
+    QVERIFY(systemBus.startLogin1());
+    FMRADIO_UI_Manager* manager = startRadio();
+    QVERIFY(manager);
+    SimulatedTuner::instance().setStations({});
+    manager->startScan();
+    QVERIFY(testsupport::waitFor([&] { return systemBus.login1Lines("inhibit").size() == 1; }));
+    manager->quitRadio();
+    QVERIFY(testsupport::waitFor([&] { return systemBus.login1Lines("released").size() == 1; }));
 }
 
 RADIO_TEST_MAIN(TestRadioSearch)

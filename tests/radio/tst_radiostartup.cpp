@@ -1,7 +1,9 @@
 // Start-up, refusal, suspend/resume and the headset check of the radio manager.
 #include "app/channels.h"
 #include "app/fmradio_application.h"
+#include "platform/messaging/qcopchannel.h"
 #include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/vxapplication.h"
 #include "platform/toolkit/vxcustomevent.h"
 #include "platform/toolkit/vxpopup.h"
 #include "platform/tuner/simulatedtuner.h"
@@ -37,6 +39,9 @@ private slots:
     void reopenedTunerKeepsTheUserMute();
     void unreadableStationsAreNamedOnceAtStart_data();
     void unreadableStationsAreNamedOnceAtStart();
+    void quickQuitSteps();
+    void headsetBackWithFailingReopen_data();
+    void headsetBackWithFailingReopen();
     void eventsThatLeaveAPlayingRadioPlaying_data();
     void eventsThatLeaveAPlayingRadioPlaying();
 };
@@ -151,13 +156,16 @@ void TestRadioStartup::suspendAndResume()
 void TestRadioStartup::headsetMissingAfterStart_data()
 {
     QTest::addColumn<bool>("pluggedWhileNoticeOpen");
-    QTest::newRow("plugged in before the notice closes") << true;
-    QTest::newRow("still missing") << false;
+    QTest::addColumn<bool>("loudspeaker");
+    QTest::newRow("plugged in before the notice closes") << true << false;
+    QTest::newRow("plugged in, loudspeaker chosen") << true << true;
+    QTest::newRow("still missing") << false << false;
 }
 
 void TestRadioStartup::headsetMissingAfterStart()
 {
     QFETCH(bool, pluggedWhileNoticeOpen);
+    QFETCH(bool, loudspeaker);
     QVERIFY(testsupport::writeConfigFile("simulated-tuner.cfg", "[Tuner]\nHeadset=false\n"));
     resetAll([&](VxPopup&) {
         if (pluggedWhileNoticeOpen)
@@ -165,6 +173,8 @@ void TestRadioStartup::headsetMissingAfterStart()
         return 1;
     });
     QVERIFY(testsupport::writeConfigFile("simulated-tuner.cfg", "[Tuner]\nHeadset=false\n"));
+    if (loudspeaker)
+        QVERIFY(testsupport::writeConfigFile("vesk_fmradio.cfg", "[SETTINGS]\nByLoudSpeaker=true\n"));
     SimulatedTuner::instance().reset();
     Recorder recorder({channels::Application});
     FMRADIO_UI_Manager* manager = startRadio(false);
@@ -177,8 +187,10 @@ void TestRadioStartup::headsetMissingAfterStart()
         QVERIFY(!manager->hasQuit());
         QVERIFY(manager->mainFrame()->controlsEnabled());
         QVERIFY(SimulatedTuner::instance().isOpen());
-        // The tuner was opened without a path: the headset is selected now.
-        QCOMPARE(SimulatedTuner::instance().selectedAudioPath(), SimulatedTuner::HeadsetPath);
+        // The tuner was opened without a path: the headset (or the chosen
+        // loudspeaker) is selected now.
+        QCOMPARE(SimulatedTuner::instance().selectedAudioPath(),
+                 loudspeaker ? SimulatedTuner::LoudspeakerPath : SimulatedTuner::HeadsetPath);
     } else {
         QVERIFY(manager->hasQuit());
         QVERIFY(recorder.waitFor(channels::msg::AppQuit));
@@ -309,6 +321,74 @@ void TestRadioStartup::eventsThatLeaveAPlayingRadioPlaying()
     QVERIFY(tuner.isOpen() && !tuner.isStandby());
     QVERIFY(manager->m_RadioActive);
     QVERIFY(manager->mainFrame()->controlsEnabled());
+}
+
+void TestRadioStartup::quickQuitSteps()
+{
+    const QString framework = VxApplication::frameworkChannel();
+    Recorder recorder({channels::Application});
+    FMRADIO_UI_Manager* manager = startRadio();
+    QVERIFY(manager);
+    FMRADIO_DataManager::instance()->setFrequency(99000);
+    SimulatedTuner& tuner = SimulatedTuner::instance();
+
+    // After Hide: the quick quit only closes the player screen.
+    manager->m_QuitOnQuickQuit = false;
+    QCopChannel::send(framework, QStringLiteral("quickQuit()"));
+    QVERIFY(testsupport::waitFor([&] { return !manager->mainFrame(); }));
+    QVERIFY(!manager->hasQuit());
+    QVERIFY(manager->m_QuitOnQuickQuit);
+    QVERIFY(tuner.isOpen() && !tuner.isStandby());
+
+    // A raise builds a new player screen.
+    QCopChannel::send(framework, QStringLiteral("raise()"));
+    QVERIFY(testsupport::waitFor([&] { return manager->mainFrame() && manager->mainFrame()->isVisible(); }));
+    QVERIFY(QTest::qWaitForWindowActive(manager->mainFrame()));
+    QCOMPARE(manager->mainFrame()->frequencyText(), QStringLiteral("99.0 FM"));
+
+    // With a window active the quick quit ends the radio: "FMRADIO app quit"
+    // goes out before the quit and once more from it, and the bands are saved.
+    QCopChannel::send(framework, QStringLiteral("quickQuit()"));
+    QVERIFY(testsupport::waitFor([&] { return manager->hasQuit(); }));
+    QVERIFY(recorder.waitFor(channels::msg::AppQuit, 2));
+    QTest::qWait(200);
+    QCOMPARE(recorder.named(channels::msg::AppQuit).size(), 2);
+    QVERIFY(tuner.calls().contains("radio_close()"));
+    QCOMPARE(storefixture::rows("SELECT lastfreq FROM FMRADIO_BAND_TABLE_9 ORDER BY UID").value(0),
+             QStringList{"99000"});
+}
+
+void TestRadioStartup::headsetBackWithFailingReopen_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::newRow("first reopen fails, the second works") << 1;
+    QTest::newRow("both fail: stays suspended") << 2;
+}
+
+void TestRadioStartup::headsetBackWithFailingReopen()
+{
+    QFETCH(int, failures);
+    FMRADIO_UI_Manager* manager = startRadio();
+    QVERIFY(manager);
+    SimulatedTuner& tuner = SimulatedTuner::instance();
+    tuner.setHeadsetPresent(false);
+    QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
+    tuner.clearCalls();
+    tuner.failNextInits(failures);
+    tuner.setHeadsetPresent(true);
+    QVERIFY(testsupport::waitFor([&] { return tuner.calls().filter("radio_init(").size() == 2; }, 6000));
+    QTest::qWait(200);
+    QCOMPARE(tuner.calls().filter("radio_init(").size(), 2);
+    const bool reopened = failures < 2;
+    QCOMPARE(manager->m_RadioActive, reopened);
+    QCOMPARE(manager->mainFrame()->controlsEnabled(), reopened);
+    QCOMPARE(tuner.isStandby(), !reopened);
+
+    tuner.clearCalls();
+    sendKey(4172, 1); // a step up
+    sendKey(4172, 2);
+    settle();
+    QCOMPARE(tuner.calls().filter("radio_preset(").size(), reopened ? 1 : 0);
 }
 
 RADIO_TEST_MAIN(TestRadioStartup)

@@ -52,6 +52,7 @@ private slots:
     void unusableDatabaseFile_data();
     void unusableDatabaseFile();
     void lockedDatabaseRefusesEditsAndKeepsMemory();
+    void failedSaveLeavesSettingsAndRows_data();
     void failedSaveLeavesSettingsAndRows();
 };
 
@@ -334,8 +335,16 @@ void TstStationDb::lockedDatabaseRefusesEditsAndKeepsMemory()
     QCOMPARE(name, QStringLiteral("x"));
 }
 
+void TstStationDb::failedSaveLeavesSettingsAndRows_data()
+{
+    QTest::addColumn<bool>("midway");
+    QTest::newRow("database locked") << false;
+    QTest::newRow("second band's row refused") << true;
+}
+
 void TstStationDb::failedSaveLeavesSettingsAndRows()
 {
+    QFETCH(bool, midway);
     QVERIFY(writeSettings("[SETTINGS]\nVolume=2\n"));
     FMRADIO_DataManager* store = loadStore();
     quitStore();
@@ -346,7 +355,13 @@ void TstStationDb::failedSaveLeavesSettingsAndRows()
     QVERIFY(store->setCurrentBand(1));
     QVERIFY(store->setFrequency(100000));
     QVERIFY(store->setVolume(6));
-    {
+    store->band(0)->lastfreq = 95000; // written before the refused row
+    if (midway) {
+        QVERIFY(sql("CREATE TRIGGER refuse BEFORE UPDATE ON FMRADIO_BAND_TABLE_9 "
+                    "WHEN OLD.UID = (SELECT UID FROM FMRADIO_BAND_TABLE_9 ORDER BY UID LIMIT 1 OFFSET 1) "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        quitStore();
+    } else {
         WriteLock lock;
         QVERIFY(lock.held());
         quitStore();

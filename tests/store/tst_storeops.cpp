@@ -1,4 +1,5 @@
 #include "store/fmradio_datamanager.h"
+#include "tests/common/testsupport.h"
 #include "tests/store/storefixture.h"
 
 #include <QtTest>
@@ -51,6 +52,9 @@ private slots:
     void stepPreset();
     void selectPreset();
     void setCurrentBandAndVolume();
+    void minusOneIsTheCurrentBand();
+    void fiftyKHzRaster_data();
+    void fiftyKHzRaster();
 };
 
 void TstStoreOps::init()
@@ -337,6 +341,60 @@ void TstStoreOps::setCurrentBandAndVolume()
     for (const auto& [level, kept] : volumes) {
         QVERIFY(store->setVolume(level));
         QCOMPARE(int(store->volume), kept);
+    }
+}
+
+void TstStoreOps::minusOneIsTheCurrentBand()
+{
+    withPresets(0, {2});
+    QVERIFY(store->setCurrentBand(2));
+    QString name;
+    QVERIFY(store->storePreset(2, 99500, name, -1));
+    QCOMPARE(channels(store->band(2)), QList<int>{22});
+    QCOMPARE(channels(store->band(0)), QList<int>{2});
+    QCOMPARE(rows("SELECT channel, freq, name FROM fmradio_table_4 ORDER BY channel"),
+             (QList<QStringList>{{"2", "90200", ""}, {"22", "99500", ""}}));
+
+    QVERIFY(store->setFrequency(88000));
+    QVERIFY(store->selectPreset(2, -1));
+    QCOMPARE(int(store->currentBandIndex), 2);
+    QCOMPARE(store->currentBand->lastfreq, 99500);
+    QCOMPARE(store->band(0)->lastfreq, 90200); // the first band is left as it was
+    QVERIFY(!store->selectPreset(5, -1));      // empty slot of the current band
+    QCOMPARE(int(store->currentBandIndex), 2);
+}
+
+void TstStoreOps::fiftyKHzRaster_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("set, on the raster") << "set" << 98850 << 98850;
+    QTest::newRow("set, near") << "set" << 98860 << 98850;
+    QTest::newRow("set, halfway to even") << "set" << 98825 << 98800;
+    QTest::newRow("set, halfway up to even") << "set" << 98875 << 98900;
+    QTest::newRow("next up") << "up" << 98850 << 98900;
+    QTest::newRow("next down") << "down" << 98850 << 98800;
+    QTest::newRow("next up at the top") << "up" << 108000 << 87500;
+    QTest::newRow("next down at the bottom") << "down" << 87500 << 108000;
+}
+
+void TstStoreOps::fiftyKHzRaster()
+{
+    QFETCH(QString, call);
+    QFETCH(int, from);
+    QFETCH(int, result);
+    quitStore();
+    QVERIFY(testsupport::writeConfigFile("setup.cfg", "[FLEX]\n264=true\n"));
+    store = loadStore();
+    QCOMPARE(int(store->channelSpacing), 50);
+    if (call == "set") {
+        QVERIFY(store->setFrequency(quint32(from)));
+        QCOMPARE(store->currentBand->lastfreq, result);
+    } else {
+        store->currentBand->lastfreq = from;
+        QCOMPARE(int(store->nextFrequency(call == "up")), result);
     }
 }
 

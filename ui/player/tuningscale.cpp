@@ -1,5 +1,7 @@
 #include "ui/player/tuningscale.h"
 
+#include "platform/toolkit/vxtheme.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -11,7 +13,7 @@ namespace {
 constexpr int StripTop = TuningScale::BaseY - 28;
 constexpr int StripHeight = 48;
 
-const QColor Accent(0xff, 0xa5, 0x1f);
+// The picture's own colours for the scale.
 const QColor InkDim(0xb4, 0xbc, 0xc7);
 const QColor Edge(0x45, 0x4f, 0x5c);
 } // namespace
@@ -88,9 +90,9 @@ void TuningScale::paintEvent(QPaintEvent*)
     }
 
     const double nx = pictureX(m_kHz);
-    p.setPen(QPen(Accent, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(VxTheme::accent(), 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(nx, BaseY - 22), QPointF(nx, BaseY + 1));
     p.setPen(Qt::NoPen);
-    p.setBrush(Accent);
+    p.setBrush(VxTheme::accent());
     p.drawEllipse(QPointF(nx, BaseY - 22), 3, 3);
 }
