@@ -1,23 +1,28 @@
 #include "app/startup.h"
 
 #include "app/fmradio_application.h"
+#include "desktop/desktopscale.h"
+#include "desktop/mprisservice.h"
 #include "platform/toolkit/vxtext.h"
 #include "radio/fmradio_ui_manager.h"
 
 #include <cstdio>
 
-int fmradioMain(FMRADIO_Application* app)
+int fmradioMain(FMRADIO_Application* app, int scale)
 {
     if (!app->claimSingleInstance())
         return 0; // the running radio has been raised
     app->installTerminationHandler();
     vxInstallTranslations();
+    DesktopScale::apply(scale);
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {
         app->quit();
         return 0;
     }
+    // The desktop's media controls; it goes with the manager.
+    (new MprisService(manager))->start();
     if (manager->terminatePending())
         manager->quitRadio();
     int result = 0;
