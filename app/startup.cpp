@@ -3,6 +3,8 @@
 #include "app/fmradio_application.h"
 #include "desktop/desktopscale.h"
 #include "desktop/mprisservice.h"
+#include "desktop/playerwheel.h"
+#include "desktop/windowaspect.h"
 #include "platform/toolkit/vxtext.h"
 #include "radio/fmradio_ui_manager.h"
 
@@ -21,8 +23,10 @@ int fmradioMain(FMRADIO_Application* app, int scale)
         app->quit();
         return 0;
     }
-    // The desktop's media controls; it goes with the manager.
+    // The desktop's media controls, wheel and window shape; they go with the manager.
     (new MprisService(manager))->start();
+    app->installEventFilter(new PlayerWheel(manager));
+    app->installEventFilter(new WindowAspect(manager));
     if (manager->terminatePending())
         manager->quitRadio();
     int result = 0;
