@@ -26,17 +26,20 @@ void TestCommandLine::parse_data()
     QTest::newRow("nothing") << QStringList{} << int(CommandLine::Run) << 0 << QString();
     QTest::newRow("scale and tuner") << QStringList{"--scale=3", "--tuner=v4l2:/dev/radio1"}
                                      << int(CommandLine::Run) << 3 << "v4l2:/dev/radio1";
-    QTest::newRow("Qt's options pass") << QStringList{"-platform", "offscreen", "-reverse"} << int(CommandLine::Run)
-                                       << 0 << QString();
-    QTest::newRow("help wins over a bad option") << QStringList{"--help", "--bogus"} << int(CommandLine::Help) << 0
-                                                 << QString();
+    QTest::newRow("Qt's options pass")
+        << QStringList{"-platform", "offscreen", "-reverse"} << int(CommandLine::Run) << 0 << QString();
+    QTest::newRow("help wins over a bad option")
+        << QStringList{"--help", "--bogus"} << int(CommandLine::Help) << 0 << QString();
     QTest::newRow("scale 0") << QStringList{"--scale=0"} << int(CommandLine::Refused) << 0 << QString();
-    QTest::newRow("scale too large") << QStringList{"--scale=9"} << int(CommandLine::Refused) << 0 << QString();
-    QTest::newRow("scale not a number") << QStringList{"--scale=2x"} << int(CommandLine::Refused) << 0 << QString();
-    QTest::newRow("scale without =") << QStringList{"--scale", "2"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("scale too large") << QStringList{"--scale=9"} << int(CommandLine::Refused) << 0
+                                     << QString();
+    QTest::newRow("scale not a number")
+        << QStringList{"--scale=2x"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("scale without =") << QStringList{"--scale", "2"} << int(CommandLine::Refused) << 0
+                                     << QString();
     QTest::newRow("empty tuner") << QStringList{"--tuner="} << int(CommandLine::Refused) << 0 << QString();
-    QTest::newRow("Qt option without its value") << QStringList{"-platform"} << int(CommandLine::Refused) << 0
-                                                 << QString();
+    QTest::newRow("Qt option without its value")
+        << QStringList{"-platform"} << int(CommandLine::Refused) << 0 << QString();
     QTest::newRow("a plain word") << QStringList{"radio"} << int(CommandLine::Refused) << 0 << QString();
 }
 
@@ -65,15 +68,20 @@ void TestCommandLine::programAnswers_data()
     QTest::addColumn<QString>("stderrPattern");
 
     // Every option the program knows has its own line in the help.
-    QTest::newRow("--help") << QStringList{"--help"} << 0
-                            << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --help[^\\n]*\\n"
-                               "  --version[^\\n]*\\n"
-                            << "^$";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$" << "^$";
-    QTest::newRow("--version with a tuner") << QStringList{"--tuner=simulated", "--version"} << 0
-                                            << "^fmradio \\d+\\.\\d+[^\\n]*\\n$" << "^$";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$" << "^fmradio: [^\\n]*--bogus[^\\n]*\\n$";
-    QTest::newRow("bad scale") << QStringList{"--scale=zero"} << 2 << "^$" << "^fmradio: [^\\n]*zero[^\\n]*\\n$";
+    QTest::newRow("--help")
+        << QStringList{"--help"} << 0
+        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --help[^\\n]*\\n"
+           "  --version[^\\n]*\\n"
+        << "^$";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$"
+                               << "^$";
+    QTest::newRow("--version with a tuner")
+        << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$"
+        << "^$";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
+                                    << "^fmradio: [^\\n]*--bogus[^\\n]*\\n$";
+    QTest::newRow("bad scale") << QStringList{"--scale=zero"} << 2 << "^$"
+                               << "^fmradio: [^\\n]*zero[^\\n]*\\n$";
 }
 
 void TestCommandLine::programAnswers()
@@ -94,7 +102,9 @@ void TestCommandLine::programAnswers()
     const QString out = QString::fromLocal8Bit(radio.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(radio.readAllStandardError());
     QCOMPARE(radio.exitCode(), status);
-    QVERIFY2(QRegularExpression(stdoutPattern, QRegularExpression::DotMatchesEverythingOption).match(out).hasMatch(),
+    QVERIFY2(QRegularExpression(stdoutPattern, QRegularExpression::DotMatchesEverythingOption)
+                 .match(out)
+                 .hasMatch(),
              qPrintable(out));
     QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
 }
