@@ -204,11 +204,14 @@ void VxPopup::paintEvent(QPaintEvent*)
 
     int x = 10;
     if (!m_icon.isNull()) {
-        const QPixmap icon = m_icon.size() == QSize(22, 22)
-                                 ? m_icon
-                                 : m_icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(x, 3 + (HeaderHeight - 3 - icon.height()) / 2, icon);
-        x += icon.width() + 8;
+        // 22 x 22, from a larger picture where the screen is drawn larger.
+        const QSize size = m_icon.deviceIndependentSize().toSize().scaled(22, 22, Qt::KeepAspectRatio);
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(x, 3 + (HeaderHeight - 3 - size.height()) / 2, size.width(), size.height()),
+                     m_icon);
+        p.restore();
+        x += size.width() + 8;
     }
     p.setPen(VxTheme::text());
     p.setFont(VxTheme::font(15, true));
