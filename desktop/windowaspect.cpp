@@ -29,7 +29,8 @@ bool WindowAspect::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Resize || !event->spontaneous() || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     QWidget* widget = static_cast<QWidget*>(watched);
-    if (!widget->isWindow() || !widget->inherits("VxKbMainWidget"))
+    if (!widget->isWindow() || !widget->inherits("VxKbMainWidget") ||
+        widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return QObject::eventFilter(watched, event);
     const auto* resize = static_cast<QResizeEvent*>(event);
     const QSize wanted = fitted(resize->size(), resize->oldSize());

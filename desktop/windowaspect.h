@@ -5,7 +5,7 @@
 // Keeps the phone screens' 3:4 shape when the user resizes one of them on
 // the desktop: a resize from the window system that changes the shape is
 // answered with the nearest size of the right shape. Sizes the program sets
-// itself are left alone. Install on the application.
+// itself, and maximised or full-screen windows, are left alone. Install on the application.
 class WindowAspect : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,8 @@ packages=(
   libsqlite3-dev sqlite3
   dbus dbus-bin dbus-daemon
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
+  qt6-base-private-dev qt6-svg-dev
+  playerctl desktop-file-utils appstream dpkg-dev man-db
 )
 missing=()
 for p in "${packages[@]}"; do
