@@ -1,7 +1,8 @@
 // The radio's windows on a desktop, on a real X server driven with xdotool:
 // Hide minimises the player and a raise brings it back, the wheel over the
 // player turns the volume, a click in the preset list selects a row and a
-// double click tunes it, and a resized screen keeps the phone's shape.
+// double click tunes it, a resized screen keeps the phone's shape, and the
+// soft keys answer the pointer on a screen drawn at scale 2.
 #include "app/channels.h"
 #include "app/fmradio_application.h"
 #include "desktop/mprisservice.h"
@@ -54,6 +55,7 @@ private slots:
     void fittedSizeKeepsThePhoneShape_data();
     void fittedSizeKeepsThePhoneShape();
     void resizedScreenKeepsThePhoneShape();
+    void softKeysWorkAtScaleTwo();
 };
 
 void TestDesktopWindow::hideMinimisesAndARaiseRestores()
@@ -172,6 +174,21 @@ void TestDesktopWindow::resizedScreenKeepsThePhoneShape()
     frame->resize(300, 300);
     QTest::qWait(300);
     QCOMPARE(frame->size(), QSize(300, 300));
+}
+
+void TestDesktopWindow::softKeysWorkAtScaleTwo()
+{
+    QProcess radio;
+    QVERIFY(desktopfixture::startRadio(radio, {"--scale=2"}));
+    const QString id = desktopfixture::focusWindow("FM Radio");
+    QVERIFY(!id.isEmpty());
+    const QString geometry = run("xdotool", {"getwindowgeometry", "--shell", id});
+    QVERIFY2(geometry.contains("WIDTH=480\nHEIGHT=640"), qPrintable(geometry));
+    // The right soft key, Back, at the bottom right of the doubled screen.
+    run("xdotool", {"mousemove", "--window", id, "440", "625", "click", "1"});
+    QVERIFY(testsupport::waitFor([&] { return radio.state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(radio.exitCode(), 0);
+    QVERIFY(radio.readAllStandardOutput().endsWith("app end\n"));
 }
 
 int main(int argc, char** argv)
