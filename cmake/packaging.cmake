@@ -7,9 +7,9 @@ set(CPACK_PACKAGE_CONTACT "FM Radio developers <fmradio@vesk.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "FM radio with station presets in bands")
 set(CPACK_PACKAGE_DESCRIPTION
     "Tunes, steps, seeks and scans the FM band and keeps named station presets
- in banks of nine. A phone application that also runs on the desktop, with
- media key and media control (MPRIS) support. Without tuner hardware it drives
- a simulated tuner.")
+in banks of nine. A phone application that also runs on the desktop, with
+media key and media control (MPRIS) support. Without tuner hardware it drives
+a simulated tuner.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
