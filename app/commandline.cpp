@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "desktop/desktopscale.h"
+
 #include <cstdio>
 
 namespace {
@@ -42,9 +44,9 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         if (arg.startsWith(QLatin1String("--scale="))) {
             bool ok = false;
             const int value = arg.mid(8).toInt(&ok);
-            if (!ok || value < 1 || value > MaxScale)
+            if (!ok || value < 1 || value > DesktopScale::MaxScale)
                 return refuse(QStringLiteral("fmradio: --scale takes a whole number from 1 to %1, not '%2'")
-                                  .arg(MaxScale)
+                                  .arg(DesktopScale::MaxScale)
                                   .arg(arg.mid(8)));
             m_scale = value;
             continue;
@@ -100,7 +102,7 @@ QString CommandLine::helpText()
         "An FM radio with station presets in bands.\n"
         "\n"
         "  --tuner=BACKEND  receiver to use: auto, simulated, v4l2[:DEVICE], ...; list shows them\n"
-        "  --scale=N        draw the phone screen N times its size (1 to 8; default: a third of the screen)\n"
+        "  --scale=N        draw the phone screen N times its size (1 to 4; default: a third of the screen)\n"
         "  --help           show this help and end\n"
         "  --version        show the version and end\n"
         "  -platform NAME   Qt's own options (-platform, -display, -style, ...) go to Qt\n");

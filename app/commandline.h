@@ -34,9 +34,6 @@ public:
     static QString helpText();
     static QString versionText();
 
-    // The largest scale --scale takes.
-    static constexpr int MaxScale = 8;
-
 private:
     Action refuse(const QString& line);
 

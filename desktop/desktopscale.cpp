@@ -6,12 +6,13 @@
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <algorithm>
 #include <cmath>
 
 int DesktopScale::forScreenHeight(int screenHeight)
 {
     const int scale = int(std::lround(screenHeight / 3.0 / PhoneHeight));
-    return scale < 1 ? 1 : scale;
+    return std::clamp(scale, 1, MaxScale);
 }
 
 int DesktopScale::apply(int scale)

@@ -10,8 +10,11 @@ public:
     // Height of the phone screen in logical pixels.
     static constexpr int PhoneHeight = 320;
 
+    // The largest scale: the pictures are drawn up to 4 times their size.
+    static constexpr int MaxScale = 4;
+
     // The scale at which the phone screen takes about a third of a screen
-    // `screenHeight` logical pixels high; at least 1.
+    // `screenHeight` logical pixels high; 1 to MaxScale.
     static int forScreenHeight(int screenHeight);
 
     // Draws every window `scale` times its size; 0 picks forScreenHeight()

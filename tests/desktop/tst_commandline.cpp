@@ -31,7 +31,7 @@ void TestCommandLine::parse_data()
     QTest::newRow("help wins over a bad option")
         << QStringList{"--help", "--bogus"} << int(CommandLine::Help) << 0 << QString();
     QTest::newRow("scale 0") << QStringList{"--scale=0"} << int(CommandLine::Refused) << 0 << QString();
-    QTest::newRow("scale too large") << QStringList{"--scale=9"} << int(CommandLine::Refused) << 0
+    QTest::newRow("scale too large") << QStringList{"--scale=5"} << int(CommandLine::Refused) << 0
                                      << QString();
     QTest::newRow("scale not a number")
         << QStringList{"--scale=2x"} << int(CommandLine::Refused) << 0 << QString();

@@ -74,6 +74,7 @@ void TestDesktopScale::scaleFitsAThirdOfTheScreen_data()
     QTest::newRow("1440 lines") << 1440 << 2;
     QTest::newRow("2160 lines") << 2160 << 2;
     QTest::newRow("2880 lines") << 2880 << 3;
+    QTest::newRow("8K, no larger than the pictures") << 4320 << 4;
 }
 
 void TestDesktopScale::scaleFitsAThirdOfTheScreen()
