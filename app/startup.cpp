@@ -17,6 +17,8 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     app->installTerminationHandler();
     vxInstallTranslations();
     DesktopScale::apply(scale);
+    // Lets the desktop match the windows to the launcher entry and its icon.
+    app->setDesktopFileName(MprisService::desktopEntry());
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {

@@ -8,7 +8,7 @@ packages=(
   dbus dbus-bin dbus-daemon
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
   qt6-base-private-dev qt6-svg-dev
-  playerctl desktop-file-utils appstream dpkg-dev man-db
+  playerctl desktop-file-utils appstream dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do
