@@ -1,5 +1,6 @@
-// The radio's windows on a desktop, on a real X server driven with xdotool:
-// Hide minimises the player and a raise brings it back, the wheel over the
+// The radio's windows on a desktop, on a real X server driven with xdotool
+// and playerctl: Hide minimises the player and a raise brings it back,
+// play-pause mutes the tuner as the mute key does, the wheel over the
 // player turns the volume, a click in the preset list selects a row and a
 // double click tunes it, a resized screen keeps the phone's shape, and the
 // soft keys answer the pointer on a screen drawn at scale 2.
@@ -50,6 +51,7 @@ private slots:
     void cleanup() { endRadio(); }
 
     void hideMinimisesAndARaiseRestores();
+    void playPauseMutesTheTuner();
     void wheelOverThePlayerTurnsTheVolume();
     void clickSelectsAndDoubleClickTunesAPreset();
     void fittedSizeKeepsThePhoneShape_data();
@@ -88,6 +90,20 @@ void TestDesktopWindow::hideMinimisesAndARaiseRestores()
     QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "raise()");
     QTRY_VERIFY(!frame->isMinimized());
     QCOMPARE(manager()->mainFrame(), frame);
+}
+
+void TestDesktopWindow::playPauseMutesTheTuner()
+{
+    startRadio();
+    MprisService service(manager());
+    QVERIFY(service.start());
+    SimulatedTuner::instance().clearCalls();
+    desktopfixture::playerctl({"play-pause"});
+    QCOMPARE(callsNamed("radio_mute"), QStringList{"radio_mute(1)"});
+    QVERIFY(store()->muted);
+    desktopfixture::playerctl({"play-pause"});
+    QCOMPARE(callsNamed("radio_mute"), QStringList({"radio_mute(1)", "radio_mute(0)"}));
+    QVERIFY(!store()->muted);
 }
 
 void TestDesktopWindow::wheelOverThePlayerTurnsTheVolume()
