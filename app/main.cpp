@@ -1,7 +1,12 @@
+#include "app/commandline.h"
 #include "app/fmradio_application.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)
 {
-    return fmradioMain(new FMRADIO_Application(argc, argv));
+    CommandLine commandLine;
+    int status = 0;
+    if (commandLine.answer(argc, argv, status))
+        return status;
+    return fmradioMain(new FMRADIO_Application(argc, argv), commandLine.scale());
 }

@@ -1,6 +1,10 @@
 #include "app/startup.h"
 
 #include "app/fmradio_application.h"
+#include "desktop/desktopscale.h"
+#include "desktop/mprisservice.h"
+#include "desktop/playerwheel.h"
+#include "desktop/windowaspect.h"
 #include "platform/toolkit/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
@@ -8,7 +12,7 @@
 
 #include <cstdio>
 
-int fmradioMain(FMRADIO_Application* app)
+int fmradioMain(FMRADIO_Application* app, int scale)
 {
     // The tuner is chosen before anything else, so that a tuner that cannot
     // be used ends the program before any window opens.
@@ -30,12 +34,19 @@ int fmradioMain(FMRADIO_Application* app)
     }
     app->installTerminationHandler();
     vxInstallTranslations();
+    DesktopScale::apply(scale);
+    // Lets the desktop match the windows to the launcher entry and its icon.
+    app->setDesktopFileName(MprisService::desktopEntry());
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {
         app->quit();
         return 0;
     }
+    // The desktop's media controls, wheel and window shape; they go with the manager.
+    (new MprisService(manager))->start();
+    app->installEventFilter(new PlayerWheel(manager));
+    app->installEventFilter(new WindowAspect(manager));
     if (manager->terminatePending())
         manager->quitRadio();
     int result = 0;

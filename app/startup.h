@@ -4,4 +4,6 @@ class FMRADIO_Application;
 
 // Runs the radio on `app` (which it takes over) and returns the process
 // exit status: 0 when start-up fails, otherwise the event loop's value.
-int fmradioMain(FMRADIO_Application* app);
+// `scale`: the whole-number scale of the phone screen, 0 for one that suits
+// the screen.
+int fmradioMain(FMRADIO_Application* app, int scale = 1);

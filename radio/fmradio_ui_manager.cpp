@@ -341,6 +341,7 @@ void FMRADIO_UI_Manager::onSigRaise()
         createPlayerScreen();
         return;
     }
+    m_MainFrame->setWindowState(m_MainFrame->windowState() & ~Qt::WindowMinimized);
     m_MainFrame->show();
     m_MainFrame->raise();
     m_MainFrame->activateWindow();

@@ -9,6 +9,8 @@ packages=(
   dbus dbus-bin dbus-daemon
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
   linux-libc-dev binutils qemu-system-x86 busybox-static
+  qt6-base-private-dev qt6-svg-dev
+  playerctl desktop-file-utils appstream dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,7 +7,10 @@
 //
 // The content decides the format, so a picture may be stored as PNG under
 // a name ending in ".gif", ".jpg" or ".g". An empty name gives an empty
-// pixmap; an unknown one an empty pixmap and one warning.
+// pixmap; an unknown one an empty pixmap and one warning. Where the
+// application draws at a larger pixel ratio (a scaled desktop screen), the
+// picture comes from the copy drawn at that size, with that pixel ratio, so
+// its deviceIndependentSize() is that of the picture.
 class RES_ICON_Reader
 {
 public:

@@ -113,13 +113,15 @@ int VxFiveWayButton::directionAt(const QPoint& pos) const
 
 QSize VxFiveWayButton::sizeHint() const
 {
-    return m_normal.isNull() ? QSize(64, 64) : m_normal.size();
+    return m_normal.isNull() ? QSize(64, 64) : m_normal.deviceIndependentSize().toSize();
 }
 
 void VxFiveWayButton::drawCentred(QPainter& painter, const QPixmap& pixmap)
 {
-    if (!pixmap.isNull())
-        painter.drawPixmap((width() - pixmap.width()) / 2, (height() - pixmap.height()) / 2, pixmap);
+    if (pixmap.isNull())
+        return;
+    const QSize size = pixmap.deviceIndependentSize().toSize();
+    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, pixmap);
 }
 
 void VxFiveWayButton::paintEvent(QPaintEvent*)

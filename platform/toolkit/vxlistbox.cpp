@@ -233,18 +233,23 @@ void VxListBox::keyPressEvent(QKeyEvent* event)
 
 void VxListBox::mousePressEvent(QMouseEvent* event)
 {
+    // A click makes a row current; a double click chooses it, as the
+    // centre key does.
     const int row = rowAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || row < 0)
         return;
-    if (row == m_current)
-        choose(row);
-    else
+    if (row != m_current)
         setCurrentItem(row);
 }
 
 void VxListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    mousePressEvent(event);
+    const int row = rowAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || row < 0)
+        return;
+    if (row != m_current)
+        setCurrentItem(row);
+    choose(row);
 }
 
 void VxListBox::resizeEvent(QResizeEvent* event)

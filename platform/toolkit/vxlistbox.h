@@ -9,8 +9,8 @@ class VxListBoxItem;
 // A list of rows (VxListBoxItem) with one current, highlighted row.
 //
 // From its first row on, the list always has a current row. Up and Down
-// move it (round the ends); Return, Enter, Space and Select, or a click on
-// the current row, emit selected(row). The list can be made a single-choice
+// move it (round the ends), and so does a click on a row; Return, Enter,
+// Space and Select, or a double click on a row, emit selected(row). The list can be made a single-choice
 // list (setCheckable): one row carries a check mark, and choosing a row
 // checks it. With the marquee enabled for the text region, the current
 // row's text scrolls when it does not fit. `flags` and `classId` are

@@ -221,7 +221,10 @@ QFont VxPopup::titleFont() const
 
 QRect VxPopup::titleArea() const
 {
-    const int x = m_icon.isNull() ? 10 : 10 + std::min(22, m_icon.width()) + 8;
+    const int x =
+        m_icon.isNull()
+            ? 10
+            : 10 + m_icon.deviceIndependentSize().toSize().scaled(22, 22, Qt::KeepAspectRatio).width() + 8;
     return QRect(x, 3, width() - x - 10, HeaderHeight - 3);
 }
 
@@ -235,10 +238,13 @@ void VxPopup::paintEvent(QPaintEvent*)
     p.fillRect(QRect(0, 0, width(), 3), VxTheme::accent());
 
     if (!m_icon.isNull()) {
-        const QPixmap icon = m_icon.size() == QSize(22, 22)
-                                 ? m_icon
-                                 : m_icon.scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(10, 3 + (HeaderHeight - 3 - icon.height()) / 2, icon);
+        // 22 x 22, from a larger picture where the screen is drawn larger.
+        const QSize size = m_icon.deviceIndependentSize().toSize().scaled(22, 22, Qt::KeepAspectRatio);
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(10, 3 + (HeaderHeight - 3 - size.height()) / 2, size.width(), size.height()),
+                     m_icon);
+        p.restore();
     }
     p.setPen(VxTheme::text());
     p.setFont(titleFont());

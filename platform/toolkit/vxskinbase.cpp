@@ -38,11 +38,12 @@ void VxSkinBase::paintBackground(QPainter& painter)
         painter.fillRect(rect(), m_color);
     if (m_background.isNull())
         return;
-    if (m_background.size() == size()) {
+    const QSize pictureSize = m_background.deviceIndependentSize().toSize();
+    if (pictureSize == size()) {
         painter.drawPixmap(0, 0, m_background);
         return;
     }
-    const QSize scaled = m_background.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSize scaled = pictureSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
                              scaled.height()),

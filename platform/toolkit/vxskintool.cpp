@@ -8,12 +8,21 @@ QPixmap VxSkinTool::process(const QPixmap& pixmap, int w, int h, int policy)
 {
     if (pixmap.isNull() || w <= 0 || h <= 0)
         return QPixmap();
-    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    // Sizes are those of the picture as drawn; a picture with a larger pixel
+    // ratio gives a result with that ratio, drawn at its full size.
+    const qreal ratio = pixmap.devicePixelRatio();
+    QImage out(qRound(w * ratio), qRound(h * ratio), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int pw = pixmap.width();
-    const int ph = pixmap.height();
+    const QSize logical = pixmap.deviceIndependentSize().toSize();
+    const int pw = logical.width();
+    const int ph = logical.height();
+    // Source rectangles are in the picture's own pixels.
+    const auto source = [ratio](int x, int y, int sw, int sh) {
+        return QRectF(x * ratio, y * ratio, sw * ratio, sh * ratio);
+    };
     switch (policy) {
     case Tile:
         p.drawTiledPixmap(0, 0, w, h, pixmap);
@@ -29,7 +38,7 @@ QPixmap VxSkinTool::process(const QPixmap& pixmap, int w, int h, int policy)
         break;
     case KeepAspectFit:
     case KeepAspectCover: {
-        const QSize scaled = pixmap.size().scaled(
+        const QSize scaled = logical.scaled(
             w, h, policy == KeepAspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
         p.drawPixmap(
             QRect((w - scaled.width()) / 2, (h - scaled.height()) / 2, scaled.width(), scaled.height()),
@@ -38,9 +47,9 @@ QPixmap VxSkinTool::process(const QPixmap& pixmap, int w, int h, int policy)
     }
     case ThreePart: {
         const int edge = std::min(pw / 3, w / 2);
-        p.drawPixmap(QRect(0, 0, edge, h), pixmap, QRect(0, 0, edge, ph));
-        p.drawPixmap(QRect(edge, 0, w - 2 * edge, h), pixmap, QRect(edge, 0, pw - 2 * edge, ph));
-        p.drawPixmap(QRect(w - edge, 0, edge, h), pixmap, QRect(pw - edge, 0, edge, ph));
+        p.drawPixmap(QRectF(0, 0, edge, h), pixmap, source(0, 0, edge, ph));
+        p.drawPixmap(QRectF(edge, 0, w - 2 * edge, h), pixmap, source(edge, 0, pw - 2 * edge, ph));
+        p.drawPixmap(QRectF(w - edge, 0, edge, h), pixmap, source(pw - edge, 0, edge, ph));
         break;
     }
     case NoStretch:
@@ -107,9 +116,19 @@ bool VxSkinTool::blendBlt(QImage& dst, int dx, int dy, int w, int h, const QImag
 bool VxSkinTool::blendBlt(QPixmap& dst, int dx, int dy, int w, int h, const QPixmap& src, int sx, int sy,
                           int srcPercent)
 {
+    // Coordinates are those of the pictures as drawn: with a larger pixel
+    // ratio they cover more pixels, and `src` is brought to the ratio of `dst`.
+    const qreal ratio = dst.devicePixelRatio();
+    QImage from = src.toImage();
+    if (from.devicePixelRatio() != ratio) {
+        const QSizeF logical = src.deviceIndependentSize();
+        from = from.scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     QImage image = dst.toImage();
-    if (!blendBlt(image, dx, dy, w, h, src.toImage(), sx, sy, srcPercent))
+    const auto px = [ratio](int v) { return qRound(v * ratio); };
+    if (!blendBlt(image, px(dx), px(dy), px(w), px(h), from, px(sx), px(sy), srcPercent))
         return false;
     dst = QPixmap::fromImage(image);
+    dst.setDevicePixelRatio(ratio);
     return true;
 }

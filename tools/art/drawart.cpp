@@ -1,6 +1,10 @@
 // Draws the program's pictures and writes them as PNG files (whatever the
-// extension of their names) into the folder given as the only argument.
-// Run by generate.sh; the results are committed under resources/icons/.
+// extension of their names) into the folder given as the first argument,
+// once at their own size and again at 2, 3 and 4 times it (in the folders
+// 2x, 3x and 4x), so the screen is sharp when drawn larger on a desktop. The
+// second argument names the folder of the desktop icon: hicolor PNG sizes
+// and an SVG. Run by generate.sh; the results are committed under
+// resources/icons/ and data/icons/.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include <cstdio>
@@ -25,17 +30,23 @@ constexpr int Pad = 64; // five-way pictures are Pad x Pad
 
 QString outDir;
 bool ok = true;
+// The pictures are drawn in their own sizes on a canvas this many times as
+// large.
+int Scale = 1;
 
-QImage canvas(int w, int h)
+QImage canvas(int w, int h, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * Scale, h * Scale, format);
+    image.setDevicePixelRatio(Scale);
     image.fill(Qt::transparent);
     return image;
 }
 
 void save(const QImage& image, const char* name)
 {
-    const QString path = outDir + QLatin1Char('/') + QLatin1String(name);
+    const QString dir = Scale == 1 ? outDir : outDir + QStringLiteral("/%1x").arg(Scale);
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
     if (!image.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ok = false;
@@ -106,7 +117,7 @@ void drawIcons()
 void drawPictureArea()
 {
     const int w = 240, h = 256;
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, 0, h);
@@ -271,20 +282,90 @@ void drawControllerBackground()
     save(image, "media_controller_bg_std.g");
 }
 
+// ---- the program's icon on the desktop (256 x 256 units) ----
+
+void drawAppIcon(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 16, 0, 240);
+    bg.setColorAt(0, QColor(0x2a, 0x33, 0x40));
+    bg.setColorAt(1, QColor(0x10, 0x14, 0x1a));
+    p.setPen(QPen(Edge, 4));
+    p.setBrush(bg);
+    p.drawRoundedRect(QRectF(16, 16, 224, 224), 44, 44);
+
+    QRadialGradient glow(QPointF(128, 96), 110);
+    glow.setColorAt(0, QColor(0xff, 0xa5, 0x1f, 90));
+    glow.setColorAt(1, QColor(0xff, 0xa5, 0x1f, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawRoundedRect(QRectF(18, 18, 220, 220), 42, 42);
+
+    // The mast with its waves.
+    const QPointF top(128, 92);
+    p.setPen(QPen(Ink, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(top, QPointF(92, 200));
+    p.drawLine(top, QPointF(164, 200));
+    p.setPen(QPen(Ink, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(114, 134), QPointF(142, 134));
+    p.drawLine(QPointF(104, 166), QPointF(152, 166));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawEllipse(top, 14, 14);
+    for (int i = 1; i <= 2; ++i) {
+        const double r = 14.0 + i * 26.0;
+        QColor c = Accent;
+        c.setAlpha(255 - i * 60);
+        p.setPen(QPen(c, 12, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        const QRectF box(top.x() - r, top.y() - r, 2 * r, 2 * r);
+        p.drawArc(box, int(-40 * 16), int(80 * 16));
+        p.drawArc(box, int(140 * 16), int(80 * 16));
+    }
+}
+
+void writeAppIcon(const QString& dir, const QString& name)
+{
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.scale(size / 256.0, size / 256.0);
+        drawAppIcon(p);
+        p.end();
+        const QString folder = dir + QStringLiteral("/%1x%1/apps").arg(size);
+        QDir().mkpath(folder);
+        if (!image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG"))
+            ok = false;
+    }
+    const QString folder = dir + QStringLiteral("/scalable/apps");
+    QDir().mkpath(folder);
+    QSvgGenerator svg;
+    svg.setFileName(folder + QLatin1Char('/') + name + QStringLiteral(".svg"));
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("FM Radio"));
+    QPainter p(&svg);
+    drawAppIcon(p);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drawart OUTPUT-FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: drawart PICTURE-FOLDER ICON-FOLDER\n");
         return 2;
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
-    drawIcons();
-    drawPictureArea();
-    drawFiveWay();
-    drawControllerBackground();
+    for (Scale = 1; Scale <= 4; ++Scale) {
+        drawIcons();
+        drawPictureArea();
+        drawFiveWay();
+        drawControllerBackground();
+    }
+    writeAppIcon(QString::fromLocal8Bit(argv[2]), QStringLiteral("org.vesk.fmradio"));
     return ok ? 0 : 1;
 }

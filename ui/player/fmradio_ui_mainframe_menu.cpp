@@ -130,6 +130,9 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
         msg << qint32(channels::ReturnToIdleCode);
         msg.send();
         manager->m_QuitOnQuickQuit = false;
+        // On a desktop the idle screen is the desktop itself: the radio
+        // plays on from the task bar until a raise brings the screen back.
+        showMinimized();
         break;
     }
     case ItemMute:

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's own command line. Options of the tuner layer (--tuner=...)
+// and Qt's own options (-platform NAME, ...) are accepted and left in the
+// argument list for those who read them. Nothing here needs a display, so
+// --help and --version answer anywhere.
+class CommandLine
+{
+public:
+    enum Action
+    {
+        Run,     // start the radio
+        Help,    // print helpText() and end with status 0
+        Version, // print versionText() and end with status 0
+        Refused  // print error() on standard error and end with status 2
+    };
+
+    Action parse(const QStringList& arguments);
+
+    // Parses argv; for --help, --version or a refused option prints the
+    // answer and returns true, with the exit status in `status`.
+    bool answer(int argc, char** argv, int& status);
+
+    // What was asked for: 0 lets the radio pick a scale that suits the screen.
+    int scale() const { return m_scale; }
+    // The value of --tuner=, empty when not given.
+    QString tuner() const { return m_tuner; }
+    // One line saying what was wrong, for Refused.
+    QString error() const { return m_error; }
+
+    static QString helpText();
+    static QString versionText();
+
+private:
+    Action refuse(const QString& line);
+
+    int m_scale = 0;
+    QString m_tuner;
+    QString m_error;
+};

@@ -1,0 +1,21 @@
+# The Debian package: `cpack -G DEB` in the build folder. The libraries it
+# needs are found by dpkg-shlibdeps; the Qt platform plugins are loaded at
+# run time and so named here.
+set(CPACK_PACKAGE_NAME fmradio)
+set(CPACK_PACKAGE_VENDOR "FM Radio developers")
+set(CPACK_PACKAGE_CONTACT "FM Radio developers <fmradio@vesk.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "FM radio with station presets in bands")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tunes, steps, seeks and scans the FM band and keeps named station presets
+in banks of nine. A phone application that also runs on the desktop, with
+media key and media control (MPRIS) support. Without tuner hardware it drives
+a simulated tuner.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, dbus-session-bus | default-dbus-session-bus")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "playerctl")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

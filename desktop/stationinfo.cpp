@@ -1,0 +1,44 @@
+#include "desktop/stationinfo.h"
+
+#include "radio/displaylines.h"
+#include "store/fmradio_band.h"
+#include "store/fmradio_datamanager.h"
+#include "store/fmradio_preset.h"
+
+#include <QDBusObjectPath>
+
+StationInfo StationInfo::current(FMRADIO_DataManager& store)
+{
+    StationInfo info;
+    const FMRADIO_Band* band = store.currentBand;
+    if (!band)
+        return info;
+    info.kHz = static_cast<quint32>(band->lastfreq);
+    info.frequencyText = DisplayLines::compose(store, false, false).frequency;
+    info.band = band->name;
+    if (const FMRADIO_Preset* preset = band->current())
+        info.presetName = preset->name;
+    // The RDS record of the tuned station, once the radio decodes RDS, fills
+    // rdsName (PS) and rdsText (RT) here.
+    return info;
+}
+
+QVariantMap StationInfo::mprisMetadata() const
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("mpris:trackid"),
+               QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/vesk/fmradio/station/%1").arg(kHz))));
+    map.insert(QStringLiteral("xesam:title"), presetName.isEmpty() ? frequencyText : presetName);
+    map.insert(QStringLiteral("xesam:album"), band);
+    if (!rdsName.isEmpty())
+        map.insert(QStringLiteral("xesam:artist"), QStringList{rdsName});
+    if (!rdsText.isEmpty())
+        map.insert(QStringLiteral("xesam:comment"), QStringList{rdsText});
+    return map;
+}
+
+bool StationInfo::operator==(const StationInfo& other) const
+{
+    return kHz == other.kHz && frequencyText == other.frequencyText && band == other.band &&
+           presetName == other.presetName && rdsName == other.rdsName && rdsText == other.rdsText;
+}

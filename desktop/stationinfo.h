@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class FMRADIO_DataManager;
+
+// What the radio plays, as the desktop's media controls show it.
+struct StationInfo
+{
+    quint32 kHz = 0;
+    QString frequencyText; // "87.5 FM"
+    QString band;          // the band's name
+    QString presetName;    // the name of the tuned preset, empty for none or an unnamed one
+    QString rdsName;       // RDS programme service name (PS), empty while unknown
+    QString rdsText;       // RDS RadioText (RT), empty while unknown
+
+    // The station the store says is tuned.
+    static StationInfo current(FMRADIO_DataManager& store);
+
+    // The MPRIS metadata: the preset name or else the frequency text as
+    // title, the band as album, PS as artist and RT as comment when known.
+    QVariantMap mprisMetadata() const;
+
+    bool operator==(const StationInfo& other) const;
+    bool operator!=(const StationInfo& other) const { return !(*this == other); }
+};

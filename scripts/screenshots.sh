@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Refreshes the README's screenshots: runs the screenshot tests (English
+# texts, their own X server) and copies the pictures they make into
+# docs/screenshots/. Commit the result.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+scripts/install-deps.sh
+scripts/build.sh
+build="${FMRADIO_BUILD_DIR:-build}"
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+(cd "$build" && FMRADIO_ARTEFACTS="$shots" \
+  ctest --output-on-failure -R '^(tst_playerscreens|tst_presetscreens|tst_desktopscale)$')
+mkdir -p "$repo/docs/screenshots"
+# test artefact -> README picture
+while read -r from to; do
+  cp "$shots/$from" "$repo/docs/screenshots/$to"
+done <<'LIST'
+player-named-preset.png player.png
+player-muted-options.png player-options.png
+presets-list.png presets.png
+presets-name-dialog.png presets-name.png
+player-scale-2.png player-scale-2.png
+LIST
+echo "screenshots written to docs/screenshots/"

@@ -1,0 +1,113 @@
+// The command line: the parser's verdicts, and the real program's answers
+// (text, exit status) to --help, --version and bad options.
+#include "app/commandline.h"
+#include "tests/common/testsupport.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void programAnswers_data();
+    void programAnswers();
+};
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("tuner");
+
+    QTest::newRow("nothing") << QStringList{} << int(CommandLine::Run) << 0 << QString();
+    QTest::newRow("scale and tuner") << QStringList{"--scale=3", "--tuner=v4l2:/dev/radio1"}
+                                     << int(CommandLine::Run) << 3 << "v4l2:/dev/radio1";
+    QTest::newRow("Qt's options pass")
+        << QStringList{"-platform", "offscreen", "-reverse"} << int(CommandLine::Run) << 0 << QString();
+    QTest::newRow("help wins over a bad option")
+        << QStringList{"--help", "--bogus"} << int(CommandLine::Help) << 0 << QString();
+    QTest::newRow("scale 0") << QStringList{"--scale=0"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("scale too large") << QStringList{"--scale=5"} << int(CommandLine::Refused) << 0
+                                     << QString();
+    QTest::newRow("scale not a number")
+        << QStringList{"--scale=2x"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("scale without =") << QStringList{"--scale", "2"} << int(CommandLine::Refused) << 0
+                                     << QString();
+    QTest::newRow("empty tuner") << QStringList{"--tuner="} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("Qt option without its value")
+        << QStringList{"-platform"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("a plain word") << QStringList{"radio"} << int(CommandLine::Refused) << 0 << QString();
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(int, scale);
+    QFETCH(QString, tuner);
+    CommandLine line;
+    QCOMPARE(int(line.parse(QStringList{"fmradio"} + args)), action);
+    if (action == CommandLine::Refused) {
+        QVERIFY(!line.error().isEmpty());
+        QVERIFY(!line.error().contains('\n'));
+        return;
+    }
+    QCOMPARE(line.scale(), scale);
+    QCOMPARE(line.tuner(), tuner);
+}
+
+void TestCommandLine::programAnswers_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("stdoutPattern");
+    QTest::addColumn<QString>("stderrPattern");
+
+    // Every option the program knows has its own line in the help.
+    QTest::newRow("--help")
+        << QStringList{"--help"} << 0
+        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --help[^\\n]*\\n"
+           "  --version[^\\n]*\\n"
+        << "^$";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$"
+                               << "^$";
+    QTest::newRow("--version with a tuner")
+        << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$"
+        << "^$";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
+                                    << "^fmradio: [^\\n]*--bogus[^\\n]*\\n$";
+    QTest::newRow("bad scale") << QStringList{"--scale=zero"} << 2 << "^$"
+                               << "^fmradio: [^\\n]*zero[^\\n]*\\n$";
+}
+
+void TestCommandLine::programAnswers()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, stdoutPattern);
+    QFETCH(QString, stderrPattern);
+    QProcess radio;
+    // No display is needed to answer.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    radio.setProcessEnvironment(env);
+    radio.start(testsupport::builtProgram("fmradio"), args);
+    QVERIFY(radio.waitForFinished(10000));
+    QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromLocal8Bit(radio.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(radio.readAllStandardError());
+    QCOMPARE(radio.exitCode(), status);
+    QVERIFY2(QRegularExpression(stdoutPattern, QRegularExpression::DotMatchesEverythingOption)
+                 .match(out)
+                 .hasMatch(),
+             qPrintable(out));
+    QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

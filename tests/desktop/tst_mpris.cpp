@@ -1,0 +1,213 @@
+// The radio's MPRIS2 service, driven by playerctl and dbus-send against the
+// real fmradio on the test's private session bus, as a desktop's media keys
+// and media controls drive it.
+#include "app/channels.h"
+#include "platform/config/vxconfig.h"
+#include "platform/messaging/keychannel.h"
+#include "platform/messaging/payload.h"
+#include "platform/messaging/qcopchannel.h"
+#include "store/fmradio_datamanager.h"
+#include "tests/common/testsupport.h"
+#include "tests/desktop/desktopfixture.h"
+#include "tests/store/storefixture.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDataStream>
+#include <QtTest>
+
+using namespace desktopfixture;
+
+namespace {
+
+QByteArray ints(std::initializer_list<int> values)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    payload::prepare(out);
+    for (int v : values)
+        out << qint32(v);
+    return data;
+}
+
+// Records the player's PropertiesChanged signals.
+class ChangeRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    ChangeRecorder()
+    {
+        QDBusConnection::sessionBus().connect(QString(), "/org/mpris/MediaPlayer2",
+                                              "org.freedesktop.DBus.Properties", "PropertiesChanged", this,
+                                              SLOT(onChanged(QString, QVariantMap, QStringList)));
+    }
+    // True once a change of `property` arrived whose value, as text (the
+    // title for Metadata, the level 0..7 for Volume), is `value`.
+    bool waitFor(const QString& property, const QString& value)
+    {
+        return testsupport::waitFor([&] { return seen.contains(property + "=" + value); }, 10000);
+    }
+    QStringList seen;
+
+public slots:
+    void onChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
+    {
+        if (interface != "org.mpris.MediaPlayer2.Player")
+            return;
+        for (auto it = changed.begin(); it != changed.end(); ++it) {
+            QVariant value = it.value();
+            if (it.key() == "Metadata") {
+                QVariantMap map;
+                value.value<QDBusArgument>() >> map;
+                value = map.value("xesam:title");
+            } else if (it.key() == "Volume") {
+                value = qRound(value.toDouble() * 7); // as a level
+            }
+            seen << it.key() + "=" + value.toString();
+        }
+    }
+};
+
+// The radio's volume as playerctl reports it, in levels 0..7.
+int volumeLevel()
+{
+    return qRound(playerctl({"volume"}).toDouble() * 7);
+}
+
+} // namespace
+
+class TestMpris : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void playerctlControlsTheRadio();
+    void quitSavesTheStations();
+    void controlsFollowSuspension();
+
+private:
+    bool waitForTitle(const QString& title);
+    QProcess m_radio;
+};
+
+void TestMpris::init()
+{
+    storefixture::resetAll();
+}
+
+void TestMpris::cleanup()
+{
+    stop(m_radio);
+}
+
+bool TestMpris::waitForTitle(const QString& title)
+{
+    return testsupport::waitFor([&] { return playerctl({"metadata", "title"}) == title; }, 10000);
+}
+
+void TestMpris::playerctlControlsTheRadio()
+{
+    // A named preset in slot 2 of the first band.
+    FMRADIO_DataManager* store = storefixture::loadStore();
+    QString name;
+    QVERIFY(store->storePreset(1, 101200, name, 0));
+    QVERIFY(store->setFrequency(87500));
+    storefixture::quitStore();
+    QVERIFY(storefixture::sql("update fmradio_table_4 set name = 'Jazz' where channel = 1"));
+
+    QVERIFY(startRadio(m_radio));
+    ChangeRecorder changes;
+    QCOMPARE(playerctl({"status"}), QString("Playing"));
+    QCOMPARE(playerctl({"metadata", "--format", "{{xesam:title}}|{{xesam:album}}"}), QString("87.5 FM|FM 1"));
+    QCOMPARE(volumeLevel(), 5);
+
+    // Next and previous are the seek keys' short press: one channel step.
+    playerctl({"next"});
+    QVERIFY(waitForTitle("87.6 FM"));
+    QVERIFY(changes.waitFor("Metadata", "87.6 FM"));
+    playerctl({"previous"});
+    QVERIFY(waitForTitle("87.5 FM"));
+
+    // A preset chosen with its digit key in the window: its name is the title.
+    QVERIFY(!focusWindow("FM Radio").isEmpty());
+    run("xdotool", {"key", "2"});
+    QVERIFY(waitForTitle("Jazz"));
+    QVERIFY(changes.waitFor("Metadata", "Jazz"));
+
+    // Play-pause is the mute key; the hard mute key shows as a pause too.
+    playerctl({"play-pause"});
+    QVERIFY(changes.waitFor("PlaybackStatus", "Paused"));
+    QCOMPARE(playerctl({"status"}), QString("Paused"));
+    // Muted, the volume does not change, as with the volume keys.
+    playerctl({"volume", "0.3"});
+    QCOMPARE(volumeLevel(), 5);
+    playerctl({"play"});
+    QVERIFY(changes.waitFor("PlaybackStatus", "Playing"));
+    QCopChannel::send(UTIL_GetKeyEventChannel(), "keyMsg(int,int)", ints({4169, 1}));
+    QVERIFY(testsupport::waitFor([&] { return playerctl({"status"}) == "Paused"; }, 10000));
+    playerctl({"pause"});
+    QCOMPARE(playerctl({"status"}), QString("Paused"));
+    playerctl({"play-pause"});
+    QCOMPARE(playerctl({"status"}), QString("Playing"));
+
+    // The volume 0..1 maps onto the levels 0..7 both ways.
+    playerctl({"volume", "0.43"});
+    QVERIFY(changes.waitFor("Volume", "3"));
+    QCOMPARE(volumeLevel(), 3);
+    playerctl({"volume", "2"});
+    QCOMPARE(volumeLevel(), 7);
+}
+
+void TestMpris::quitSavesTheStations()
+{
+    QVERIFY(startRadio(m_radio));
+    playerctl({"next"});
+    QVERIFY(waitForTitle("87.6 FM"));
+    playerctl({"volume", "0.3"});
+    QVERIFY(testsupport::waitFor([&] { return volumeLevel() == 2; }));
+
+    QVERIFY(callRoot("Quit"));
+    QVERIFY(m_radio.waitForFinished(10000));
+    QCOMPARE(m_radio.exitCode(), 0);
+    QVERIFY(m_radio.readAllStandardOutput().endsWith("app end\n"));
+    VxConfig settings(VxConfig::getSettingDirectory() + "vesk_fmradio.cfg");
+    QCOMPARE(settings.readNumEntry("SETTINGS", "Volume", -1), 2);
+    QCOMPARE(storefixture::rows("select lastfreq from FMRADIO_BAND_TABLE_9 order by UID").first(),
+             QStringList{"87600"});
+}
+
+void TestMpris::controlsFollowSuspension()
+{
+    QVERIFY(startRadio(m_radio));
+    QDBusInterface player("org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+                          "org.mpris.MediaPlayer2.Player");
+    QDBusInterface root("org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+                        "org.mpris.MediaPlayer2");
+    QCOMPARE(root.property("Identity").toString(), QString("FM Radio"));
+    QCOMPARE(root.property("DesktopEntry").toString(), QString("org.vesk.fmradio"));
+    QCOMPARE(player.property("CanGoNext").toBool(), true);
+    ChangeRecorder changes;
+
+    QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "standby(int)", ints({0}));
+    QVERIFY(changes.waitFor("PlaybackStatus", "Stopped"));
+    QVERIFY(changes.waitFor("CanGoNext", "false"));
+    QCOMPARE(player.property("CanPlay").toBool(), false);
+    // No seeking while the controls are off.
+    playerctl({"next"});
+    playerctl({"play-pause"});
+    QCOMPARE(player.property("Metadata").toMap().value("xesam:title").toString(), QString("87.5 FM"));
+    QCOMPARE(playerctl({"status"}), QString("Stopped"));
+
+    QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "standby(int)", ints({1}));
+    QVERIFY(changes.waitFor("PlaybackStatus", "Playing"));
+    QVERIFY(changes.waitFor("CanGoNext", "true"));
+    playerctl({"next"});
+    QVERIFY(waitForTitle("87.6 FM"));
+}
+
+QTEST_GUILESS_MAIN(TestMpris)
+#include "tst_mpris.moc"
