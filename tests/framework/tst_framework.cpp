@@ -80,6 +80,7 @@ class TestFramework : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void frameworkRequests_data();
     void frameworkRequests();
     void hardKeysArePublished_data();
@@ -89,6 +90,19 @@ private slots:
     void singleInstanceWithoutSessionBus();
     void sleepNoticesBecomeStandbyEvents();
 };
+
+void TestFramework::initTestCase()
+{
+    // The bus takes the channel's subscription in its own time: until a probe
+    // comes back, a message sent now could pass by unseen.
+    RecordingApp* app = recorder();
+    QVERIFY(waitFor(
+        [&] {
+            QCopChannel::send(VxApplication::frameworkChannel(), "standby(int)", intPayload(77));
+            return waitFor([&] { return app->standby.contains(77); }, 200);
+        },
+        10000));
+}
 
 void TestFramework::frameworkRequests_data()
 {
