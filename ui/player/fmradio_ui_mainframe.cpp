@@ -14,6 +14,7 @@
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
+#include "ui/player/rdsview.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,6 +82,7 @@ void FMRADIO_UI_MainFrame::buildScreen()
 {
     RES_ICON_Reader icons;
     controllerPanel = new VxPanel(contentPanel, nullptr, 0, 56);
+    rdsPanel = new RdsView(contentPanel);
     contentPanel->setVxBackground(icons.getIcon(QLatin1String(ContentPicture), true));
     skin = MediaControllerSkin::read();
 
@@ -169,6 +171,7 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     H = std::max(0, H);
 
     controllerPanel->setGeometry(0, Hc - H, W, H);
+    rdsPanel->setGeometry(0, 0, W, std::max(0, Hc - H));
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
     frequencyLabel->setPreferredWidth(w);

@@ -6,6 +6,7 @@
 class FMRADIO_DataManager;
 class FMRADIO_UI_Manager;
 class QTimer;
+class RdsView;
 class VxFiveWayButton;
 class VxKeyObject;
 class VxLabel;
@@ -58,6 +59,7 @@ public:
     VxScrollPanel* contentArea() const { return contentPanel; }
     VxLabel* frequencyLine() const { return frequencyLabel; }
     VxLabel* stationLine() const { return stationLabel; }
+    RdsView* rdsView() const { return rdsPanel; }
     VxSoftKey* softKeyBar() const { return softKey; }
     VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
     VxOptionsMenu* bandMenuWidget() const { return bandMenu; }
@@ -110,6 +112,7 @@ private:
     VxFiveWayButton* fiveWay = nullptr;
     VxLabel* frequencyLabel = nullptr;
     VxLabel* stationLabel = nullptr;
+    RdsView* rdsPanel = nullptr; // the station's RDS over the picture
     VxSoftKey* softKey = nullptr;
     VxOptionsMenu* optionsMenu = nullptr;
     VxOptionsMenu* bandMenu = nullptr;
