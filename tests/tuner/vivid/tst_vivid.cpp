@@ -4,10 +4,12 @@
 // run-vivid-vm.sh boots; the headphone jack is a uinput switch device made
 // here, and the device vanishing is vivid unbound from its driver.
 #include "platform/messaging/qcopchannel.h"
+#include "platform/tuner/radio.h"
 #include "platform/tuner/tunerchooser.h"
 #include "platform/tuner/v4l2device.h"
 #include "platform/tuner/v4l2tuner.h"
 #include "radio/rds/rdsdecoder.h"
+#include "radio/rds/rdsreception.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -146,6 +148,7 @@ private slots:
     void presetDuringASearch();
     void rdsNameAndText();
     void muteAndVolume();
+    void driverOperationsOnTheChosenReceiver();
     void headphoneJackIsTheAudioPath();
     void vanishedDeviceIsAPulledHeadset();
 };
@@ -356,6 +359,42 @@ void TestVivid::muteAndVolume()
         QCOMPARE(controlValue(V4L2_CID_AUDIO_VOLUME), volume.minimum);
     QCOMPARE(tuner.levelADC(), 100); // the radio plays on either way
     tuner.close();
+}
+
+void TestVivid::driverOperationsOnTheChosenReceiver()
+{
+    // As the program does it: chosen on the command line, then used only
+    // through the radio_* operations; RDS reaches the one reception.
+    QCOMPARE(TunerChooser::apply({QStringLiteral("fmradio"), QStringLiteral("--tuner=v4l2:/dev/radio0")}),
+             -1);
+    const RdsReception& rds = RdsReception::instance();
+    radio_set_space(100);
+    QCOMPARE(radio_get_audio_path(), 0);
+    QVERIFY(radio_init(98000, 1, 0, 1, 0) >= -1);
+    radio_preset(98000, 0);
+    QVERIFY(waitFor([&] { return rds.station().psValid; }, 30000));
+    QCOMPARE(rds.station().ps, QStringLiteral("98000.0"));
+
+    // A seek clears what the last station sent; the next one is heard.
+    radio_init_search(98100, 1, 13);
+    QVERIFY(!rds.station().psValid);
+    int freq = 0;
+    QVERIFY(waitFor(
+        [&] {
+            unsigned char found = 0;
+            unsigned char end = 0;
+            return radio_get_search_status(&found, &freq, &end) < 0 || found || end;
+        },
+        30000));
+    QCOMPARE(freq, 99000);
+    radio_preset(freq, 0);
+    QVERIFY(waitFor([&] { return rds.station().psValid; }, 30000));
+    QCOMPARE(rds.station().ps, QStringLiteral("99000.0"));
+    QCOMPARE(rds.nameAt(98000), QStringLiteral("98000.0"));
+    QCOMPARE(radio_has_mute_control(), true);
+    radio_standby();
+    QVERIFY(!rds.station().psValid);
+    radio_close();
 }
 
 void TestVivid::headphoneJackIsTheAudioPath()
