@@ -64,6 +64,7 @@ struct Seek
     int freq = 0;
     int polls = 0;
     int status = 0;
+    QList<int> progress; // where polls found the search still going
 };
 
 // Polls as the radio does, every 100 ms, until a station or the end.
@@ -79,6 +80,8 @@ Seek pollSearch(V4l2Tuner& tuner)
             tuner.levelADC();
             s.found = found;
             s.end = end;
+            if (s.status == 0 && !found && !end)
+                s.progress.append(s.freq);
             return s.status < 0 || found || end;
         },
         60000);
@@ -263,6 +266,12 @@ void TestVivid::seekFindsTheNextStation()
     QCOMPARE(s.end, 0);
     QCOMPARE(s.freq, station);
     QCOMPARE(deviceFrequency(), station);
+    // The search ran while the polls came back: each saw it on its way.
+    for (int kHz : s.progress)
+        QVERIFY2(up ? kHz >= start && kHz <= station : kHz <= start && kHz >= station,
+                 qPrintable(QString::number(kHz)));
+    if (start != station)
+        QVERIFY(!s.progress.isEmpty());
     // vivid's hardware seek claims success without moving: found out at the
     // first search, which the software seek then served.
     QVERIFY(!tuner.hardwareSeekMoves());
