@@ -12,6 +12,7 @@
 #include "radio/rds/rdsreception.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -152,6 +153,7 @@ private slots:
     void rdsNameAndText();
     void muteAndVolume();
     void driverOperationsOnTheChosenReceiver();
+    void radioProgramPlaysTheReceiver();
     void headphoneJackIsTheAudioPath();
     void vanishedDeviceIsAPulledHeadset();
 };
@@ -404,6 +406,37 @@ void TestVivid::driverOperationsOnTheChosenReceiver()
     radio_standby();
     QVERIFY(!rds.station().psValid);
     radio_close();
+}
+
+void TestVivid::radioProgramPlaysTheReceiver()
+{
+    // The radio itself, started as a user starts it (offscreen here), on
+    // the receiver: it tunes the band's frequency and ends orderly.
+    const QString program = QStringLiteral("/test/fmradio");
+    if (!QFile::exists(program))
+        QSKIP("the radio program was not put into the VM");
+    V4l2Tuner other(Radio);
+    QCOMPARE(other.init(101000, 0, 0, 1, 0), 0); // somewhere else first
+    QCOMPARE(deviceFrequency(), 101000);
+
+    QProcess radio;
+    radio.start(program, {QStringLiteral("--tuner=v4l2:/dev/radio0")});
+    QVERIFY(radio.waitForStarted(10000));
+    QByteArray err;
+    QVERIFY(waitFor(
+        [&] {
+            err += radio.readAllStandardError();
+            return err.contains("fmradio: tuner: v4l2:/dev/radio0\n") || radio.state() != QProcess::Running;
+        },
+        60000));
+    QVERIFY2(waitFor([] { return deviceFrequency() == 87500; }, 60000), err.constData());
+    QCOMPARE(radio.state(), QProcess::Running);
+    radio.terminate();
+    QVERIFY(radio.waitForFinished(30000));
+    QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(radio.exitCode(), 0);
+    QVERIFY(radio.readAllStandardOutput().contains("app end"));
+    other.close();
 }
 
 void TestVivid::headphoneJackIsTheAudioPath()
