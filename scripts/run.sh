@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the radio on the simulated tuner.
+# Installs what is missing, builds, and starts the radio (arguments, such as
+# --tuner=simulated, go to the radio).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -24,6 +24,7 @@ public:
     const RdsStation& station() const { return m_decoder.station(); }
     // The last station name heard on `kHz`, empty when none was.
     QString nameAt(int kHz) const { return m_names.value(kHz); }
+    void forgetNames() { m_names.clear(); }
 
 signals:
     // The station record changed (or was cleared by a retune).

@@ -19,10 +19,12 @@ public:
         // A USB FM stick: radio on interface 2, sound card 1 on interface 0.
         usbDevice(QStringLiteral("1-1"));
         radio(QStringLiteral("radio0"), Usb + QStringLiteral("/1-1/1-1:1.2"));
-        card(1, Usb + QStringLiteral("/1-1/1-1:1.0"), {QStringLiteral("pcmC1D0c"), QStringLiteral("pcmC1D0p")});
+        card(1, Usb + QStringLiteral("/1-1/1-1:1.0"),
+             {QStringLiteral("pcmC1D0c"), QStringLiteral("pcmC1D0p")});
         // A USB headset on another port: a capture device of another device.
         usbDevice(QStringLiteral("1-2"));
-        card(0, Usb + QStringLiteral("/1-2/1-2:1.0"), {QStringLiteral("pcmC0D0c"), QStringLiteral("pcmC0D0p")});
+        card(0, Usb + QStringLiteral("/1-2/1-2:1.0"),
+             {QStringLiteral("pcmC0D0c"), QStringLiteral("pcmC0D0p")});
         // The computer's own sound card and a radio that is not on USB.
         card(2, QStringLiteral("devices/pci0000:00/0000:00:1f.3"), {QStringLiteral("pcmC2D0c")});
         radio(QStringLiteral("radio1"), QStringLiteral("devices/platform/fm-radio"));
@@ -33,7 +35,8 @@ public:
         // A stick with two capture devices.
         usbDevice(QStringLiteral("1-4"));
         radio(QStringLiteral("radio3"), Usb + QStringLiteral("/1-4/1-4:1.2"));
-        card(4, Usb + QStringLiteral("/1-4/1-4:1.0"), {QStringLiteral("pcmC4D1c"), QStringLiteral("pcmC4D0c")});
+        card(4, Usb + QStringLiteral("/1-4/1-4:1.0"),
+             {QStringLiteral("pcmC4D1c"), QStringLiteral("pcmC4D0c")});
         // /dev with the radio's node and a link to it.
         QDir().mkpath(path(QStringLiteral("dev")));
         QFile node(path(QStringLiteral("dev/radio0")));
@@ -62,7 +65,8 @@ private:
         const QString own = parent + QLatin1Char('/') + cls + QLatin1Char('/') + name;
         QDir().mkpath(sys(own));
         QDir().mkpath(sys(QStringLiteral("class/") + cls));
-        QFile::link(QStringLiteral("../../") + own, sys(QStringLiteral("class/") + cls + QLatin1Char('/') + name));
+        QFile::link(QStringLiteral("../../") + own,
+                    sys(QStringLiteral("class/") + cls + QLatin1Char('/') + name));
         QFile::link(QStringLiteral("../.."), sys(own + QStringLiteral("/device")));
     }
 

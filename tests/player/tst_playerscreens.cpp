@@ -1,15 +1,19 @@
 // Screenshots of the player screen in its main states, on a real X server,
 // saved as test artefacts: a named preset playing, seeking, scanning, muted
-// with the options menu open, and the band submenu open.
+// with the options menu open, the band submenu open, and the station's RDS
+// name and text over the picture.
+#include "platform/toolkit/vxlabel.h"
 #include "platform/toolkit/vxoptionsmenu.h"
 #include "platform/toolkit/vxpanel.h"
 #include "platform/toolkit/vxscrollpanel.h"
 #include "platform/tuner/simulatedtuner.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_datamanager.h"
+#include "tests/common/rdsblocks.h"
 #include "tests/common/testsupport.h"
 #include "tests/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
+#include "ui/player/rdsview.h"
 
 #include <QDir>
 #include <QPainter>
@@ -66,6 +70,7 @@ private slots:
     void scanning();
     void mutedWithOptions();
     void bandSubmenu();
+    void rdsNameAndText();
 
 private:
     Frame* frame = nullptr;
@@ -126,6 +131,37 @@ void TestPlayerScreens::bandSubmenu()
     QVERIFY(testsupport::waitFor([this] { return frame->bandMenuWidget()->isVisible(); }, 2000));
     QVERIFY(frame->bandMenuWidget()->isItemChecked(0));
     save(screen(frame), QStringLiteral("player-band-submenu"));
+}
+
+void TestPlayerScreens::rdsNameAndText()
+{
+    RdsView* rds = frame->rdsView();
+    const QImage before = screen(frame);
+    QVERIFY(!rds->nameLabel()->isVisible());
+
+    const QByteArray text = "Now playing: Take Five, The Dave Quartet, live from the lounge";
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", text));
+    QCOMPARE(rds->nameText(), QStringLiteral("JAZZ FM"));
+    QCOMPARE(rds->radioText(), QString::fromLatin1(text));
+    QVERIFY(rds->nameLabel()->isVisible());
+    // The text is too long for the screen: it scrolls.
+    QVERIFY(testsupport::waitFor([rds] { return rds->textLabel()->marqueeOffset() != 0; }, 3000));
+    const QImage shot = screen(frame);
+    save(shot, QStringLiteral("player-rds"));
+    // Drawn over the picture, above the strip; the two lines stay as they were.
+    const QRect area = rds->geometry().translated(frame->contentArea()->pos());
+    QVERIFY(area.bottom() <
+            frame->controllerStrip()->geometry().translated(frame->contentArea()->pos()).top());
+    QVERIFY(shot.copy(area) != before.copy(area));
+    QCOMPARE(frame->stationText(), QStringLiteral("FM 1 Jazz Radio Lounge"));
+
+    // A retune clears it, and the picture shows as before.
+    frame->setFocus();
+    QTest::keyClick(frame, Qt::Key_Right);
+    QVERIFY(testsupport::waitFor([rds] { return rds->nameText().isEmpty(); }, 2000));
+    QVERIFY(rds->radioText().isEmpty());
+    QVERIFY(!rds->nameLabel()->isVisible());
+    QVERIFY(screen(frame).copy(area) == before.copy(area));
 }
 
 QTEST_MAIN(TestPlayerScreens)

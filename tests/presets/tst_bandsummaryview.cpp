@@ -7,8 +7,10 @@
 #include "platform/toolkit/vxsinglecapturedlg.h"
 #include "platform/tuner/simulatedtuner.h"
 #include "radio/fmradio_ui_manager.h"
+#include "radio/rds/rdsreception.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
+#include "tests/common/rdsblocks.h"
 #include "tests/common/testsupport.h"
 #include "tests/presets/presetsfixture.h"
 #include "tests/store/storefixture.h"
@@ -515,25 +517,35 @@ void TestBandSummaryView::renamePreset_data()
     QTest::addColumn<QString>("rowText");
     QTest::addColumn<QString>("storedName");
     QTest::addColumn<QString>("notice");
+    QTest::addColumn<QByteArray>("heard"); // the name the station sent, if any
 
     const QString failed = QStringLiteral("The preset was not able to be renamed. Please try again.");
     QTest::newRow("new name") << QString() << "  Classic FM " << false << "98.8"
                               << "Classic FM"
                               << "Classic FM"
-                              << "";
+                              << "" << QByteArray();
     QTest::newRow("blank clears the name") << "Jazz"
                                            << "   " << false << "Jazz"
                                            << "98.8"
                                            << ""
-                                           << "";
+                                           << "" << QByteArray();
     QTest::newRow("frequency text unchanged writes nothing") << QString() << "98.8" << true << "98.8"
                                                              << "98.8"
                                                              << ""
-                                                             << "";
+                                                             << "" << QByteArray();
     QTest::newRow("failure keeps the old name") << "Jazz"
                                                 << "Blues" << true << "Jazz"
                                                 << "Jazz"
-                                                << "Jazz" << failed;
+                                                << "Jazz" << failed << QByteArray();
+    QTest::newRow("unnamed: its station's name heard") << QString() << "JAZZ FM 98" << false << "JAZZ FM"
+                                                       << "JAZZ FM 98"
+                                                       << "JAZZ FM 98"
+                                                       << "" << QByteArray("JAZZ FM");
+    QTest::newRow("named: its own name though another was heard") << "Jazz"
+                                                                  << "Blues" << false << "Jazz"
+                                                                  << "Blues"
+                                                                  << "Blues"
+                                                                  << "" << QByteArray("JAZZ FM");
 }
 
 void TestBandSummaryView::renamePreset()
@@ -545,7 +557,15 @@ void TestBandSummaryView::renamePreset()
     QFETCH(QString, rowText);
     QFETCH(QString, storedName);
     QFETCH(QString, notice);
+    QFETCH(QByteArray, heard);
 
+    RdsReception::instance().forgetNames();
+    if (!heard.isEmpty()) {
+        // Heard when the radio was on 98.8, remembered after it moved on.
+        RdsReception::instance().tuned(98800);
+        rdsblocks::hear(rdsblocks::station(heard));
+        RdsReception::instance().tuned(90000);
+    }
     QVERIFY(putPreset(0, 1, 90000, QStringLiteral("Other")));
     QVERIFY(putPreset(0, 3, 98800, oldName));
     QVERIFY(store->selectPreset(1, 0));

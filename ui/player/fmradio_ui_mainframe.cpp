@@ -15,6 +15,7 @@
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
 #include "ui/player/tuningscale.h"
+#include "ui/player/rdsview.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -82,6 +83,7 @@ void FMRADIO_UI_MainFrame::buildScreen()
 {
     RES_ICON_Reader icons;
     controllerPanel = new VxPanel(contentPanel, nullptr, 0, 56);
+    rdsPanel = new RdsView(contentPanel);
     contentPanel->setVxBackground(icons.getIcon(QLatin1String(ContentPicture), true));
     scale = new TuningScale(contentPanel);
     scale->stackUnder(controllerPanel); // the strip stays on top
@@ -173,6 +175,7 @@ void FMRADIO_UI_MainFrame::layoutStrip()
 
     scale->placeOver(QSize(W, Hc));
     controllerPanel->setGeometry(0, Hc - H, W, H);
+    rdsPanel->setGeometry(0, 0, W, std::max(0, Hc - H));
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
     frequencyLabel->setPreferredWidth(w);

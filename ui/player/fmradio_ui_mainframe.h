@@ -7,6 +7,7 @@ class FMRADIO_DataManager;
 class FMRADIO_UI_Manager;
 class QTimer;
 class TuningScale;
+class RdsView;
 class VxFiveWayButton;
 class VxKeyObject;
 class VxLabel;
@@ -60,6 +61,7 @@ public:
     VxLabel* frequencyLine() const { return frequencyLabel; }
     VxLabel* stationLine() const { return stationLabel; }
     TuningScale* tuningScale() const { return scale; }
+    RdsView* rdsView() const { return rdsPanel; }
     VxSoftKey* softKeyBar() const { return softKey; }
     VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
     VxOptionsMenu* bandMenuWidget() const { return bandMenu; }
@@ -113,6 +115,7 @@ private:
     VxLabel* frequencyLabel = nullptr;
     VxLabel* stationLabel = nullptr;
     TuningScale* scale = nullptr;
+    RdsView* rdsPanel = nullptr; // the station's RDS over the picture
     VxSoftKey* softKey = nullptr;
     VxOptionsMenu* optionsMenu = nullptr;
     VxOptionsMenu* bandMenu = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/toolkit/vxoptionsmenu.h"
 #include "platform/toolkit/vxtext.h"
 #include "platform/tuner/radio.h"
+#include "radio/rds/rdsreception.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/presets/fmradio_ui_editdlg.h"
@@ -166,8 +167,13 @@ void FMRADIO_UI_BandSummaryView::renamePreset()
     const FMRADIO_Preset* preset = store->findPreset(row, bandIndex);
     if (!preset)
         return;
-    const QString initial =
-        preset->name.isEmpty() ? store->formatFrequency(quint32(preset->freq)) : preset->name;
+    // An unnamed preset starts with the name its station sends, where the
+    // radio has heard one on that frequency, else with its frequency.
+    QString initial = preset->name;
+    if (initial.isEmpty())
+        initial = RdsReception::instance().nameAt(preset->freq);
+    if (initial.isEmpty())
+        initial = store->formatFrequency(quint32(preset->freq));
     auto* dlg = new FMRADIO_UI_EditDlg(this, initial, false, row, bandIndex);
     const int result = dlg->exec();
     delete dlg;

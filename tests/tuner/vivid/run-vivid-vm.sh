@@ -5,12 +5,17 @@
 # libraries in an initramfs. The program's output comes back on the serial
 # console; this script passes it on and ends with the program's status.
 #
-#   run-vivid-vm.sh TEST-PROGRAM WORK-DIR
+#   run-vivid-vm.sh TEST-PROGRAM WORK-DIR [PROGRAM...]
 #
+# Further programs are put beside the test program in /test, with Qt's
+# offscreen platform and a font, so that the test can start them.
 # The kernel package is fetched once with apt-get download into WORK-DIR.
 set -euo pipefail
 program=$(readlink -f "$1")
 work=$(mkdir -p "$2" && cd "$2" && pwd)
+shift 2
+extras=()
+for p in "$@"; do extras+=("$(readlink -f "$p")"); done
 
 for tool in qemu-system-x86_64 objcopy; do
   command -v "$tool" >/dev/null || { echo "run-vivid-vm: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
@@ -66,14 +71,31 @@ ln -s busybox "$root/bin/sh"
 for m in "${order[@]}"; do cp "${modpath[$m]}" "$root/modules/$m.ko"; done
 printf '%s\n' "${order[@]}" >"$root/modules/order"
 
-# The program, stripped, and every shared library it loads, at their paths.
+# The programs, stripped, and every shared library they load, at their paths.
+copy_libraries() {
+  ldd "$1" | awk '/=> \//{print $3} /^\s*\/lib/{print $1}' | while read -r lib; do
+    [ -e "$root$lib" ] && continue
+    mkdir -p "$root$(dirname "$lib")"
+    cp -L "$lib" "$root$lib"
+  done
+}
 strip -o "$root/test/program" "$program" 2>/dev/null || cp "$program" "$root/test/program"
-ldd "$program" | awk '/=> \//{print $3} /^\s*\/lib/{print $1}' | while read -r lib; do
-  mkdir -p "$root$(dirname "$lib")"
-  cp -L "$lib" "$root$lib"
-done
+copy_libraries "$program"
 interp=$(readelf -l "$program" | sed -n 's/.*Requesting program interpreter: \(.*\)]/\1/p')
 mkdir -p "$root$(dirname "$interp")" && cp -L "$interp" "$root$interp"
+if [ ${#extras[@]} -gt 0 ]; then
+  for p in "${extras[@]}"; do
+    strip -o "$root/test/$(basename "$p")" "$p" 2>/dev/null || cp "$p" "$root/test/"
+    copy_libraries "$p"
+  done
+  plugins=$(dirname "$(readlink -f "$(ldd "$program" | awk '/libQt6Core/{print $3}')")")/qt6/plugins
+  offscreen="$plugins/platforms/libqoffscreen.so"
+  mkdir -p "$root$plugins/platforms" "$root/etc" "$root/usr/share/fonts/truetype"
+  cp "$offscreen" "$root$offscreen"
+  copy_libraries "$offscreen"
+  cp -rL /etc/fonts "$root/etc/"
+  cp -rL /usr/share/fonts/truetype/dejavu "$root/usr/share/fonts/truetype/"
+fi
 
 cat >"$root/init" <<'INIT'
 #!/bin/sh

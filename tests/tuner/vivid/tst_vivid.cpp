@@ -4,12 +4,15 @@
 // run-vivid-vm.sh boots; the headphone jack is a uinput switch device made
 // here, and the device vanishing is vivid unbound from its driver.
 #include "platform/messaging/qcopchannel.h"
+#include "platform/tuner/radio.h"
 #include "platform/tuner/tunerchooser.h"
 #include "platform/tuner/v4l2device.h"
 #include "platform/tuner/v4l2tuner.h"
 #include "radio/rds/rdsdecoder.h"
+#include "radio/rds/rdsreception.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -62,6 +65,7 @@ struct Seek
     int freq = 0;
     int polls = 0;
     int status = 0;
+    QList<int> progress; // where polls found the search still going
 };
 
 // Polls as the radio does, every 100 ms, until a station or the end.
@@ -77,6 +81,8 @@ Seek pollSearch(V4l2Tuner& tuner)
             tuner.levelADC();
             s.found = found;
             s.end = end;
+            if (s.status == 0 && !found && !end)
+                s.progress.append(s.freq);
             return s.status < 0 || found || end;
         },
         60000);
@@ -146,6 +152,8 @@ private slots:
     void presetDuringASearch();
     void rdsNameAndText();
     void muteAndVolume();
+    void driverOperationsOnTheChosenReceiver();
+    void radioProgramPlaysTheReceiver();
     void headphoneJackIsTheAudioPath();
     void vanishedDeviceIsAPulledHeadset();
 };
@@ -260,6 +268,12 @@ void TestVivid::seekFindsTheNextStation()
     QCOMPARE(s.end, 0);
     QCOMPARE(s.freq, station);
     QCOMPARE(deviceFrequency(), station);
+    // The search ran while the polls came back: each saw it on its way.
+    for (int kHz : s.progress)
+        QVERIFY2(up ? kHz >= start && kHz <= station : kHz <= start && kHz >= station,
+                 qPrintable(QString::number(kHz)));
+    if (start != station)
+        QVERIFY(!s.progress.isEmpty());
     // vivid's hardware seek claims success without moving: found out at the
     // first search, which the software seek then served.
     QVERIFY(!tuner.hardwareSeekMoves());
@@ -356,6 +370,73 @@ void TestVivid::muteAndVolume()
         QCOMPARE(controlValue(V4L2_CID_AUDIO_VOLUME), volume.minimum);
     QCOMPARE(tuner.levelADC(), 100); // the radio plays on either way
     tuner.close();
+}
+
+void TestVivid::driverOperationsOnTheChosenReceiver()
+{
+    // As the program does it: chosen on the command line, then used only
+    // through the radio_* operations; RDS reaches the one reception.
+    QCOMPARE(TunerChooser::apply({QStringLiteral("fmradio"), QStringLiteral("--tuner=v4l2:/dev/radio0")}),
+             -1);
+    const RdsReception& rds = RdsReception::instance();
+    radio_set_space(100);
+    QCOMPARE(radio_get_audio_path(), 0);
+    QVERIFY(radio_init(98000, 1, 0, 1, 0) >= -1);
+    radio_preset(98000, 0);
+    QVERIFY(waitFor([&] { return rds.station().psValid; }, 30000));
+    QCOMPARE(rds.station().ps, QStringLiteral("98000.0"));
+
+    // A seek clears what the last station sent; the next one is heard.
+    radio_init_search(98100, 1, 13);
+    QVERIFY(!rds.station().psValid);
+    int freq = 0;
+    QVERIFY(waitFor(
+        [&] {
+            unsigned char found = 0;
+            unsigned char end = 0;
+            return radio_get_search_status(&found, &freq, &end) < 0 || found || end;
+        },
+        30000));
+    QCOMPARE(freq, 99000);
+    radio_preset(freq, 0);
+    QVERIFY(waitFor([&] { return rds.station().psValid; }, 30000));
+    QCOMPARE(rds.station().ps, QStringLiteral("99000.0"));
+    QCOMPARE(rds.nameAt(98000), QStringLiteral("98000.0"));
+    QCOMPARE(radio_has_mute_control(), true);
+    radio_standby();
+    QVERIFY(!rds.station().psValid);
+    radio_close();
+}
+
+void TestVivid::radioProgramPlaysTheReceiver()
+{
+    // The radio itself, started as a user starts it (offscreen here), on
+    // the receiver: it tunes the band's frequency and ends orderly.
+    const QString program = QStringLiteral("/test/fmradio");
+    if (!QFile::exists(program))
+        QSKIP("the radio program was not put into the VM");
+    V4l2Tuner other(Radio);
+    QCOMPARE(other.init(101000, 0, 0, 1, 0), 0); // somewhere else first
+    QCOMPARE(deviceFrequency(), 101000);
+
+    QProcess radio;
+    radio.start(program, {QStringLiteral("--tuner=v4l2:/dev/radio0")});
+    QVERIFY(radio.waitForStarted(10000));
+    QByteArray err;
+    QVERIFY(waitFor(
+        [&] {
+            err += radio.readAllStandardError();
+            return err.contains("fmradio: tuner: v4l2:/dev/radio0\n") || radio.state() != QProcess::Running;
+        },
+        60000));
+    QVERIFY2(waitFor([] { return deviceFrequency() == 87500; }, 60000), err.constData());
+    QCOMPARE(radio.state(), QProcess::Running);
+    radio.terminate();
+    QVERIFY(radio.waitForFinished(30000));
+    QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(radio.exitCode(), 0);
+    QVERIFY(radio.readAllStandardOutput().contains("app end"));
+    other.close();
 }
 
 void TestVivid::headphoneJackIsTheAudioPath()
