@@ -39,6 +39,11 @@ SoundServer::~SoundServer()
     kill();
 }
 
+bool SoundServer::available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty();
+}
+
 QString SoundServer::address() const
 {
     return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/sound/native");

@@ -16,6 +16,11 @@ public:
                                                      QStringLiteral("headphones")});
     ~SoundServer();
 
+    // The pulseaudio program is installed. scripts/install-deps.sh leaves it
+    // out on a desktop that plays through PipeWire, where the sound tests are
+    // skipped; a clean machine always has it.
+    static bool available();
+
     // Starts the server and waits until it answers; false after a timeout.
     bool start();
     // SIGKILL: the server goes away without a word to its clients.

@@ -90,6 +90,8 @@ private:
 
 void TestAudioOutput::initTestCase()
 {
+    if (!SoundServer::available())
+        QSKIP("pulseaudio is not installed (a PipeWire desktop): no sound server for the sound tests");
     server = std::make_unique<SoundServer>(
         QStringList{QStringLiteral("speaker"), QStringLiteral("headphones"), QStringLiteral("stick")});
     QVERIFY(server->start());

@@ -43,6 +43,8 @@ private:
 
 void TestRadioSound::initTestCase()
 {
+    if (!SoundServer::available())
+        QSKIP("pulseaudio is not installed (a PipeWire desktop): no sound server for the sound tests");
     server = std::make_unique<SoundServer>();
     QVERIFY(server->start());
     headphones = std::make_unique<SinkRecorder>(QStringLiteral("headphones"));

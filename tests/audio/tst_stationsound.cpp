@@ -59,6 +59,8 @@ private:
 
 void TestStationSound::initTestCase()
 {
+    if (!SoundServer::available())
+        QSKIP("pulseaudio is not installed (a PipeWire desktop): no sound server for the sound tests");
     server = std::make_unique<SoundServer>();
     QVERIFY(server->start());
     QVERIFY(startRecorders());
