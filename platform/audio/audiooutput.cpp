@@ -45,7 +45,8 @@ AudioOutput::~AudioOutput() = default;
 
 void AudioOutput::start()
 {
-    m_priming = true; // the output thread does not run before the stream starts
+    if (!m_stream.isStarted())
+        m_priming = true; // the output thread does not run before the stream starts
     m_stream.start(m_rate.load());
 }
 

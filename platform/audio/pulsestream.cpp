@@ -58,7 +58,7 @@ void PulseStream::start(int sampleRate)
         connectContext();
     } else if (newRate && m_stream) {
         dropStream();
-        openStream();
+        listDevices();
     }
     pa_threaded_mainloop_unlock(m_loop);
 }
@@ -116,6 +116,7 @@ void PulseStream::dropContext()
     if (!m_context)
         return;
     pa_context_set_state_callback(m_context, nullptr, nullptr);
+    pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
     pa_context_disconnect(m_context);
     pa_context_unref(m_context);
     m_context = nullptr;
@@ -146,15 +147,25 @@ void PulseStream::listDevices()
         failed("the sound server does not list its devices", pa_context_errno(m_context));
 }
 
-void PulseStream::openStream()
+void PulseStream::devicesListed()
 {
-    dropStream(); // a second device list may have ended after a first one
     const std::optional<QByteArray> chosen = m_chooser ? m_chooser(m_devices) : QByteArray();
+    // A change among the server's devices leaves a stream alone that is
+    // already where it should be.
+    if (m_stream && chosen && *chosen == m_chosen)
+        return;
+    dropStream();
     if (!chosen) {
         failed("the sound device is not there", PA_ERR_NOENTITY);
         return;
     }
-    m_device = *chosen;
+    m_chosen = *chosen;
+    openStream();
+}
+
+void PulseStream::openStream()
+{
+    m_device = m_chosen;
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
     m_stream = pa_stream_new(m_context, m_streamName.constData(), &spec, nullptr);
     if (!m_stream) {
@@ -235,9 +246,16 @@ void PulseStream::onContextState(pa_context* context, void* userdata)
 {
     PulseStream* s = self(userdata);
     switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
+    case PA_CONTEXT_READY: {
+        // Devices that come and go: a headset plugged in, a stick pulled.
+        pa_context_set_subscribe_callback(context, &PulseStream::onServerEvent, s);
+        const auto mask =
+            s->m_direction == Direction::Playback ? PA_SUBSCRIPTION_MASK_SINK : PA_SUBSCRIPTION_MASK_SOURCE;
+        if (pa_operation* op = pa_context_subscribe(context, mask, nullptr, nullptr))
+            pa_operation_unref(op);
         s->listDevices();
         break;
+    }
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED: {
         const int error = pa_context_errno(context);
@@ -252,6 +270,14 @@ void PulseStream::onContextState(pa_context* context, void* userdata)
     }
 }
 
+void PulseStream::onServerEvent(pa_context*, pa_subscription_event_type_t event, uint32_t, void* userdata)
+{
+    PulseStream* s = self(userdata);
+    const int kind = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+    if (s->m_wanted && (kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_REMOVE))
+        s->listDevices();
+}
+
 void PulseStream::onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
 {
     PulseStream* s = self(userdata);
@@ -260,7 +286,7 @@ void PulseStream::onSink(pa_context*, const pa_sink_info* info, int eol, void* u
         return;
     }
     if (eol > 0) {
-        s->openStream();
+        s->devicesListed();
         return;
     }
     PulseDevice device;
@@ -282,7 +308,7 @@ void PulseStream::onSource(pa_context*, const pa_source_info* info, int eol, voi
         return;
     }
     if (eol > 0) {
-        s->openStream();
+        s->devicesListed();
         return;
     }
     PulseDevice device;

@@ -3,7 +3,9 @@
 #include "platform/audio/pulsedevice.h"
 
 #include <QByteArray>
+
 #include <QList>
+#include <pulse/subscribe.h>
 
 #include <atomic>
 #include <functional>
@@ -27,8 +29,13 @@ struct timeval;
 //
 // Failures are warnings, never fatal: without a server, or when the server
 // or the device goes away, the stream tries again after a delay that doubles
-// up to a few seconds, and plays again by itself once sound is back. Nothing
-// runs while the stream is stopped.
+// up to a few seconds, and plays again by itself once sound is back. It also
+// follows the server's devices as they come and go, asking the chooser again.
+// Nothing runs while the stream is stopped.
+//
+// This talks to the server with its own client library rather than through
+// Qt Multimedia: Qt 6.4's PulseAudio back-end connects once per process and
+// does not come back after its server was missing or restarted.
 class PulseStream
 {
 public:
@@ -75,6 +82,9 @@ private:
     void dropContext();
     void dropStream();
     void listDevices();
+    // Opens the stream on the device the chooser picks, unless it plays
+    // there already.
+    void devicesListed();
     void openStream();
     // Warns once and tries again later. `server`: the server itself is not
     // there (reported once for all streams).
@@ -83,6 +93,8 @@ private:
     void cancelRetry();
 
     static void onContextState(pa_context* context, void* self);
+    static void onServerEvent(pa_context* context, pa_subscription_event_type_t event, uint32_t index,
+                              void* self);
     static void onSink(pa_context* context, const pa_sink_info* info, int eol, void* self);
     static void onSource(pa_context* context, const pa_source_info* info, int eol, void* self);
     static void onStreamState(pa_stream* stream, void* self);
@@ -105,7 +117,8 @@ private:
     int m_rate = 48000;
     bool m_warned = false;
     QList<PulseDevice> m_devices;
-    QByteArray m_device;
+    QByteArray m_chosen; // what the chooser picked; empty: the default
+    QByteArray m_device; // where the stream plays
 
     std::atomic<bool> m_wanted{false};
     std::atomic<bool> m_streaming{false};

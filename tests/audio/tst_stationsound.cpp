@@ -43,6 +43,7 @@ private slots:
     void volumeStepsFollowTheCurve();
     void muteAndVolumeZeroAreSilent();
     void pathsPlayOnTheirSinks();
+    void aVanishedOutputIsLeftAndReturnedTo();
     void standbyStopsAndOpeningResumes();
     void serverLossLeavesTheRadioAndSoundReturns();
 
@@ -170,6 +171,42 @@ void TestStationSound::pathsPlayOnTheirSinks()
     QCOMPARE(tuner.setAudioPath(SimulatedTuner::LoudspeakerPath), 0);
     QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->deviceName() == "speaker"; }, 15000));
     QVERIFY(sound::typicalLevelDb(speaker->record(0.4)) > -16.0);
+}
+
+void TestStationSound::aVanishedOutputIsLeftAndReturnedTo()
+{
+    open(StationA, 7);
+    QCOMPARE(tuner.soundOutput()->deviceName(), QByteArray("headphones"));
+
+    // The headphones go: the sound moves to the default output.
+    QProcess modules;
+    modules.start(QStringLiteral("pactl"),
+                  {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")});
+    QVERIFY(modules.waitForFinished(10000));
+    QByteArray index;
+    for (const QByteArray& line : modules.readAllStandardOutput().split('\n')) {
+        if (line.contains("sink_name=headphones"))
+            index = line.split('\t').value(0);
+    }
+    QVERIFY(!index.isEmpty());
+    headphones.reset();
+    QCOMPARE(QProcess::execute(QStringLiteral("pactl"),
+                               {QStringLiteral("unload-module"), QString::fromLatin1(index)}),
+             0);
+    QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->deviceName() == "speaker"; }, 15000));
+    QVERIFY(sound::typicalLevelDb(speaker->record(0.4)) > -16.0);
+
+    // They come back: so does the sound.
+    QCOMPARE(QProcess::execute(QStringLiteral("pactl"),
+                               {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                QStringLiteral("sink_name=headphones"), QStringLiteral("rate=48000"),
+                                QStringLiteral("format=float32le"), QStringLiteral("channels=2")}),
+             0);
+    QVERIFY(testsupport::waitFor([&] { return tuner.soundOutput()->deviceName() == "headphones"; }, 15000));
+    headphones = std::make_unique<SinkRecorder>(QStringLiteral("headphones"));
+    QVERIFY(headphones->start());
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.4)) > -16.0);
+    QVERIFY(sound::levelDb(speaker->record(0.2)) < SilenceDb);
 }
 
 void TestStationSound::standbyStopsAndOpeningResumes()
