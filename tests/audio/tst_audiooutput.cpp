@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -82,6 +83,7 @@ private slots:
     void writtenSamplesPlayAtTheirRate();
     void aFullBufferDropsAndARunDryIsCounted();
     void captureLoopPlaysTheSourceWithTheVolume();
+    void captureLoopFindsTheCardsSourceWhenItComes();
 
 private:
     std::unique_ptr<SoundServer> server;
@@ -203,6 +205,41 @@ void TestAudioOutput::captureLoopPlaysTheSourceWithTheVolume()
     QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
     feed.kill();
     feed.waitForFinished(5000);
+}
+
+void TestAudioOutput::captureLoopFindsTheCardsSourceWhenItComes()
+{
+    // Sources standing in for two sound cards, as the server shows them:
+    // with the ALSA card number among their properties.
+    const auto loadSource = [](const QString& name, int card) {
+        return QProcess::execute(QStringLiteral("pactl"),
+                                 {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                  QStringLiteral("source_name=%1").arg(name),
+                                  QStringLiteral("master=stick.monitor"),
+                                  QStringLiteral("source_properties=alsa.card=%1").arg(card)});
+    };
+    QCOMPARE(loadSource(QStringLiteral("headset_mic"), 5), 0);
+    QCOMPARE(loadSource(QStringLiteral("fm_stick"), 6), 0);
+
+    AudioOutput output;
+    output.start();
+    CaptureLoop loop(output);
+    loop.startAlsaCard(6);
+    QVERIFY(testsupport::waitFor([&] { return loop.isCapturing(); }, 15000));
+    QCOMPARE(loop.sourceName(), QByteArray("fm_stick"));
+
+    // A card the server does not have (yet): nothing is recorded, no other
+    // source stands in; when it comes, it is recorded.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the sound device is not there")));
+    loop.startAlsaCard(7);
+    QTest::qWait(500);
+    QVERIFY(loop.isStarted());
+    QVERIFY(!loop.isCapturing());
+    QCOMPARE(loadSource(QStringLiteral("fm_stick_2"), 7), 0);
+    QVERIFY(testsupport::waitFor([&] { return loop.isCapturing(); }, 15000));
+    QCOMPARE(loop.sourceName(), QByteArray("fm_stick_2"));
+    loop.stop();
+    QVERIFY(!loop.isCapturing());
 }
 
 QTEST_MAIN(TestAudioOutput)
