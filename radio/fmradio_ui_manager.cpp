@@ -224,6 +224,11 @@ bool FMRADIO_UI_Manager::handleStandbyEvent(int state)
 {
     if (!store)
         return true;
+    // A resume while the radio plays, or an unknown state, changes nothing:
+    // suspending the tuner first would leave the radio silent with its
+    // controls enabled.
+    if (state != 0 && !(state == 1 && !m_RadioActive))
+        return true;
     radio_standby();
     if (radio_get_audio_path() < 0) {
         m_TunerOn = false;
@@ -234,7 +239,7 @@ bool FMRADIO_UI_Manager::handleStandbyEvent(int state)
         m_RadioActive = false;
         stopSearch();
         emit PathEnable(false);
-    } else if (state == 1 && !m_RadioActive) {
+    } else {
         stopSearch();
         openTuner();
     }
