@@ -28,7 +28,7 @@ extern char** environ;
 namespace {
 
 constexpr int Rate = 48000;
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
 
 double cpuMs(const rusage& r)
 {
@@ -102,7 +102,8 @@ double playThroughOutput(const std::vector<float>& samples, quint64* dropped)
             output.write(samples.data() + 2 * written, int(due - written), Rate);
             written = due;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Blocks of 20 ms, as a receiver delivers them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(AudioOutput::BufferMilliseconds + 100));
     const double used = selfCpuMs() - before;

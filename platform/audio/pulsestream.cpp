@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int FrameBytes = 2 * sizeof(float);
-constexpr pa_usec_t PlaybackLatencyUs = 50000;
-constexpr pa_usec_t PlaybackRequestUs = 10000;
+constexpr pa_usec_t PlaybackLatencyUs = 60000;
+constexpr pa_usec_t PlaybackRequestUs = 20000;
 constexpr pa_usec_t RecordFragmentUs = 20000;
 
 // Shared by every stream of the process, so a missing server is reported

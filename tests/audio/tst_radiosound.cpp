@@ -93,6 +93,10 @@ void TestRadioSound::radioIsHeardAndFollowsItsControls()
     QVERIFY(testsupport::waitFor([&] { return loudest() < SilenceDb; }, 10000));
     QCopChannel::send(FrameworkChannel, "standby(int)", intPayload({1}));
     QVERIFY(testsupport::waitFor([&] { return heard() > atFive; }, 10000));
+    // A second resume keeps it playing.
+    QCopChannel::send(FrameworkChannel, "standby(int)", intPayload({1}));
+    QTest::qWait(500);
+    QVERIFY(heard() > atFive);
 
     // Pulling the headset suspends the radio; plugging it in resumes it.
     QCopChannel::send(SimulatorChannel, "headset(int)", intPayload({0}));

@@ -147,6 +147,17 @@ void TestRadioStartup::suspendAndResume()
     QCOMPARE(path.takeFirst().first().toBool(), true);
     QVERIFY(manager->mainFrame()->controlsEnabled());
 
+    // A resume while playing, or another state, leaves the tuner playing.
+    for (int state : {1, 2}) {
+        tuner.clearCalls();
+        QCoreApplication::postEvent(qApp, new VxCustomEvent(state));
+        QCoreApplication::processEvents();
+        QVERIFY(tuner.calls().isEmpty());
+        QVERIFY(!tuner.isStandby());
+        QVERIFY(manager->m_RadioActive);
+        QVERIFY(manager->mainFrame()->controlsEnabled());
+    }
+
     // Other event types take the ordinary way.
     QCoreApplication::postEvent(qApp, new VxCustomEvent(QEvent::Type(1001), 0));
     QCoreApplication::processEvents();
