@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev sqlite3
   dbus dbus-bin dbus-daemon
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
+  clang libclang-rt-14-dev llvm util-linux
 )
 missing=()
 for p in "${packages[@]}"; do
