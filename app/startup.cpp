@@ -8,14 +8,18 @@
 
 int fmradioMain(FMRADIO_Application* app)
 {
-    if (!app->claimSingleInstance())
+    if (!app->claimSingleInstance()) {
+        delete app;
         return 0; // the running radio has been raised
+    }
     app->installTerminationHandler();
     vxInstallTranslations();
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {
-        app->quit();
+        // The manager stays: deleting it would save and announce a quit
+        // of a radio that never started.
+        delete app;
         return 0;
     }
     if (manager->terminatePending())

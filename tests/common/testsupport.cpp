@@ -10,6 +10,15 @@
 
 namespace testsupport {
 
+QProcessEnvironment measuredEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString asan = QStringLiteral("ASAN_OPTIONS");
+    if (env.contains(asan))
+        env.insert(asan, env.value(asan) + QStringLiteral(":quarantine_size_mb=4"));
+    return env;
+}
+
 QString builtProgram(const QString& name)
 {
     const QDir bin(QStringLiteral(FMRADIO_BINARY_DIR));

@@ -13,6 +13,11 @@ namespace testsupport {
 // Path of a program built by this project, such as "fmradio" or "fmradio-qcop".
 QString builtProgram(const QString& name);
 
+// The environment for a program whose memory a test measures: this
+// process's, with AddressSanitizer (in the sanitizer build) holding back
+// only a little freed memory, so its quarantine does not look like growth.
+QProcessEnvironment measuredEnvironment();
+
 // The folder where tests leave screenshots and other artefacts.
 QString artefactDir();
 

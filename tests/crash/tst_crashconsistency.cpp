@@ -311,9 +311,12 @@ void TestCrashConsistency::killedAtRandom()
 
     int acknowledged = 0;
     const quint32 firstSeed = QRandomGenerator::global()->generate();
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0; round < rounds; ++round) {
         QVERIFY2(runRound(firstSeed + quint32(round), model, acknowledged),
                  qPrintable(QStringLiteral("round %1 of %2").arg(round + 1).arg(rounds)));
+        if ((round + 1) % 1000 == 0)
+            qInfo("%d rounds survived so far", round + 1);
+    }
     qInfo("%d rounds survived, %d acknowledged operations checked", rounds, acknowledged);
     // Edits must actually have happened for the rounds to prove anything.
     QVERIFY(acknowledged > rounds);

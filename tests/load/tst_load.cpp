@@ -49,12 +49,18 @@ QDBusMessage channelSignal(const QString& channel, const QString& message, const
     return signal;
 }
 
-// One message of the mix: most are valid and harmless during a scan, a
-// third are malformed, some carry the wrong D-Bus signature.
-QDBusMessage floodMessage(QRandomGenerator& rng)
+// Kinds 4 to 6 of floodMessage(): payloads too short for their layout.
+bool malformed(int kind)
+{
+    return kind >= 4 && kind <= 6;
+}
+
+// One message of the mix: valid ones that change nothing during a scan,
+// malformed payloads, D-Bus signals with the wrong signature, unknown names.
+QDBusMessage floodMessage(int kind)
 {
     const QString key = UTIL_GetKeyEventChannel();
-    switch (rng.bounded(10)) {
+    switch (kind) {
     case 0:
         return channelSignal(key, QStringLiteral("keyMsg(int,int)"), ints({12345, 2}));
     case 1:
@@ -100,10 +106,14 @@ int runFlooder(int seconds, int rate, quint32 seed)
     QElapsedTimer clock;
     clock.start();
     qint64 sent = 0;
+    qint64 bad = 0;
     while (clock.elapsed() < seconds * 1000) {
         const qint64 due = clock.elapsed() * rate / 1000;
-        for (; sent < due; ++sent)
-            bus.send(floodMessage(rng));
+        for (; sent < due; ++sent) {
+            const int kind = int(rng.bounded(10));
+            bad += malformed(kind) ? 1 : 0;
+            bus.send(floodMessage(kind));
+        }
         QThread::msleep(5);
     }
     // Everything queued reaches the bus before the count is reported.
@@ -111,7 +121,7 @@ int runFlooder(int seconds, int rate, quint32 seed)
                                             QStringLiteral("/org/freedesktop/DBus"),
                                             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")),
              QDBus::Block, 60000);
-    std::printf("%lld\n", static_cast<long long>(sent));
+    std::printf("%lld %lld\n", static_cast<long long>(sent), static_cast<long long>(bad));
     return 0;
 }
 
@@ -149,9 +159,12 @@ private slots:
     void floodWhileScanning();
 
 private:
-    bool waitForLine(const QByteArray& text, int timeoutMs);
+    // The radio's next seek and scan status line on standard output, empty
+    // when none comes within `timeoutMs`.
+    QByteArray nextStatusLine(int timeoutMs);
     QProcess m_radio;
     QByteArray m_out;
+    qsizetype m_read = 0; // how far nextStatusLine() has read m_out
 };
 
 void TestLoad::cleanup()
@@ -162,14 +175,22 @@ void TestLoad::cleanup()
     }
 }
 
-bool TestLoad::waitForLine(const QByteArray& text, int timeoutMs)
+QByteArray TestLoad::nextStatusLine(int timeoutMs)
 {
-    return testsupport::waitFor(
+    QByteArray line;
+    testsupport::waitFor(
         [&] {
             m_out += m_radio.readAllStandardOutput();
-            return m_out.contains(text);
+            const qsizetype start = m_out.indexOf("m_SearchState", m_read);
+            const qsizetype end = start < 0 ? -1 : m_out.indexOf('\n', start);
+            if (end < 0)
+                return false;
+            line = m_out.mid(start, end - start);
+            m_read = end;
+            return true;
         },
         timeoutMs);
+    return line;
 }
 
 void TestLoad::floodWhileScanning()
@@ -178,6 +199,7 @@ void TestLoad::floodWhileScanning()
     // pipe nobody reads would stall it.
     const QString warnings = testsupport::artefactDir() + QStringLiteral("/load-radio-stderr.txt");
     m_radio.setStandardErrorFile(warnings);
+    m_radio.setProcessEnvironment(testsupport::measuredEnvironment());
     m_radio.start(testsupport::builtProgram(QStringLiteral("fmradio")), {});
     QVERIFY(m_radio.waitForStarted(10000));
     QString window;
@@ -204,42 +226,67 @@ void TestLoad::floodWhileScanning()
                   QString::number(TotalRate / Flooders), QString::number(i + 1)});
         flooders << p;
     }
-    QTest::qWait(3000);
+    // Memory is compared between the flood's fifth second, when caches and
+    // buffers have grown to their working size, and its end: 50,000
+    // messages later, a leak of 60 bytes a message would show.
+    QTest::qWait(5000);
     const long early = residentKb(m_radio.processId());
-    QTest::qWait((FloodSeconds - 3) * 1000);
+    QTest::qWait((FloodSeconds - 5) * 1000);
     qint64 sent = 0;
+    qint64 bad = 0;
     for (QProcess* p : flooders) {
         QVERIFY(p->waitForFinished(120000));
         QCOMPARE(p->exitCode(), 0);
-        sent += p->readAllStandardOutput().trimmed().toLongLong();
+        const QList<QByteArray> counts = p->readAllStandardOutput().trimmed().split(' ');
+        sent += counts.value(0).toLongLong();
+        bad += counts.value(1).toLongLong();
     }
     const long late = residentKb(m_radio.processId());
     qDeleteAll(flooders);
     QCOMPARE(m_radio.state(), QProcess::Running);
 
-    // At the end of the flood: a raise and a standby go in; the standby's
-    // status line comes out once both are handled. It shows the scan ran
-    // through the whole flood.
+    // Every malformed message reaches the radio and is dropped with one
+    // warning; once all are counted, it has caught up with the flood.
+    QElapsedTimer catchUp;
+    catchUp.start();
+    qint64 dropped = 0;
+    QFile log(warnings);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    testsupport::waitFor(
+        [&] {
+            dropped += log.readAll().count("payload shorter than its layout");
+            return dropped >= bad;
+        },
+        60000);
+    const qint64 catchUpMs = catchUp.elapsed();
+    QCOMPARE(dropped, bad);
+
+    // Then a raise and a standby go in; the standby's status line comes
+    // out once both are handled. It shows the scan ran through the flood.
+    m_out += m_radio.readAllStandardOutput();
+    m_read = m_out.size(); // status lines of the scan so far are not the answer
     QElapsedTimer answer;
     answer.start();
     QVERIFY(QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), QStringLiteral("raise()")));
     QVERIFY(QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), QStringLiteral("standby(int)"),
                               ints({0})));
-    QVERIFY2(waitForLine("m_SearchState 0,  m_StatusScan 1\n", 60000), m_out.constData());
+    const QByteArray status = nextStatusLine(60000);
+    QVERIFY2(status.endsWith("m_StatusScan 1"), status.constData());
     const qint64 answerMs = answer.elapsed();
-    qInfo(
-        "flood: %lld messages in %d s from %d processes; raise answered after %lld ms; memory %ld -> %ld KiB",
-        static_cast<long long>(sent), FloodSeconds, Flooders, static_cast<long long>(answerMs), early, late);
+    qInfo("flood: %lld messages (%lld malformed) in %d s from %d processes; caught up %lld ms after the end; "
+          "raise answered in %lld ms; memory %ld -> %ld KiB",
+          static_cast<long long>(sent), static_cast<long long>(bad), FloodSeconds, Flooders,
+          static_cast<long long>(catchUpMs), static_cast<long long>(answerMs), early, late);
     QVERIFY2(sent >= qint64(TotalRate) * FloodSeconds * 9 / 10, qPrintable(QString::number(sent)));
     QVERIFY2(answerMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(answerMs)));
     QVERIFY(early > 0 && late > 0);
-    QVERIFY2(late - early < 4096, qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(early).arg(late)));
+    QVERIFY2(late - early < 3072, qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(early).arg(late)));
 
     // It still works: back from standby, the volume set by keys is saved
     // when it quits.
     QVERIFY(QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), QStringLiteral("standby(int)"),
                               ints({1})));
-    QVERIFY(waitForLine("m_StatusScan 0\n", 30000));
+    QCOMPARE(nextStatusLine(30000), QByteArray("m_SearchState 0,  m_StatusScan 0"));
     for (int i = 0; i < 8; ++i)
         QCopChannel::send(UTIL_GetKeyEventChannel(), QStringLiteral("keyMsg(int,int)"), ints({4119, 1}));
     for (int i = 0; i < 3; ++i)

@@ -58,6 +58,7 @@ void TestRadioProcess::cleanup()
 bool TestRadioProcess::startRadio(Recorder& recorder)
 {
     m_radio.setProgram(testsupport::builtProgram("fmradio"));
+    m_radio.setProcessEnvironment(testsupport::measuredEnvironment());
     m_radio.start();
     if (!m_radio.waitForStarted(5000))
         return false;
