@@ -5,7 +5,6 @@
 # the second run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
 scripts/install-deps.sh
 scripts/build.sh
 build="${FMRADIO_BUILD_DIR:-build}"
