@@ -24,6 +24,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,8 @@ private slots:
     void floodWhileScanning();
 
 private:
+    // Runs the flooders for `seconds` and adds up what they sent.
+    bool flood(int seconds, qint64& sent, qint64& bad);
     // The radio's next seek and scan status line on standard output, empty
     // when none comes within `timeoutMs`.
     QByteArray nextStatusLine(int timeoutMs);
@@ -173,6 +177,27 @@ void TestLoad::cleanup()
         m_radio.kill();
         m_radio.waitForFinished(5000);
     }
+}
+
+bool TestLoad::flood(int seconds, qint64& sent, qint64& bad)
+{
+    static quint32 seed = 0;
+    std::vector<std::unique_ptr<QProcess>> flooders;
+    for (int i = 0; i < Flooders; ++i) {
+        auto& p = flooders.emplace_back(std::make_unique<QProcess>());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--flood"), QString::number(seconds), QString::number(TotalRate / Flooders),
+                  QString::number(++seed)});
+    }
+    for (const auto& p : flooders) {
+        if (!p->waitForFinished(120000) || p->exitCode() != 0)
+            return false;
+        const QList<QByteArray> counts = p->readAllStandardOutput().trimmed().split(' ');
+        sent += counts.value(0).toLongLong();
+        bad += counts.value(1).toLongLong();
+    }
+    return true;
 }
 
 QByteArray TestLoad::nextStatusLine(int timeoutMs)
@@ -217,49 +242,37 @@ void TestLoad::floodWhileScanning()
     xdo({"key", "5"});
     QTest::qWait(500);
 
-    QList<QProcess*> flooders;
-    for (int i = 0; i < Flooders; ++i) {
-        auto* p = new QProcess(this);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--flood"), QString::number(FloodSeconds),
-                  QString::number(TotalRate / Flooders), QString::number(i + 1)});
-        flooders << p;
-    }
-    // Memory is compared between the flood's fifth second, when caches and
-    // buffers have grown to their working size, and its end: 50,000
-    // messages later, a leak of 60 bytes a message would show.
-    QTest::qWait(5000);
-    const long early = residentKb(m_radio.processId());
-    QTest::qWait((FloodSeconds - 5) * 1000);
-    qint64 sent = 0;
-    qint64 bad = 0;
-    for (QProcess* p : flooders) {
-        QVERIFY(p->waitForFinished(120000));
-        QCOMPARE(p->exitCode(), 0);
-        const QList<QByteArray> counts = p->readAllStandardOutput().trimmed().split(' ');
-        sent += counts.value(0).toLongLong();
-        bad += counts.value(1).toLongLong();
-    }
-    const long late = residentKb(m_radio.processId());
-    qDeleteAll(flooders);
-    QCOMPARE(m_radio.state(), QProcess::Running);
-
-    // Every malformed message reaches the radio and is dropped with one
-    // warning; once all are counted, it has caught up with the flood.
-    QElapsedTimer catchUp;
-    catchUp.start();
-    qint64 dropped = 0;
+    // Two bursts of FloodSeconds / 2 each. Memory is compared once the
+    // radio has caught up with each: after the first, caches and buffers
+    // have their working size; 50,000 messages later, a leak of 60 bytes a
+    // message would show, and a backlog the radio is still working through
+    // cannot be taken for one.
     QFile log(warnings);
     QVERIFY(log.open(QIODevice::ReadOnly));
-    testsupport::waitFor(
-        [&] {
-            dropped += log.readAll().count("payload shorter than its layout");
-            return dropped >= bad;
-        },
-        60000);
-    const qint64 catchUpMs = catchUp.elapsed();
-    QCOMPARE(dropped, bad);
+    qint64 sent = 0;
+    qint64 bad = 0;
+    qint64 dropped = 0;
+    qint64 catchUpMs = 0;
+    long resident[2] = {0, 0};
+    for (long& kb : resident) {
+        QVERIFY(flood(FloodSeconds / 2, sent, bad));
+        QCOMPARE(m_radio.state(), QProcess::Running);
+        // Every malformed message reaches the radio and is dropped with one
+        // warning; once all are counted, it has caught up.
+        QElapsedTimer catchUp;
+        catchUp.start();
+        testsupport::waitFor(
+            [&] {
+                dropped += log.readAll().count("payload shorter than its layout");
+                return dropped >= bad;
+            },
+            60000);
+        catchUpMs = std::max(catchUpMs, catchUp.elapsed());
+        QCOMPARE(dropped, bad);
+        kb = residentKb(m_radio.processId());
+    }
+    const long early = resident[0];
+    const long late = resident[1];
 
     // Then a raise and a standby go in; the standby's status line comes
     // out once both are handled. It shows the scan ran through the flood.
@@ -273,7 +286,8 @@ void TestLoad::floodWhileScanning()
     const QByteArray status = nextStatusLine(60000);
     QVERIFY2(status.endsWith("m_StatusScan 1"), status.constData());
     const qint64 answerMs = answer.elapsed();
-    qInfo("flood: %lld messages (%lld malformed) in %d s from %d processes; caught up %lld ms after the end; "
+    qInfo("flood: %lld messages (%lld malformed) in %d s from %d processes; caught up at most %lld ms after "
+          "a burst; "
           "raise answered in %lld ms; memory %ld -> %ld KiB",
           static_cast<long long>(sent), static_cast<long long>(bad), FloodSeconds, Flooders,
           static_cast<long long>(catchUpMs), static_cast<long long>(answerMs), early, late);
