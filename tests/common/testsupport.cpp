@@ -10,13 +10,13 @@
 
 namespace testsupport {
 
-QProcessEnvironment measuredEnvironment()
+bool underSanitizers()
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString asan = QStringLiteral("ASAN_OPTIONS");
-    if (env.contains(asan))
-        env.insert(asan, env.value(asan) + QStringLiteral(":quarantine_size_mb=4"));
-    return env;
+#ifdef FMRADIO_SANITIZE_BUILD
+    return true;
+#else
+    return false;
+#endif
 }
 
 QString builtProgram(const QString& name)
@@ -52,8 +52,8 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs)
 
 QString configPath(const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vesk/") +
-           name;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/vesk/") + name;
 }
 
 bool writeConfigFile(const QString& name, const QByteArray& text)

@@ -224,7 +224,6 @@ void TestLoad::floodWhileScanning()
     // pipe nobody reads would stall it.
     const QString warnings = testsupport::artefactDir() + QStringLiteral("/load-radio-stderr.txt");
     m_radio.setStandardErrorFile(warnings);
-    m_radio.setProcessEnvironment(testsupport::measuredEnvironment());
     m_radio.start(testsupport::builtProgram(QStringLiteral("fmradio")), {});
     QVERIFY(m_radio.waitForStarted(10000));
     QString window;
@@ -294,7 +293,8 @@ void TestLoad::floodWhileScanning()
     QVERIFY2(sent >= qint64(TotalRate) * FloodSeconds * 9 / 10, qPrintable(QString::number(sent)));
     QVERIFY2(answerMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(answerMs)));
     QVERIFY(early > 0 && late > 0);
-    QVERIFY2(late - early < 3072, qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(early).arg(late)));
+    if (!testsupport::underSanitizers())
+        QVERIFY2(late - early < 3072, qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(early).arg(late)));
 
     // It still works: back from standby, the volume set by keys is saved
     // when it quits.

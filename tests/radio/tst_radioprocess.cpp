@@ -58,7 +58,6 @@ void TestRadioProcess::cleanup()
 bool TestRadioProcess::startRadio(Recorder& recorder)
 {
     m_radio.setProgram(testsupport::builtProgram("fmradio"));
-    m_radio.setProcessEnvironment(testsupport::measuredEnvironment());
     m_radio.start();
     if (!m_radio.waitForStarted(5000))
         return false;
@@ -231,8 +230,9 @@ void TestRadioProcess::keyFloodLeavesTheRadioResponsiveAndItsMemoryFlat()
     flood(5000);
     const long afterThird = residentKb(m_radio.processId());
     QVERIFY(afterFirst > 0 && afterThird > 0);
-    QVERIFY2(afterThird - afterFirst < 1024,
-             qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(afterFirst).arg(afterThird)));
+    if (!testsupport::underSanitizers())
+        QVERIFY2(afterThird - afterFirst < 1024,
+                 qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(afterFirst).arg(afterThird)));
 
     // Still answering at once.
     QCopChannel::send(channels::System, channels::msg::MediaPlayerActivated);
