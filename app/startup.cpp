@@ -21,8 +21,10 @@ int fmradioMain(FMRADIO_Application* app, int scale)
         delete app;
         return status;
     }
-    if (!app->claimSingleInstance())
+    if (!app->claimSingleInstance()) {
+        delete app;
         return 0; // the running radio has been raised
+    }
     // Without a bus (or when the name could not be claimed) the lock on the
     // station database is what keeps a second copy from writing it too.
     StoreLock lock;
@@ -40,7 +42,9 @@ int fmradioMain(FMRADIO_Application* app, int scale)
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {
-        app->quit();
+        // The manager stays: deleting it would save and announce a quit
+        // of a radio that never started.
+        delete app;
         return 0;
     }
     // The desktop's media controls, wheel and window shape; they go with the manager.

@@ -374,11 +374,8 @@ void FMRADIO_UI_Manager::onIdleMessage(const QByteArray& message, const QByteArr
     if (m_Quit)
         return;
     if (message == channels::msg::IdleStartUp) {
-        QDataStream in(data);
-        payload::prepare(in);
-        int value = 0;
-        in >> value;
-        if (!payload::complete(in, channels::Idle, message))
+        qint32 value = 0;
+        if (!payload::read(data, channels::Idle, message, value))
             return;
         m_IdleDisplay = value != 0;
         updateDisplay(m_SearchState, m_StatusScan);
@@ -403,12 +400,9 @@ void FMRADIO_UI_Manager::onHardkeyEvent(const QByteArray& message, const QByteAr
     }
     if (!m_RadioActive || message != channels::msg::KeyMsg)
         return;
-    QDataStream in(data);
-    payload::prepare(in);
-    int code = 0;
-    int type = 0;
-    in >> code >> type;
-    if (!payload::complete(in, UTIL_GetKeyEventChannel(), message))
+    qint32 code = 0;
+    qint32 type = 0;
+    if (!payload::read(data, UTIL_GetKeyEventChannel(), message, code, type))
         return;
     handleKey(code, type);
 }

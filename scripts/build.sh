@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (or $FMRADIO_BUILD_DIR).
+#   scripts/build.sh --sanitize   the clang build with AddressSanitizer,
+#                                 UndefinedBehaviorSanitizer and the fuzz
+#                                 harnesses, into ./build-asan by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${FMRADIO_BUILD_DIR:-build}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "${1:-}" = "--sanitize" ]; then
+  build="${FMRADIO_BUILD_DIR:-build-asan}"
+  CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFMRADIO_SANITIZE=ON >/dev/null
+else
+  build="${FMRADIO_BUILD_DIR:-build}"
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$build" -j"${FMRADIO_JOBS:-2}"

@@ -11,6 +11,7 @@ packages=(
   linux-libc-dev binutils qemu-system-x86 busybox-static
   qt6-base-private-dev qt6-svg-dev
   playerctl desktop-file-utils appstream dpkg-dev file man-db
+  clang libclang-rt-14-dev llvm util-linux
 )
 # The sound tests run a PulseAudio server of their own. A desktop that plays
 # through PipeWire keeps it: Debian's pulseaudio would replace pipewire-pulse.

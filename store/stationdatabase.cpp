@@ -22,6 +22,15 @@ bool StationDatabase::check(const DbStatus& status, const char* what)
     return status.ok();
 }
 
+bool StationDatabase::writable()
+{
+    if (m_db.fileInPlace())
+        return true;
+    qCWarning(lcStore).noquote() << "station database" << m_db.path()
+                                 << "was deleted or replaced while the radio ran; change not stored";
+    return false;
+}
+
 bool StationDatabase::open(const QString& path)
 {
     return check(m_db.open(path), "open");
@@ -171,6 +180,8 @@ bool StationDatabase::readPresets(std::vector<std::unique_ptr<FMRADIO_Band>>& ba
 
 bool StationDatabase::insertPreset(qint32 freq, const QString& name, qint32 channel, qint32& uid)
 {
+    if (!writable())
+        return false;
     DbStatement st;
     if (!check(st.prepare(m_db, "INSERT INTO fmradio_table_4 (freq, name, channel) VALUES (?1, ?2, ?3)"),
                "prepare preset insert"))
@@ -186,6 +197,8 @@ bool StationDatabase::insertPreset(qint32 freq, const QString& name, qint32 chan
 
 bool StationDatabase::updatePreset(qint32 uid, const QString& name, qint32 freq)
 {
+    if (!writable())
+        return false;
     DbStatement st;
     if (!check(st.prepare(m_db, "UPDATE fmradio_table_4 SET name = ?2, freq = ?3 WHERE UID = ?1"),
                "prepare preset update"))
@@ -198,6 +211,8 @@ bool StationDatabase::updatePreset(qint32 uid, const QString& name, qint32 freq)
 
 bool StationDatabase::deletePreset(qint32 uid)
 {
+    if (!writable())
+        return false;
     DbStatement st;
     if (!check(st.prepare(m_db, "DELETE FROM fmradio_table_4 WHERE UID = ?1"), "prepare preset delete"))
         return false;
@@ -207,6 +222,8 @@ bool StationDatabase::deletePreset(qint32 uid)
 
 bool StationDatabase::deleteChannelRange(qint32 first, qint32 last)
 {
+    if (!writable())
+        return false;
     DbStatement st;
     if (!check(st.prepare(m_db, "DELETE FROM fmradio_table_4 WHERE channel BETWEEN ?1 AND ?2 "
                                 "AND EXISTS (SELECT 1 FROM fmradio_table_4 WHERE channel = ?1)"),
@@ -219,6 +236,8 @@ bool StationDatabase::deleteChannelRange(qint32 first, qint32 last)
 
 bool StationDatabase::renameBand(qint32 uid, const QString& name)
 {
+    if (!writable())
+        return false;
     DbStatement st;
     if (!check(st.prepare(m_db, "UPDATE FMRADIO_BAND_TABLE_9 SET name = ?2 WHERE UID = ?1"),
                "prepare band rename"))
@@ -230,6 +249,8 @@ bool StationDatabase::renameBand(qint32 uid, const QString& name)
 
 bool StationDatabase::saveBandStates(const std::vector<std::unique_ptr<FMRADIO_Band>>& bands)
 {
+    if (!writable())
+        return false;
     DbTransaction tx(m_db);
     if (!check(tx.begin(Database::TransactionMode::Immediate), "begin band save"))
         return false;

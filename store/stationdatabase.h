@@ -47,6 +47,9 @@ private:
     bool insertBand(FMRADIO_Band& band);
     bool readPresets(std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
     bool check(const DbStatus& status, const char* what);
+    // False, with a warning, when the file was deleted or replaced since it
+    // was opened: the change is then refused rather than lost.
+    bool writable();
 
     Database m_db;
 };

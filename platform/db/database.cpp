@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Database::~Database()
 {
@@ -50,14 +53,32 @@ DbStatus Database::open(const QString& path)
         return DbStatus(SQLITE_NOTADB, QStringLiteral("%1 is empty, not a database").arg(path));
     }
 
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    // On a read-only disk (or a file or folder not ours to write) the WAL
+    // index cannot be made, and SQLite would refuse to read at all: open
+    // the file as immutable instead, so the stations can still be shown.
+    // Every write then fails as read-only.
+    const bool readOnly = ::access(QFile::encodeName(dir).constData(), W_OK) != 0 ||
+                          ::access(QFile::encodeName(path).constData(), W_OK) != 0;
+    int rc = SQLITE_OK;
+    if (readOnly) {
+        qCWarning(lcDb) << path
+                        << "is on a read-only disk or not writable: stations are read, changes not stored";
+        const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?immutable=1";
+        rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    } else {
+        rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
     if (rc != SQLITE_OK) {
         const DbStatus st = status(rc);
         close();
         return st;
     }
     m_path = path;
+    struct stat opened = {};
+    if (::stat(QFile::encodeName(path).constData(), &opened) == 0) {
+        m_device = opened.st_dev;
+        m_inode = opened.st_ino;
+    }
     const DbStatus st = configure();
     if (!st.ok()) {
         qCWarning(lcDb) << "cannot use database" << path << st.message();
@@ -84,6 +105,10 @@ DbStatus Database::configure()
         return DbStatus(SQLITE_CORRUPT, QStringLiteral("integrity check failed: %1").arg(check.textField(0)));
     check.reset();
 
+    // A file opened read-only keeps the journal mode it was written with.
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return DbStatus();
+
     DbStatement journal;
     st = journal.prepare(*this, "PRAGMA journal_mode=WAL");
     if (!st.ok())
@@ -106,6 +131,15 @@ void Database::close()
         m_db = nullptr;
     }
     m_path.clear();
+}
+
+bool Database::fileInPlace() const
+{
+    if (!m_db)
+        return false;
+    struct stat info = {};
+    return ::stat(QFile::encodeName(m_path).constData(), &info) == 0 && info.st_dev == m_device &&
+           info.st_ino == m_inode;
 }
 
 DbStatus Database::exec(const char* sql)

@@ -3,6 +3,7 @@
 #include "platform/db/dbstatus.h"
 
 #include <QString>
+#include <QtGlobal>
 
 struct sqlite3;
 
@@ -37,6 +38,11 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
+    // False when the file at path() is no longer the one this connection
+    // opened: it was deleted, or another file was put in its place. Writes
+    // would then go to a file nobody will read again, or mix with another
+    // file's rows.
+    bool fileInPlace() const;
 
     // Runs statements that take no parameters (several, separated by ';').
     DbStatus exec(const char* sql);
@@ -64,4 +70,6 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_path;
+    quint64 m_device = 0; // of the file opened, for fileInPlace()
+    quint64 m_inode = 0;
 };

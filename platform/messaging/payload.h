@@ -16,4 +16,17 @@ void prepare(QDataStream& stream);
 // warning naming the channel and message, and the caller drops the message.
 bool complete(const QDataStream& stream, const QString& channel, const QByteArray& message);
 
+// Reads `fields` in order from the payload `data` of `message` on `channel`.
+// False, with the one warning of complete(), when the payload is shorter than
+// the fields: none of them may then be used. Bytes after the fields are
+// ignored.
+template <typename... Fields>
+bool read(const QByteArray& data, const QString& channel, const QByteArray& message, Fields&... fields)
+{
+    QDataStream stream(data);
+    prepare(stream);
+    (stream >> ... >> fields);
+    return complete(stream, channel, message);
+}
+
 } // namespace payload

@@ -179,37 +179,65 @@ QString QCopCommand::describe(const QString& channel, const QByteArray& message,
     return parts.join(QLatin1Char('\t'));
 }
 
-int QCopCommand::run(const QStringList& arguments)
+bool QCopCommand::parse(const QStringList& arguments, Request* request, QString* error)
 {
     const QString command = arguments.value(0);
-    if (command == QLatin1String("send"))
-        return send(arguments.mid(1));
-    if (command == QLatin1String("listen"))
-        return listen(arguments.mid(1));
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        std::fputs(qPrintable(usage() + QLatin1Char('\n')), stdout);
-        return 0;
+    Request r;
+    if (command == QLatin1String("send")) {
+        if (arguments.size() < 3 || arguments[1].isEmpty() || arguments[2].isEmpty()) {
+            *error = QStringLiteral("send needs a channel and a message name");
+            return false;
+        }
+        r.kind = Request::Send;
+        r.channel = arguments[1];
+        r.message = arguments[2];
+        if (!encodeFields(arguments.mid(3), &r.payload, error))
+            return false;
+    } else if (command == QLatin1String("listen")) {
+        const QStringList channels = arguments.mid(1);
+        if (channels.isEmpty() || channels.contains(QString())) {
+            *error = QStringLiteral("listen needs one or more channel names");
+            return false;
+        }
+        r.kind = Request::Listen;
+        for (const QString& name : channels) {
+            if (!r.channels.contains(name)) // listed twice: one line per message is enough
+                r.channels.append(name);
+        }
+    } else if (command != QLatin1String("--help") && command != QLatin1String("-h")) {
+        *error =
+            command.isEmpty() ? QStringLiteral("no command") : QStringLiteral("unknown command: ") + command;
+        return false;
     }
-    printError(command.isEmpty() ? QStringLiteral("no command")
-                                 : QStringLiteral("unknown command: ") + command);
-    return UsageError;
+    *request = r;
+    return true;
 }
 
-int QCopCommand::send(const QStringList& arguments)
+int QCopCommand::run(const QStringList& arguments)
 {
-    if (arguments.size() < 2 || arguments[0].isEmpty() || arguments[1].isEmpty()) {
-        printError(QStringLiteral("send needs a channel and a message name"));
-        return UsageError;
-    }
-    QByteArray data;
+    Request request;
     QString error;
-    if (!encodeFields(arguments.mid(2), &data, &error)) {
+    if (!parse(arguments, &request, &error)) {
         printError(error);
         return UsageError;
     }
+    switch (request.kind) {
+    case Request::Send:
+        return send(request);
+    case Request::Listen:
+        return listen(request.channels);
+    case Request::Help:
+        break;
+    }
+    std::fputs(qPrintable(usage() + QLatin1Char('\n')), stdout);
+    return 0;
+}
+
+int QCopCommand::send(const Request& request)
+{
     if (!requireBus())
         return BusError;
-    if (!QCopChannel::send(arguments[0], arguments[1], data)) {
+    if (!QCopChannel::send(request.channel, request.message, request.payload)) {
         std::fputs("fmradio-qcop: the message could not be sent\n", stderr);
         return BusError;
     }
@@ -219,10 +247,6 @@ int QCopCommand::send(const QStringList& arguments)
 
 int QCopCommand::listen(const QStringList& channels)
 {
-    if (channels.isEmpty() || channels.contains(QString())) {
-        printError(QStringLiteral("listen needs one or more channel names"));
-        return UsageError;
-    }
     if (!requireBus())
         return BusError;
 
@@ -234,10 +258,7 @@ int QCopCommand::listen(const QStringList& channels)
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
     for (const QString& name : channels) {
-        if (owner.findChild<QCopChannel*>(name))
-            continue; // listed twice: one line per message is enough
         auto* channel = new QCopChannel(name, &owner);
-        channel->setObjectName(name);
         QObject::connect(channel, &QCopChannel::received, &owner,
                          [&out, name](const QByteArray& message, const QByteArray& data) {
                              out.write((describe(name, message, data) + QLatin1Char('\n')).toUtf8());

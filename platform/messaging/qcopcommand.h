@@ -27,9 +27,29 @@ public:
     static constexpr int UsageError = 2;
     static constexpr int BusError = 1;
 
+    // What the arguments ask for.
+    struct Request
+    {
+        enum Kind
+        {
+            Help,
+            Send,
+            Listen
+        };
+        Kind kind = Help;
+        QString channel;      // Send
+        QString message;      // Send
+        QByteArray payload;   // Send
+        QStringList channels; // Listen, each named once
+    };
+
     // Runs the tool with its arguments (the program name left out). Needs a
     // QCoreApplication; `listen` runs its event loop.
     static int run(const QStringList& arguments);
+
+    // The request `arguments` spell; false with `error` set to the reason
+    // when they spell none.
+    static bool parse(const QStringList& arguments, Request* request, QString* error);
 
     // The payload written by `fields`; false with `error` set at the first
     // field that is not "int:N", "str:TEXT" or "uuid:{...}".
@@ -41,6 +61,6 @@ public:
     static QString usage();
 
 private:
-    static int send(const QStringList& arguments);
+    static int send(const Request& request);
     static int listen(const QStringList& channels);
 };

@@ -93,11 +93,8 @@ void VxApplication::onFrameworkMessage(const QByteArray& message, const QByteArr
     } else if (message == "quickQuit()") {
         slotQuickQuit();
     } else if (message == "standby(int)") {
-        QDataStream stream(data);
-        payload::prepare(stream);
         qint32 state = 0;
-        stream >> state;
-        if (!payload::complete(stream, frameworkChannel(), message))
+        if (!payload::read(data, frameworkChannel(), message, state))
             return;
         postEvent(this, new VxCustomEvent(state));
     }

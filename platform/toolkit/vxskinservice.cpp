@@ -30,6 +30,24 @@ QString VxSkinService::fileNameFor(const QString& appName)
     return appName + QStringLiteral(".ini");
 }
 
+namespace {
+
+// True when `value` names a file outside the program's resources and the
+// skin folder: an absolute or home path, a URL, or a way up out of the
+// folder. Plain names and ":/" resource paths stay inside.
+bool namesOutsideFile(const QString& value)
+{
+    const QString v = value.trimmed();
+    if (v.startsWith(QLatin1String(":/")))
+        return false;
+    if (v.startsWith(QLatin1Char('/')) || v.startsWith(QLatin1Char('~')) || v.contains(QLatin1Char('\\')) ||
+        v.contains(QLatin1String("://")) || v.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return true;
+    return v.split(QLatin1Char('/')).contains(QLatin1String(".."));
+}
+
+} // namespace
+
 std::unique_ptr<QSettings> VxSkinService::open(const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -38,6 +56,19 @@ std::unique_ptr<QSettings> VxSkinService::open(const QString& path)
     if (settings->status() != QSettings::NoError) {
         qCWarning(lcToolkit, "skin file %s cannot be read; its values are ignored", qPrintable(path));
         return nullptr;
+    }
+    // Pictures and fonts come from the program or the skin folder, never
+    // from elsewhere on the disk: a file that points elsewhere is refused.
+    const QStringList keys = settings->allKeys();
+    for (const QString& key : keys) {
+        for (const QString& value : settings->value(key).toStringList()) {
+            if (namesOutsideFile(value)) {
+                qCWarning(lcToolkit,
+                          "skin file %s refused: %s names %s, outside the program and the skin folder",
+                          qPrintable(path), qPrintable(key), qPrintable(value));
+                return nullptr;
+            }
+        }
     }
     return settings;
 }

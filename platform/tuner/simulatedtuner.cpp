@@ -109,11 +109,8 @@ void SimulatedTuner::onControlMessage(const QByteArray& message, const QByteArra
     const bool known = message == "headset(int)" || message == "audioHeld(int)" || message == "failInit(int)";
     if (!known)
         return;
-    QDataStream stream(data);
-    payload::prepare(stream);
     qint32 value = 0;
-    stream >> value;
-    if (!payload::complete(stream, ControlChannel, message))
+    if (!payload::read(data, ControlChannel, message, value))
         return;
     if (message == "headset(int)")
         setHeadsetPresent(value != 0);

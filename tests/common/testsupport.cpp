@@ -10,6 +10,15 @@
 
 namespace testsupport {
 
+bool underSanitizers()
+{
+#ifdef FMRADIO_SANITIZE_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
 QString builtProgram(const QString& name)
 {
     const QDir bin(QStringLiteral(FMRADIO_BINARY_DIR));
@@ -43,8 +52,8 @@ bool waitFor(const std::function<bool()>& pred, int timeoutMs)
 
 QString configPath(const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vesk/") +
-           name;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/vesk/") + name;
 }
 
 bool writeConfigFile(const QString& name, const QByteArray& text)

@@ -13,6 +13,11 @@ namespace testsupport {
 // Path of a program built by this project, such as "fmradio" or "fmradio-qcop".
 QString builtProgram(const QString& name);
 
+// True in the sanitizer build. Its allocator holds freed memory back and
+// keeps books of its own, so resident memory is no measure of leaks there;
+// LeakSanitizer checks every program at its exit instead.
+bool underSanitizers();
+
 // The folder where tests leave screenshots and other artefacts.
 QString artefactDir();
 

@@ -293,8 +293,9 @@ void TestRadioProcess::keyFloodLeavesTheRadioResponsiveAndItsMemoryFlat()
     flood(5000);
     const long afterThird = residentKb(m_radio.processId());
     QVERIFY(afterFirst > 0 && afterThird > 0);
-    QVERIFY2(afterThird - afterFirst < 1024,
-             qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(afterFirst).arg(afterThird)));
+    if (!testsupport::underSanitizers())
+        QVERIFY2(afterThird - afterFirst < 1024,
+                 qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(afterFirst).arg(afterThird)));
 
     // Still answering at once.
     QCopChannel::send(channels::System, channels::msg::MediaPlayerActivated);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestVxSkin : public QObject
@@ -17,6 +18,8 @@ private slots:
     void readsNumbers_data();
     void readsNumbers();
     void brokenSkinFileReadsAsDefaults();
+    void fileNamingOutsideFilesRefused_data();
+    void fileNamingOutsideFilesRefused();
     void processFitsToSize_data();
     void processFitsToSize();
     void blendBltMixesByPercent_data();
@@ -71,6 +74,39 @@ void TestVxSkin::brokenSkinFileReadsAsDefaults()
     QCOMPARE(
         skin.readNumEntryFromSkin(QStringLiteral("Font_MediaControllerAStd"), QStringLiteral("Size"), 20),
         20);
+}
+
+void TestVxSkin::fileNamingOutsideFilesRefused_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("name in the skin folder") << "strip.png" << false;
+    QTest::newRow("sub-folder of the skin folder") << "pictures/strip.png" << false;
+    QTest::newRow("built-in resource") << ":/icons/strip.png" << false;
+    QTest::newRow("absolute path") << "/etc/shadow" << true;
+    QTest::newRow("home path") << "~/fonts/evil.ttf" << true;
+    QTest::newRow("up out of the folder") << "../../../../etc/passwd" << true;
+    QTest::newRow("up inside a path") << "pictures/../../x.png" << true;
+    QTest::newRow("file URL") << "file:///etc/passwd" << true;
+    QTest::newRow("in a list") << "a.png, /usr/share/fonts/x.ttf" << true;
+}
+
+void TestVxSkin::fileNamingOutsideFilesRefused()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, refused);
+    const QByteArray file = "[VxMediaController]\nPadding_Left=12\nBg_Picture=" + picture.toUtf8() +
+                            "\n[Font_MediaControllerAStd]\nFace=font.ttf\n";
+    QVERIFY(testsupport::writeConfigFile(QStringLiteral("skin/fmradio.ini"), file));
+    if (refused)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("skin file .*fmradio.ini refused: "
+                                                "VxMediaController/Bg_Picture names .*, outside"));
+    const VxSkinService skin;
+    // A refused file gives none of its values, the harmless ones included.
+    QCOMPARE(
+        skin.readNumEntryFromSkin(QStringLiteral("VxMediaController"), QStringLiteral("Padding_Left"), 7),
+        refused ? 7 : 12);
 }
 
 void TestVxSkin::processFitsToSize_data()
