@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsqlite3-dev sqlite3
   dbus dbus-bin dbus-daemon
+  libliquid-dev librtlsdr-dev
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
 )
 missing=()
