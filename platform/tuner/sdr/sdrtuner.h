@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrworker.h"
+#include "platform/tuner/tunerbackend.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+class IqSource;
+
+// Software-defined reception behind the radio_* operations: complex samples
+// from an RTL-SDR dongle, an rtl_tcp server or an I/Q recording, demodulated
+// by our own receiver on a worker thread. Every operation returns at once.
+// A source that fails while playing (a dongle pulled, a server gone) looks
+// like a pulled headset: no audio path until it can be opened again.
+class SdrTuner : public TunerBackend
+{
+public:
+    static constexpr int NoPath = -1;
+    static constexpr int HeadsetPath = 0;
+    static constexpr int LoudspeakerPath = 21;
+    static constexpr int InitFailed = -2;
+
+    // The back-end for a --tuner= value SdrSpec::names() accepts, its source
+    // opened once to check it; nullptr with a one-line reason otherwise.
+    static std::unique_ptr<SdrTuner> create(const QString& spec, QString* error);
+
+    explicit SdrTuner(std::unique_ptr<IqSource> source);
+    ~SdrTuner() override;
+
+    // Where audio, RDS blocks and retunes go (see SdrSinks); set before
+    // radio_init. `volume` is told the 0-7 level and the mute state.
+    void setSinks(const SdrSinks& sinks, std::function<void(int level, bool muted)> volume = {});
+
+    void setSpace(int spacingKHz) override;
+    int getAudioPath() override;
+    int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
+    void preset(int freq, int muted) override;
+    void mute(int mute) override;
+    void setVolume(int level) override;
+    int setAudioPath(int path) override;
+    void standby() override;
+    void close() override;
+    void initSearch(int startFreq, int direction, int constant) override;
+    int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) override;
+    int levelADC() override;
+
+    int frequency() const { return m_frequency; }
+    bool playing() const { return m_worker && m_worker->running() && !m_worker->failed(); }
+    bool stereo() const { return m_worker && m_worker->stereo(); }
+
+private:
+    void tellVolume();
+
+    std::unique_ptr<IqSource> m_source;
+    std::unique_ptr<SdrWorker> m_worker;
+    SdrSinks m_sinks;
+    std::function<void(int, bool)> m_volumeSink;
+    int m_spacing = 100;
+    int m_frequency = 87500;
+    int m_volume = 0;
+    bool m_muted = false;
+    int m_path = NoPath;
+    QElapsedTimer m_lastProbe;
+};
