@@ -95,9 +95,13 @@ void TestFmReceiver::stereoChannels_data()
 {
     QTest::addColumn<bool>("toneLeft");
     QTest::addColumn<double>("toneHz");
-    QTest::newRow("left 1 kHz") << true << 1000.0;
-    QTest::newRow("right 1 kHz") << false << 1000.0;
-    QTest::newRow("left 5 kHz") << true << 5000.0;
+    QTest::addColumn<double>("rate");
+    QTest::newRow("left 1 kHz") << true << 1000.0 << Rate;
+    QTest::newRow("right 1 kHz") << false << 1000.0 << Rate;
+    QTest::newRow("left 5 kHz") << true << 5000.0 << Rate;
+    // Two decimation stages, and a rate that needs the resampler.
+    QTest::newRow("left 1 kHz at 1.44 MS/s") << true << 1000.0 << 1440000.0;
+    QTest::newRow("right 1 kHz at 500 kS/s") << false << 1000.0 << 500000.0;
 }
 
 // A tone in one channel comes out of that channel at its level, and the
@@ -106,12 +110,15 @@ void TestFmReceiver::stereoChannels()
 {
     QFETCH(bool, toneLeft);
     QFETCH(double, toneHz);
+    QFETCH(double, rate);
     StationParams s;
     s.cnDb = 45;
     s.leftHz = toneLeft ? toneHz : 0;
     s.rightHz = toneLeft ? 0 : toneHz;
     s.leftAmp = s.rightAmp = 0.5;
-    const Reception r = receive(oneStation(s, 1.5), 100000);
+    Recording rec = oneStation(s, 1.5);
+    rec.rate = rate;
+    const Reception r = receive(rec, 100000);
     QVERIFY(r.stereo.last());
     const int wanted = toneLeft ? 0 : 1;
     const double level = toneAmplitude(r.audio, wanted, toneHz);

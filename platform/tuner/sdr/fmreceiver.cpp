@@ -19,6 +19,26 @@ constexpr float LoudNoise = 0.4f;
 constexpr float HissGain = 0.1f;
 const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000));
 
+// The channel: flat to 100 kHz, and nothing that folds into it left by the
+// decimation.
+constexpr double ChannelPass = 100000;
+constexpr double ChannelEdge = 140000;
+
+firdecim_crcf_s* decimator(double inputRate, int factor, double stopHz)
+{
+    const double transition = (stopHz - ChannelPass) / inputRate;
+    const unsigned taps = estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
+    std::vector<float> h(taps);
+    liquid_firdes_kaiser(taps, float((ChannelPass + stopHz) / 2 / inputRate), ChannelStopband, 0.0f,
+                         h.data());
+    float sum = 0;
+    for (float t : h)
+        sum += t;
+    for (float& t : h)
+        t /= sum;
+    return firdecim_crcf_create(unsigned(factor), h.data(), taps);
+}
+
 firfilt_rrrf_s* noiseFilter()
 {
     // High-pass: a unit impulse less a low-pass.
@@ -41,8 +61,22 @@ FmReceiver::FmReceiver(double inputRate)
       }),
       m_rds(StereoDecoder::MpxRate, [this](int bit) { m_blockSync.pushBit(bit); })
 {
-    m_mixer = nco_crcf_create(LIQUID_VCO);
-    m_channel = msresamp_crcf_create(float(StereoDecoder::MpxRate / inputRate), ChannelStopband);
+    const double ratio = inputRate / StereoDecoder::MpxRate;
+    const int factor = int(std::lround(ratio));
+    if (std::fabs(ratio - factor) < 1e-9 && factor >= 1) {
+        // A wide first stage down to twice the final rate, then a sharp one.
+        if (factor % 2 == 0 && factor > 2) {
+            const double middle = inputRate / (factor / 2);
+            m_decimators.push_back(decimator(inputRate, factor / 2, middle - ChannelEdge));
+            m_decimators.push_back(decimator(middle, 2, ChannelEdge));
+            m_factors = {unsigned(factor / 2), 2u};
+        } else if (factor > 1) {
+            m_decimators.push_back(decimator(inputRate, factor, ChannelEdge));
+            m_factors = {unsigned(factor)};
+        }
+    } else {
+        m_channel = msresamp_crcf_create(float(1 / ratio), ChannelStopband);
+    }
     m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
     m_noiseFilter = noiseFilter();
 }
@@ -51,18 +85,25 @@ FmReceiver::~FmReceiver()
 {
     firfilt_rrrf_destroy(m_noiseFilter);
     freqdem_destroy(m_discriminator);
-    msresamp_crcf_destroy(m_channel);
-    nco_crcf_destroy(m_mixer);
+    if (m_channel)
+        msresamp_crcf_destroy(m_channel);
+    for (firdecim_crcf_s* d : m_decimators)
+        firdecim_crcf_destroy(d);
 }
 
 void FmReceiver::setOffset(double hz)
 {
-    nco_crcf_set_frequency(m_mixer, float(2 * M_PI * hz / m_inputRate));
+    m_step = std::polar(1.0f, float(-2 * M_PI * hz / m_inputRate));
 }
 
 void FmReceiver::reset()
 {
-    msresamp_crcf_reset(m_channel);
+    if (m_channel)
+        msresamp_crcf_reset(m_channel);
+    for (firdecim_crcf_s* d : m_decimators)
+        firdecim_crcf_reset(d);
+    for (auto& pending : m_stagePending)
+        pending.clear();
     freqdem_reset(m_discriminator);
     firfilt_rrrf_reset(m_noiseFilter);
     m_noisePower = 0;
@@ -76,12 +117,37 @@ void FmReceiver::reset()
 void FmReceiver::process(const std::complex<float>* samples, int count)
 {
     m_mixed.resize(size_t(count));
-    nco_crcf_mix_block_down(m_mixer, const_cast<std::complex<float>*>(samples), m_mixed.data(),
-                            unsigned(count));
-    const double ratio = StereoDecoder::MpxRate / m_inputRate;
-    m_channelSamples.resize(size_t(std::ceil(count * ratio)) + 64);
+    std::complex<float> phasor = m_phasor;
+    for (int i = 0; i < count; ++i) {
+        m_mixed[size_t(i)] = samples[i] * phasor;
+        phasor *= m_step;
+    }
+    // Keep the phasor on the unit circle.
+    m_phasor = phasor / std::abs(phasor);
+
     unsigned int produced = 0;
-    msresamp_crcf_execute(m_channel, m_mixed.data(), unsigned(count), m_channelSamples.data(), &produced);
+    if (m_channel) {
+        m_channelSamples.resize(size_t(std::ceil(count * StereoDecoder::MpxRate / m_inputRate)) + 64);
+        msresamp_crcf_execute(m_channel, m_mixed.data(), unsigned(count), m_channelSamples.data(), &produced);
+    } else {
+        // Each stage works on whole blocks of its factor; the rest waits in m_stage.
+        std::vector<std::complex<float>>* in = &m_mixed;
+        for (size_t k = 0; k < m_decimators.size(); ++k) {
+            firdecim_crcf_s* d = m_decimators[k];
+            const unsigned factor = m_factors[k];
+            std::vector<std::complex<float>>& pending = m_stagePending[k];
+            pending.insert(pending.end(), in->begin(), in->end());
+            const size_t blocks = pending.size() / factor;
+            std::vector<std::complex<float>>& out = k + 1 == m_decimators.size() ? m_channelSamples : m_stage;
+            out.resize(blocks);
+            firdecim_crcf_execute_block(d, pending.data(), unsigned(blocks), out.data());
+            pending.erase(pending.begin(), pending.begin() + long(blocks * factor));
+            in = &out;
+        }
+        if (m_decimators.empty())
+            m_channelSamples = m_mixed;
+        produced = unsigned(m_decimators.empty() ? m_mixed.size() : m_channelSamples.size());
+    }
     if (produced == 0)
         return;
     m_mpx.resize(produced);

@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
+struct firdecim_crcf_s;
 struct firfilt_rrrf_s;
 struct freqdem_s;
 struct msresamp_crcf_s;
-struct nco_crcf_s;
 
 // One FM station out of complex samples: the station is mixed to zero,
 // filtered and brought to 240 kHz, frequency demodulated into its multiplex
@@ -54,8 +54,16 @@ private:
     AudioSink m_audioSink;
     BlockSink m_blockSink;
     bool m_rdsEnabled = true;
-    nco_crcf_s* m_mixer;
-    msresamp_crcf_s* m_channel;
+    // Mixer: a rotating phasor.
+    std::complex<float> m_phasor{1, 0};
+    std::complex<float> m_step{1, 0};
+    // Channel filter: two integer decimators where the input rate is a
+    // multiple of 240 kHz (2.4 MS/s: 5 and 2), else a resampler.
+    std::vector<firdecim_crcf_s*> m_decimators;
+    std::vector<unsigned> m_factors;
+    msresamp_crcf_s* m_channel = nullptr;
+    std::vector<std::complex<float>> m_stage;
+    std::vector<std::complex<float>> m_stagePending[2];
     freqdem_s* m_discriminator;
     firfilt_rrrf_s* m_noiseFilter;
     float m_noisePower = 0;
