@@ -40,7 +40,8 @@ def build(args):
     left = blocks.file_sink(gr.sizeof_float, args.left, False)
     right = blocks.file_sink(gr.sizeof_float, args.right, False)
     if args.mode == "mono":
-        receiver = analog.wfm_rcv(quad_rate=MPX_RATE, audio_decimation=AUDIO_DECIMATION, deemph_tau=50e-6)
+        # Its de-emphasis is fixed at 75 us; the mono run is timed only.
+        receiver = analog.wfm_rcv(quad_rate=MPX_RATE, audio_decimation=AUDIO_DECIMATION)
         tb.connect(channel, receiver)
         tb.connect(receiver, left)
         tb.connect(receiver, right)

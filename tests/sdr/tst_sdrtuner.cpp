@@ -1,4 +1,4 @@
-#include "platform/tuner/radio.h"
+#include "platform/messaging/qcopchannel.h"
 #include "platform/tuner/sdr/sdrspec.h"
 #include "platform/tuner/sdr/sdrtuner.h"
 
@@ -6,6 +6,7 @@
 #include "iqgenerator.h"
 #include "rdsgroups.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -422,8 +423,9 @@ void TestSdrTuner::rtlTcpCommands()
     QCOMPARE(server.connections(), 2);
 }
 
-// A server that goes away while playing: the receiver stops and reports no
-// audio path, as for a pulled headset, and nothing hangs.
+// A server that goes away while playing: the receiver stops and, as for a
+// pulled headset, announces the change and reports no audio path; when the
+// server takes connections again the path is back and announced.
 void TestSdrTuner::rtlTcpPeerGone()
 {
     FakeRtlTcpServer server(toCu8(generateIq(threeStations(0.2))), int(Rate * 2));
@@ -432,13 +434,19 @@ void TestSdrTuner::rtlTcpPeerGone()
     QString error;
     auto tuner = SdrTuner::create(QString("rtltcp:127.0.0.1:%1,rate=960k").arg(server.port()), &error);
     QVERIFY2(tuner, qPrintable(error));
+    QCopChannel path("/app/phone/sys/audio/path");
+    QSignalSpy announced(&path, &QCopChannel::received);
     QCOMPARE(tuner->init(98000, 0, 0, 1, 0), 0);
     QCOMPARE(tuner->getAudioPath(), SdrTuner::HeadsetPath);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("closed the connection"));
-    QVERIFY(QTest::qWaitFor([&] { return !tuner->playing(); }, 10000));
-    // The server takes connections again: after the probe interval the path is back.
-    QVERIFY(QTest::qWaitFor([&] { return tuner->getAudioPath() == SdrTuner::HeadsetPath; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return announced.size() == 1; }, 10000));
+    QCOMPARE(announced.at(0).at(0).toByteArray(), QByteArray("AudioPathUpdateMsg"));
+    QCOMPARE(tuner->getAudioPath(), SdrTuner::NoPath);
+    QVERIFY(!tuner->playing());
+    QCOMPARE(tuner->setAudioPath(0), SdrTuner::NoPath);
     tuner->standby();
+    QVERIFY(QTest::qWaitFor([&] { return announced.size() == 2; }, 10000));
+    QCOMPARE(tuner->getAudioPath(), SdrTuner::HeadsetPath);
     QCOMPARE(tuner->init(98000, 0, 0, 1, 0), 0);
     QVERIFY(tuner->playing());
     tuner->close();

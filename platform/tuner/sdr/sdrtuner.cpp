@@ -1,13 +1,18 @@
 #include "platform/tuner/sdr/sdrtuner.h"
 
+#include "platform/messaging/qcopchannel.h"
 #include "platform/tuner/sdr/iqfilesource.h"
 #include "platform/tuner/sdr/rtlsdrsource.h"
 #include "platform/tuner/sdr/rtltcpsource.h"
 #include "platform/tuner/sdr/sdrlog.h"
 
+#include <QMetaObject>
+
+#include <chrono>
+
 namespace {
-// A failed source is tried again at most this often.
-constexpr int ProbeIntervalMs = 2000;
+// A failed source is tried again this often.
+constexpr auto ProbeInterval = std::chrono::seconds(2);
 } // namespace
 
 std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
@@ -38,7 +43,54 @@ SdrTuner::SdrTuner(std::unique_ptr<IqSource> source) : m_source(std::move(source
 
 SdrTuner::~SdrTuner()
 {
+    stopProbe();
     m_worker.reset();
+}
+
+void SdrTuner::announcePathChange()
+{
+    QCopChannel::send(QStringLiteral("/app/phone/sys/audio/path"), QStringLiteral("AudioPathUpdateMsg"));
+}
+
+void SdrTuner::stopProbe()
+{
+    if (m_probe.joinable()) {
+        m_stopProbe = true;
+        m_probe.join();
+    }
+}
+
+void SdrTuner::onSourceFailed()
+{
+    if (!m_worker || !m_worker->failed() || m_sourceFailed)
+        return;
+    m_worker->stop();
+    m_sourceFailed = true;
+    announcePathChange();
+    // Look for the source in the background until it opens again.
+    stopProbe();
+    m_stopProbe = false;
+    m_probe = std::thread([this] {
+        while (!m_stopProbe) {
+            for (auto waited = std::chrono::milliseconds(0); waited < ProbeInterval && !m_stopProbe;
+                 waited += std::chrono::milliseconds(50))
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            QString error;
+            if (m_stopProbe || !m_source->open(&error))
+                continue;
+            m_source->close();
+            QMetaObject::invokeMethod(
+                &m_context,
+                [this] {
+                    stopProbe();
+                    m_sourceFailed = false;
+                    qCInfo(lcSdr) << "the receiver's source is back";
+                    announcePathChange();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    });
 }
 
 void SdrTuner::setSinks(const SdrSinks& sinks, std::function<void(int, bool)> volume)
@@ -67,20 +119,7 @@ void SdrTuner::setSpace(int spacingKHz)
 
 int SdrTuner::getAudioPath()
 {
-    if (!m_worker || !m_worker->failed())
-        return HeadsetPath;
-    // The source failed: look at most every few seconds whether it is back.
-    if (m_lastProbe.isValid() && m_lastProbe.elapsed() < ProbeIntervalMs)
-        return NoPath;
-    m_lastProbe.start();
-    m_worker->stop();
-    QString error;
-    if (!m_source->open(&error))
-        return NoPath;
-    m_source->close();
-    m_worker.reset();
-    qCInfo(lcSdr) << "the receiver's source is back";
-    return HeadsetPath;
+    return m_sourceFailed ? NoPath : HeadsetPath;
 }
 
 int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultInjection)
@@ -92,7 +131,17 @@ int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultI
         qCWarning(lcSdr) << "radio_init: frequency" << freq << "kHz is outside the tuner's range";
         return InitFailed;
     }
-    m_worker = std::make_unique<SdrWorker>(*m_source, m_sinks);
+    if (m_sourceFailed) {
+        qCWarning(lcSdr) << "radio_init: the receiver's source is gone";
+        return InitFailed;
+    }
+    SdrSinks sinks = m_sinks;
+    sinks.failed = [this] {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { onSourceFailed(); }, Qt::QueuedConnection);
+    };
+    m_worker.reset();
+    m_worker = std::make_unique<SdrWorker>(*m_source, sinks);
     QString error;
     // The flag is set where the setting is not 50 us.
     if (!m_worker->start(freq, deemphasis ? 75 : 50, &error)) {
@@ -152,6 +201,7 @@ void SdrTuner::standby()
 
 void SdrTuner::close()
 {
+    stopProbe();
     m_worker.reset();
     m_path = NoPath;
 }

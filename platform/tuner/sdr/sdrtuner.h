@@ -4,10 +4,12 @@
 #include "platform/tuner/sdr/sdrworker.h"
 #include "platform/tuner/tunerbackend.h"
 
-#include <QElapsedTimer>
+#include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class IqSource;
 
@@ -15,7 +17,9 @@ class IqSource;
 // from an RTL-SDR dongle, an rtl_tcp server or an I/Q recording, demodulated
 // by our own receiver on a worker thread. Every operation returns at once.
 // A source that fails while playing (a dongle pulled, a server gone) looks
-// like a pulled headset: no audio path until it can be opened again.
+// like a pulled headset: "AudioPathUpdateMsg" goes out and there is no audio
+// path until a probe in the background can open the source again, when the
+// message goes out once more. Create and call it on the GUI thread.
 class SdrTuner : public TunerBackend
 {
 public:
@@ -51,9 +55,13 @@ public:
     int frequency() const { return m_frequency; }
     bool playing() const { return m_worker && m_worker->running() && !m_worker->failed(); }
     bool stereo() const { return m_worker && m_worker->stereo(); }
+    bool sourceFailed() const { return m_sourceFailed; }
 
 private:
     void tellVolume();
+    void onSourceFailed();
+    void stopProbe();
+    static void announcePathChange();
 
     std::unique_ptr<IqSource> m_source;
     std::unique_ptr<SdrWorker> m_worker;
@@ -64,5 +72,9 @@ private:
     int m_volume = 0;
     bool m_muted = false;
     int m_path = NoPath;
-    QElapsedTimer m_lastProbe;
+    bool m_sourceFailed = false;
+    // Receives calls queued from the worker and probe threads; gone with us.
+    QObject m_context;
+    std::thread m_probe;
+    std::atomic<bool> m_stopProbe{false};
 };

@@ -107,6 +107,8 @@ void SdrWorker::fail(const QString& reason)
 {
     qCWarning(lcSdr).noquote() << reason;
     m_failed = true;
+    if (m_sinks.failed)
+        m_sinks.failed();
 }
 
 bool SdrWorker::retune(int kHz, FmReceiver& receiver, SpectrumLevel& spectrum)

@@ -19,6 +19,8 @@ struct SdrSinks
     FmReceiver::AudioSink audio;
     FmReceiver::BlockSink rds;
     std::function<void(int kHz)> retuned;
+    // The source failed (a dongle pulled, a server gone); the thread has ended.
+    std::function<void()> failed;
 };
 
 // The software receiver's worker thread: reads the source, keeps the
