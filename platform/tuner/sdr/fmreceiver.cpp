@@ -79,6 +79,8 @@ FmReceiver::FmReceiver(double inputRate)
     }
     m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
     m_noiseFilter = noiseFilter();
+    // Not every liquid object starts with a cleared state.
+    reset();
 }
 
 FmReceiver::~FmReceiver()

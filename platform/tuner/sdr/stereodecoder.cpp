@@ -93,8 +93,6 @@ void StereoDecoder::updateStereo(float pilot)
 
 void StereoDecoder::process(const float* mpx, int count, std::vector<float>& audio)
 {
-    float sumBlock[Decimation];
-    float diffBlock[Decimation];
     for (int i = 0; i < count; ++i) {
         const float x = mpx[i];
         float s = 0;
@@ -116,14 +114,14 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         const float diff = m_stereo ? x * 4 * s * c : 0.0f;
         m_sumState += m_deemphasis * (x - m_sumState);
         m_diffState += m_deemphasis * (diff - m_diffState);
-        sumBlock[m_phase] = m_sumState;
-        diffBlock[m_phase] = m_diffState;
+        m_sumBlock[m_phase] = m_sumState;
+        m_diffBlock[m_phase] = m_diffState;
         if (++m_phase == Decimation) {
             m_phase = 0;
             float sum = 0;
             float difference = 0;
-            firdecim_rrrf_execute(m_sumFilter, sumBlock, &sum);
-            firdecim_rrrf_execute(m_diffFilter, diffBlock, &difference);
+            firdecim_rrrf_execute(m_sumFilter, m_sumBlock, &sum);
+            firdecim_rrrf_execute(m_diffFilter, m_diffBlock, &difference);
             audio.push_back(std::clamp(sum + difference, -1.0f, 1.0f));
             audio.push_back(std::clamp(sum - difference, -1.0f, 1.0f));
         }

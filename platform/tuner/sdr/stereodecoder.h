@@ -50,5 +50,9 @@ private:
     bool m_stereoAllowed = true;
     bool m_stereo = false;
     int m_holdSamples = 0;
+    // The multiplex samples of the audio sample being gathered; a block may
+    // span two calls.
     int m_phase = 0;
+    float m_sumBlock[Decimation] = {};
+    float m_diffBlock[Decimation] = {};
 };
