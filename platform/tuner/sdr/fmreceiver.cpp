@@ -17,7 +17,8 @@ constexpr float NoiseCutoff = 0.3f;
 constexpr float QuietNoise = 0.2f;
 constexpr float LoudNoise = 0.4f;
 constexpr float HissGain = 0.1f;
-const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000));
+constexpr int NoiseStride = 4;
+const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride));
 
 // The channel: flat to 100 kHz, and nothing that folds into it left by the
 // decimation.
@@ -119,13 +120,20 @@ void FmReceiver::reset()
 void FmReceiver::process(const std::complex<float>* samples, int count)
 {
     m_mixed.resize(size_t(count));
-    std::complex<float> phasor = m_phasor;
+    // Complex products written out: std::complex's operator* checks for
+    // infinities on every sample.
+    float pr = m_phasor.real(), pi = m_phasor.imag();
+    const float sr = m_step.real(), si = m_step.imag();
     for (int i = 0; i < count; ++i) {
-        m_mixed[size_t(i)] = samples[i] * phasor;
-        phasor *= m_step;
+        const float xr = samples[i].real(), xi = samples[i].imag();
+        m_mixed[size_t(i)] = {xr * pr - xi * pi, xr * pi + xi * pr};
+        const float nr = pr * sr - pi * si;
+        pi = pr * si + pi * sr;
+        pr = nr;
     }
     // Keep the phasor on the unit circle.
-    m_phasor = phasor / std::abs(phasor);
+    const float norm = std::sqrt(pr * pr + pi * pi);
+    m_phasor = {pr / norm, pi / norm};
 
     unsigned int produced = 0;
     if (m_channel) {
@@ -155,9 +163,13 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     m_mpx.resize(produced);
     freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
 
+    // The noise power needs only every NoiseStride-th output of its filter.
     for (float x : m_mpx) {
-        float high = 0;
         firfilt_rrrf_push(m_noiseFilter, x);
+        if (++m_noisePhase < NoiseStride)
+            continue;
+        m_noisePhase = 0;
+        float high = 0;
         firfilt_rrrf_execute(m_noiseFilter, &high);
         m_noisePower += NoiseAverage * (high * high - m_noisePower);
     }

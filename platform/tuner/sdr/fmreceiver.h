@@ -67,6 +67,7 @@ private:
     freqdem_s* m_discriminator;
     firfilt_rrrf_s* m_noiseFilter;
     float m_noisePower = 0;
+    int m_noisePhase = 0;
     float m_gain = 0.1f;
     StereoDecoder m_stereo;
     RdsBlockSync m_blockSync;

@@ -102,7 +102,7 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         m_pilotI += PilotAverage * (2 * x * c - m_pilotI);
         m_pilotQ += PilotAverage * (2 * x * s - m_pilotQ);
         m_pilotLevel += LevelAverage * (m_pilotQ - m_pilotLevel);
-        const float amplitude = std::max(std::hypot(m_pilotI, m_pilotQ), 0.01f);
+        const float amplitude = std::max(std::sqrt(m_pilotI * m_pilotI + m_pilotQ * m_pilotQ), 0.01f);
         const float error = std::clamp(m_pilotI / amplitude, -1.0f, 1.0f);
         m_pilotStep = std::clamp(m_pilotStep + LoopKi * error, NominalStep - MaxPull, NominalStep + MaxPull);
         m_pilotPhase += m_pilotStep + LoopKp * error;
