@@ -132,7 +132,7 @@ void TestFmReceiver::stereoChannels()
 }
 
 // Without a pilot the receiver stays mono and both channels carry the sum;
-// with the pilot it locks once and does not flap.
+// with the pilot it locks once, does not flap, and the pilot is not heard.
 void TestFmReceiver::monoWithoutPilot()
 {
     StationParams s;
@@ -152,6 +152,11 @@ void TestFmReceiver::monoWithoutPilot()
     const int locked = stereo.stereo.indexOf(true);
     QVERIFY(locked > 0);
     QVERIFY2(!stereo.stereo.mid(locked).contains(false), "stereo flapped back to mono");
+    // The pilot (9 % of full deviation) stays out of the audio.
+    for (int channel : {0, 1}) {
+        const double pilot = toneAmplitude(stereo.audio, channel, 19000);
+        QVERIFY2(pilot < 5e-5, qPrintable(QString("pilot %1 in channel %2").arg(pilot).arg(channel)));
+    }
 }
 
 void TestFmReceiver::deemphasis_data()

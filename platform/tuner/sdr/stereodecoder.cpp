@@ -19,7 +19,6 @@ constexpr int OffHold = StereoDecoder::MpxRate * 3 / 10;
 // The pilot's phase detector averages over about 0.4 ms, its level over 20 ms.
 const float PilotAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 400.0f / StereoDecoder::MpxRate);
 const float LevelAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 8.0f / StereoDecoder::MpxRate);
-// Audio low-pass: flat to 15 kHz, the pilot and everything above it gone.
 // Pilot loop: natural frequency 15 Hz, damping 0.7.
 constexpr float LoopKp = 5.5e-4f;
 constexpr float LoopKi = 1.5e-7f;
@@ -27,29 +26,49 @@ constexpr float NominalStep = 2.0f * float(M_PI) * PilotHz / StereoDecoder::MpxR
 // The pilot may be this far off 19 kHz (a dongle's crystal error included).
 constexpr float MaxPull = 2.0f * float(M_PI) * 30.0f / StereoDecoder::MpxRate;
 constexpr float TwoPi = 2.0f * float(M_PI);
-constexpr unsigned AudioTaps = 161;
-constexpr float AudioCutoff = 17000.0f / StereoDecoder::MpxRate;
+// Audio low-pass: flat to 15 kHz, and from 18 kHz on (the pilot, and RDS
+// folded down to 19 kHz in the difference signal) 60 dB down. A wide
+// decimating stage first, then the sharp one at 48 kHz.
+constexpr float AudioPass = 15000;
+constexpr float AudioStop = 16600;
 constexpr float AudioStopband = 60.0f;
 
-firdecim_rrrf_s* audioFilter()
+std::vector<float> lowPass(float rate, float pass, float stop)
 {
-    std::vector<float> taps(AudioTaps);
-    liquid_firdes_kaiser(AudioTaps, AudioCutoff, AudioStopband, 0.0f, taps.data());
+    const unsigned length = estimate_req_filter_len((stop - pass) / rate, AudioStopband) | 1u;
+    std::vector<float> taps(length);
+    liquid_firdes_kaiser(length, (pass + stop) / 2 / rate, AudioStopband, 0.0f, taps.data());
     // Unity gain at 0 Hz.
     float sum = 0;
     for (float t : taps)
         sum += t;
     for (float& t : taps)
         t /= sum;
-    return firdecim_rrrf_create(StereoDecoder::Decimation, taps.data(), AudioTaps);
+    return taps;
+}
+
+firdecim_rrrf_s* audioDecimator()
+{
+    // What lands above AudioStop after the decimation may pass here.
+    std::vector<float> taps =
+        lowPass(StereoDecoder::MpxRate, AudioPass, StereoDecoder::AudioRate - AudioStop);
+    return firdecim_rrrf_create(StereoDecoder::Decimation, taps.data(), unsigned(taps.size()));
+}
+
+firfilt_rrrf_s* audioFilter()
+{
+    std::vector<float> taps = lowPass(StereoDecoder::AudioRate, AudioPass, AudioStop);
+    return firfilt_rrrf_create(taps.data(), unsigned(taps.size()));
 }
 
 } // namespace
 
 StereoDecoder::StereoDecoder()
 {
-    m_sumFilter = audioFilter();
-    m_diffFilter = audioFilter();
+    m_sumFilter = audioDecimator();
+    m_diffFilter = audioDecimator();
+    m_sumSharp = audioFilter();
+    m_diffSharp = audioFilter();
     setDeemphasis(50);
     reset();
 }
@@ -58,6 +77,8 @@ StereoDecoder::~StereoDecoder()
 {
     firdecim_rrrf_destroy(m_sumFilter);
     firdecim_rrrf_destroy(m_diffFilter);
+    firfilt_rrrf_destroy(m_sumSharp);
+    firfilt_rrrf_destroy(m_diffSharp);
 }
 
 void StereoDecoder::setDeemphasis(int microseconds)
@@ -71,6 +92,8 @@ void StereoDecoder::reset()
     m_pilotStep = NominalStep;
     firdecim_rrrf_reset(m_sumFilter);
     firdecim_rrrf_reset(m_diffFilter);
+    firfilt_rrrf_reset(m_sumSharp);
+    firfilt_rrrf_reset(m_diffSharp);
     m_sumState = m_diffState = 0;
     m_pilotI = m_pilotQ = m_pilotLevel = 0;
     m_stereo = false;
@@ -122,6 +145,10 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
             float difference = 0;
             firdecim_rrrf_execute(m_sumFilter, m_sumBlock, &sum);
             firdecim_rrrf_execute(m_diffFilter, m_diffBlock, &difference);
+            firfilt_rrrf_push(m_sumSharp, sum);
+            firfilt_rrrf_push(m_diffSharp, difference);
+            firfilt_rrrf_execute(m_sumSharp, &sum);
+            firfilt_rrrf_execute(m_diffSharp, &difference);
             audio.push_back(std::clamp(sum + difference, -1.0f, 1.0f));
             audio.push_back(std::clamp(sum - difference, -1.0f, 1.0f));
         }

@@ -3,6 +3,7 @@
 #include <vector>
 
 struct firdecim_rrrf_s;
+struct firfilt_rrrf_s;
 
 // Turns an FM multiplex at 240 kHz into left and right audio at 48 kHz. A
 // phase-locked loop follows the 19 kHz pilot; while the pilot is strong the
@@ -41,6 +42,8 @@ private:
     float m_pilotStep = 0;
     firdecim_rrrf_s* m_sumFilter;
     firdecim_rrrf_s* m_diffFilter;
+    firfilt_rrrf_s* m_sumSharp;
+    firfilt_rrrf_s* m_diffSharp;
     float m_deemphasis = 0;
     float m_sumState = 0;
     float m_diffState = 0;
