@@ -25,7 +25,7 @@ const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride
 constexpr double ChannelPass = 100000;
 constexpr double ChannelEdge = 140000;
 
-firdecim_crcf_s* decimator(double inputRate, int factor, double stopHz)
+FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
     const double transition = (stopHz - ChannelPass) / inputRate;
     const unsigned taps = estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
@@ -37,7 +37,7 @@ firdecim_crcf_s* decimator(double inputRate, int factor, double stopHz)
         sum += t;
     for (float& t : h)
         t /= sum;
-    return firdecim_crcf_create(unsigned(factor), h.data(), taps);
+    return FirDecimator(h, factor);
 }
 
 firfilt_rrrf_s* noiseFilter()
@@ -70,10 +70,8 @@ FmReceiver::FmReceiver(double inputRate)
             const double middle = inputRate / (factor / 2);
             m_decimators.push_back(decimator(inputRate, factor / 2, middle - ChannelEdge));
             m_decimators.push_back(decimator(middle, 2, ChannelEdge));
-            m_factors = {unsigned(factor / 2), 2u};
         } else if (factor > 1) {
             m_decimators.push_back(decimator(inputRate, factor, ChannelEdge));
-            m_factors = {unsigned(factor)};
         }
     } else {
         m_channel = msresamp_crcf_create(float(1 / ratio), ChannelStopband);
@@ -90,8 +88,6 @@ FmReceiver::~FmReceiver()
     freqdem_destroy(m_discriminator);
     if (m_channel)
         msresamp_crcf_destroy(m_channel);
-    for (firdecim_crcf_s* d : m_decimators)
-        firdecim_crcf_destroy(d);
 }
 
 void FmReceiver::setOffset(double hz)
@@ -103,10 +99,8 @@ void FmReceiver::reset()
 {
     if (m_channel)
         msresamp_crcf_reset(m_channel);
-    for (firdecim_crcf_s* d : m_decimators)
-        firdecim_crcf_reset(d);
-    for (auto& pending : m_stagePending)
-        pending.clear();
+    for (FirDecimator& d : m_decimators)
+        d.reset();
     freqdem_reset(m_discriminator);
     firfilt_rrrf_reset(m_noiseFilter);
     m_noisePower = 0;
@@ -140,23 +134,18 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         m_channelSamples.resize(size_t(std::ceil(count * StereoDecoder::MpxRate / m_inputRate)) + 64);
         msresamp_crcf_execute(m_channel, m_mixed.data(), unsigned(count), m_channelSamples.data(), &produced);
     } else {
-        // Each stage works on whole blocks of its factor; the rest waits in m_stage.
-        std::vector<std::complex<float>>* in = &m_mixed;
+        // Each stage keeps what does not yet make a whole output.
+        const std::complex<float>* in = m_mixed.data();
+        size_t n = m_mixed.size();
         for (size_t k = 0; k < m_decimators.size(); ++k) {
-            firdecim_crcf_s* d = m_decimators[k];
-            const unsigned factor = m_factors[k];
-            std::vector<std::complex<float>>& pending = m_stagePending[k];
-            pending.insert(pending.end(), in->begin(), in->end());
-            const size_t blocks = pending.size() / factor;
             std::vector<std::complex<float>>& out = k + 1 == m_decimators.size() ? m_channelSamples : m_stage;
-            out.resize(blocks);
-            firdecim_crcf_execute_block(d, pending.data(), unsigned(blocks), out.data());
-            pending.erase(pending.begin(), pending.begin() + long(blocks * factor));
-            in = &out;
+            m_decimators[k].process(in, int(n), out);
+            in = out.data();
+            n = out.size();
         }
         if (m_decimators.empty())
             m_channelSamples = m_mixed;
-        produced = unsigned(m_decimators.empty() ? m_mixed.size() : m_channelSamples.size());
+        produced = unsigned(m_channelSamples.size());
     }
     if (produced == 0)
         return;

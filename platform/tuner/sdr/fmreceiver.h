@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tuner/sdr/firdecimator.h"
 #include "platform/tuner/sdr/rdsblocksync.h"
 #include "platform/tuner/sdr/rdsdemodulator.h"
 #include "platform/tuner/sdr/stereodecoder.h"
@@ -8,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-struct firdecim_crcf_s;
 struct firfilt_rrrf_s;
 struct freqdem_s;
 struct msresamp_crcf_s;
@@ -59,11 +59,9 @@ private:
     std::complex<float> m_step{1, 0};
     // Channel filter: two integer decimators where the input rate is a
     // multiple of 240 kHz (2.4 MS/s: 5 and 2), else a resampler.
-    std::vector<firdecim_crcf_s*> m_decimators;
-    std::vector<unsigned> m_factors;
+    std::vector<FirDecimator> m_decimators;
     msresamp_crcf_s* m_channel = nullptr;
     std::vector<std::complex<float>> m_stage;
-    std::vector<std::complex<float>> m_stagePending[2];
     freqdem_s* m_discriminator;
     firfilt_rrrf_s* m_noiseFilter;
     float m_noisePower = 0;
