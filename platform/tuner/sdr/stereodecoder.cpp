@@ -47,39 +47,27 @@ std::vector<float> lowPass(float rate, float pass, float stop)
     return taps;
 }
 
-firdecim_rrrf_s* audioDecimator()
+FirDecimator audioDecimator()
 {
     // What lands above AudioStop after the decimation may pass here.
-    std::vector<float> taps =
-        lowPass(StereoDecoder::MpxRate, AudioPass, StereoDecoder::AudioRate - AudioStop);
-    return firdecim_rrrf_create(StereoDecoder::Decimation, taps.data(), unsigned(taps.size()));
+    return FirDecimator(lowPass(StereoDecoder::MpxRate, AudioPass, StereoDecoder::AudioRate - AudioStop),
+                        StereoDecoder::Decimation);
 }
 
-firfilt_rrrf_s* audioFilter()
+FirDecimator audioFilter()
 {
-    std::vector<float> taps = lowPass(StereoDecoder::AudioRate, AudioPass, AudioStop);
-    return firfilt_rrrf_create(taps.data(), unsigned(taps.size()));
+    return FirDecimator(lowPass(StereoDecoder::AudioRate, AudioPass, AudioStop), 1);
 }
 
 } // namespace
 
-StereoDecoder::StereoDecoder()
+StereoDecoder::StereoDecoder() : m_audioDecimator(audioDecimator()), m_audioSharp(audioFilter())
 {
-    m_sumFilter = audioDecimator();
-    m_diffFilter = audioDecimator();
-    m_sumSharp = audioFilter();
-    m_diffSharp = audioFilter();
     setDeemphasis(50);
     reset();
 }
 
-StereoDecoder::~StereoDecoder()
-{
-    firdecim_rrrf_destroy(m_sumFilter);
-    firdecim_rrrf_destroy(m_diffFilter);
-    firfilt_rrrf_destroy(m_sumSharp);
-    firfilt_rrrf_destroy(m_diffSharp);
-}
+StereoDecoder::~StereoDecoder() = default;
 
 void StereoDecoder::setDeemphasis(int microseconds)
 {
@@ -90,15 +78,12 @@ void StereoDecoder::reset()
 {
     m_pilotPhase = 0;
     m_pilotStep = NominalStep;
-    firdecim_rrrf_reset(m_sumFilter);
-    firdecim_rrrf_reset(m_diffFilter);
-    firfilt_rrrf_reset(m_sumSharp);
-    firfilt_rrrf_reset(m_diffSharp);
+    m_audioDecimator.reset();
+    m_audioSharp.reset();
     m_sumState = m_diffState = 0;
     m_pilotI = m_pilotQ = m_pilotLevel = 0;
     m_stereo = false;
     m_holdSamples = 0;
-    m_phase = 0;
 }
 
 void StereoDecoder::updateStereo(float pilot)
@@ -116,6 +101,7 @@ void StereoDecoder::updateStereo(float pilot)
 
 void StereoDecoder::process(const float* mpx, int count, std::vector<float>& audio)
 {
+    m_pairs.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
         const float x = mpx[i];
         float s = 0;
@@ -137,20 +123,12 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         const float diff = m_stereo ? x * 4 * s * c : 0.0f;
         m_sumState += m_deemphasis * (x - m_sumState);
         m_diffState += m_deemphasis * (diff - m_diffState);
-        m_sumBlock[m_phase] = m_sumState;
-        m_diffBlock[m_phase] = m_diffState;
-        if (++m_phase == Decimation) {
-            m_phase = 0;
-            float sum = 0;
-            float difference = 0;
-            firdecim_rrrf_execute(m_sumFilter, m_sumBlock, &sum);
-            firdecim_rrrf_execute(m_diffFilter, m_diffBlock, &difference);
-            firfilt_rrrf_push(m_sumSharp, sum);
-            firfilt_rrrf_push(m_diffSharp, difference);
-            firfilt_rrrf_execute(m_sumSharp, &sum);
-            firfilt_rrrf_execute(m_diffSharp, &difference);
-            audio.push_back(std::clamp(sum + difference, -1.0f, 1.0f));
-            audio.push_back(std::clamp(sum - difference, -1.0f, 1.0f));
-        }
+        m_pairs[size_t(i)] = {m_sumState, m_diffState};
+    }
+    m_audioDecimator.process(m_pairs.data(), count, m_decimated);
+    m_audioSharp.process(m_decimated.data(), int(m_decimated.size()), m_filtered);
+    for (const std::complex<float>& p : m_filtered) {
+        audio.push_back(std::clamp(p.real() + p.imag(), -1.0f, 1.0f));
+        audio.push_back(std::clamp(p.real() - p.imag(), -1.0f, 1.0f));
     }
 }

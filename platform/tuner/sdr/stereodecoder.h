@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
+#include "platform/tuner/sdr/firdecimator.h"
 
-struct firdecim_rrrf_s;
-struct firfilt_rrrf_s;
+#include <complex>
+#include <vector>
 
 // Turns an FM multiplex at 240 kHz into left and right audio at 48 kHz. A
 // phase-locked loop follows the 19 kHz pilot; while the pilot is strong the
@@ -40,10 +40,13 @@ private:
 
     float m_pilotPhase = 0;
     float m_pilotStep = 0;
-    firdecim_rrrf_s* m_sumFilter;
-    firdecim_rrrf_s* m_diffFilter;
-    firfilt_rrrf_s* m_sumSharp;
-    firfilt_rrrf_s* m_diffSharp;
+    // Sum and difference travel as one complex sample (real and imaginary
+    // part) through the audio low-pass.
+    FirDecimator m_audioDecimator;
+    FirDecimator m_audioSharp;
+    std::vector<std::complex<float>> m_pairs;
+    std::vector<std::complex<float>> m_decimated;
+    std::vector<std::complex<float>> m_filtered;
     float m_deemphasis = 0;
     float m_sumState = 0;
     float m_diffState = 0;
@@ -53,9 +56,4 @@ private:
     bool m_stereoAllowed = true;
     bool m_stereo = false;
     int m_holdSamples = 0;
-    // The multiplex samples of the audio sample being gathered; a block may
-    // span two calls.
-    int m_phase = 0;
-    float m_sumBlock[Decimation] = {};
-    float m_diffBlock[Decimation] = {};
 };
