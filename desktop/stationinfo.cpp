@@ -1,6 +1,7 @@
 #include "desktop/stationinfo.h"
 
 #include "radio/displaylines.h"
+#include "radio/rds/rdsreception.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "store/fmradio_preset.h"
@@ -18,8 +19,15 @@ StationInfo StationInfo::current(FMRADIO_DataManager& store)
     info.band = band->name;
     if (const FMRADIO_Preset* preset = band->current())
         info.presetName = preset->name;
-    // The RDS record of the tuned station, once the radio decodes RDS, fills
-    // rdsName (PS) and rdsText (RT) here.
+    // What the station sends by RDS, while the tuner is on this frequency.
+    const RdsReception& rds = RdsReception::instance();
+    if (rds.frequency() > 0 && quint32(rds.frequency()) == info.kHz) {
+        const RdsStation& station = rds.station();
+        if (station.psValid)
+            info.rdsName = station.ps;
+        if (station.rtValid)
+            info.rdsText = station.rt;
+    }
     return info;
 }
 

@@ -5,10 +5,12 @@
 #include "platform/messaging/qcopchannel.h"
 #include "platform/tuner/simulatedtunerconfig.h"
 #include "platform/tuner/tunerlog.h"
+#include "radio/rds/rdsstationgroups.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -59,6 +61,7 @@ AudioOutput& SimulatedTuner::output()
 void SimulatedTuner::updateSound()
 {
     m_sound.tune(m_frequency, levelAt(m_frequency));
+    updateRds();
     if (!m_output)
         return;
     m_output->setVolume(m_volume);
@@ -69,6 +72,60 @@ void SimulatedTuner::stopSound()
 {
     if (m_output)
         m_output->stop();
+    updateRds();
+}
+
+bool SimulatedTuner::sendingRds() const
+{
+    return m_rdsTimer && m_rdsTimer->isActive();
+}
+
+void SimulatedTuner::setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt)
+{
+    if (ps.isEmpty())
+        m_rds.remove(kHz);
+    else
+        m_rds.insert(kHz, SimulatedRds{ps, rt});
+    m_rdsKHz = 0; // what is sent may have changed
+    updateRds();
+}
+
+void SimulatedTuner::updateRds()
+{
+    const auto station = m_rds.constFind(m_frequency);
+    const bool send = playing() && !m_searching && levelAt(m_frequency) > 0 && station != m_rds.cend() &&
+                      QCoreApplication::instance();
+    if (!send) {
+        if (m_rdsTimer)
+            m_rdsTimer->stop();
+        m_rdsKHz = 0;
+        return;
+    }
+    if (m_rdsKHz != m_frequency) {
+        // A programme identification of the station's own.
+        const quint16 pi = quint16(0xd000 | (m_frequency / 100) % 0x1000);
+        m_rdsCycle = RdsStationGroups(pi, station->ps, station->rt).cycle();
+        m_rdsNext = 0;
+        m_rdsKHz = m_frequency;
+    }
+    if (!m_rdsTimer) {
+        // Belongs to the application object, as the control channel does.
+        m_rdsTimer = new QTimer(QCoreApplication::instance());
+        m_rdsTimer->setInterval(RdsGroupMs);
+        QObject::connect(m_rdsTimer, &QTimer::timeout, m_rdsTimer, [this] { sendRdsGroup(); });
+    }
+    if (!m_rdsTimer->isActive())
+        m_rdsTimer->start();
+}
+
+void SimulatedTuner::sendRdsGroup()
+{
+    if (m_rdsCycle.isEmpty())
+        return;
+    for (int i = 0; i < 4; ++i) {
+        deliverRds(m_rdsCycle.at(m_rdsNext));
+        m_rdsNext = (m_rdsNext + 1) % int(m_rdsCycle.size());
+    }
 }
 
 void SimulatedTuner::reset()
@@ -78,6 +135,8 @@ void SimulatedTuner::reset()
     m_audioHeld = config.audioHeld;
     m_initFailures = config.initFailures;
     m_audioPathFailures = 0;
+    m_rds = config.rds;
+    m_rdsKHz = 0;
     setStations(config.stations);
     m_open = false;
     m_standby = false;
@@ -291,6 +350,7 @@ void SimulatedTuner::initSearch(int startFreq, int direction, int constant)
     m_searchUp = direction != 0;
     m_searchNext = std::clamp(startFreq, LowestKHz, HighestKHz);
     m_searching = true;
+    updateRds();
 }
 
 int SimulatedTuner::stationIn(int lo, int hi, bool fromLow) const

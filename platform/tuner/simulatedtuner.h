@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tuner/simulatedtunerconfig.h"
 #include "platform/tuner/stationsound.h"
 #include "platform/tuner/tunerbackend.h"
 
@@ -16,6 +17,7 @@
 class AudioOutput;
 
 class QCopChannel;
+class QTimer;
 
 // A software tuner that needs no hardware. It covers 76.0 to 108.0 MHz and
 // holds a table of stations with signal levels; a search moves a few channels
@@ -29,6 +31,10 @@ class QCopChannel;
 // of its own, quiet hiss between stations (StationSound), with its volume and
 // mute applied in software. Selecting an audio path starts the sound;
 // standby and close stop it.
+//
+// Stations with a name send it by RDS while the tuner plays on them (and
+// not while it searches), a group every RdsGroupMs as a real station does,
+// through the same decoder as a real receiver's blocks.
 class SimulatedTuner : public TunerBackend
 {
 public:
@@ -39,6 +45,7 @@ public:
     static constexpr int NoPath = -1;
     static constexpr int AudioHeld = -11;
     static constexpr int InitFailed = -2;
+    static constexpr int RdsGroupMs = 88;
 
     static SimulatedTuner& instance();
 
@@ -64,6 +71,10 @@ public:
     // (kHz, level) pairs; a level above 0 is a station.
     void setStations(const QList<QPair<int, int>>& kHzAndLevel);
     QList<QPair<int, int>> stations() const;
+    // What the station at `kHz` sends by RDS; an empty name sends nothing.
+    void setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt = QByteArray());
+    // RDS blocks go out right now.
+    bool sendingRds() const;
 
     // Every driver call as "name(arg,arg)", integer arguments in decimal.
     QStringList calls() const { return m_calls; }
@@ -103,6 +114,9 @@ private:
     // The sound follows the tuned frequency, the volume and the mute.
     void updateSound();
     void stopSound();
+    // RDS goes out while the tuner plays on a station that has a name.
+    void updateRds();
+    void sendRdsGroup();
 
     QMap<int, int> m_stations; // kHz -> level
     QStringList m_calls;
@@ -124,6 +138,12 @@ private:
     bool m_searching = false;
     bool m_searchUp = true;
     int m_searchNext = 0; // the first frequency not yet looked at
+
+    QMap<int, SimulatedRds> m_rds;
+    QPointer<QTimer> m_rdsTimer;
+    QList<RdsBlock> m_rdsCycle; // what the station tuned sends
+    int m_rdsKHz = 0;           // the station m_rdsCycle belongs to, 0 for none
+    int m_rdsNext = 0;          // the next block of the cycle
 
     StationSound m_sound;
     std::unique_ptr<AudioOutput> m_output; // after m_sound: it plays it

@@ -40,11 +40,23 @@ int readCount(const QSettings& settings, const QString& key, int fallback)
     return fallback;
 }
 
-// One "kHz:level" entry; false for anything else.
-bool parseStation(const QString& entry, QPair<int, int>* station)
+// A station name for RDS: 1 to 8 printable ASCII characters.
+bool validName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 8)
+        return false;
+    for (QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+// One "kHz:level" or "kHz:level:NAME" entry; false for anything else.
+bool parseStation(const QString& entry, QPair<int, int>* station, QByteArray* name)
 {
     const QStringList parts = entry.split(QLatin1Char(':'));
-    if (parts.size() != 2)
+    if (parts.size() != 2 && parts.size() != 3)
         return false;
     bool freqOk = false;
     bool levelOk = false;
@@ -52,29 +64,36 @@ bool parseStation(const QString& entry, QPair<int, int>* station)
     const int level = parts[1].trimmed().toInt(&levelOk, 10);
     if (!freqOk || !levelOk || kHz < LowestKHz || kHz > HighestKHz || level < 0 || level > MaxLevel)
         return false;
+    if (parts.size() == 3 && !validName(parts[2]))
+        return false;
     *station = qMakePair(kHz, level);
+    *name = parts.size() == 3 ? parts[2].toLatin1() : QByteArray();
     return true;
 }
 
-QList<QPair<int, int>> readStations(const QSettings& settings, const QList<QPair<int, int>>& fallback)
+void readStations(const QSettings& settings, SimulatedTunerConfig* config)
 {
     const QVariant value = settings.value(QStringLiteral("Stations/List"));
     if (!value.isValid())
-        return fallback;
+        return;
     // An unquoted comma list reads as a string list, a single entry as a string.
     const QStringList entries = value.toStringList();
-    QList<QPair<int, int>> stations;
+    config->stations.clear();
+    config->rds.clear();
     for (const QString& raw : entries) {
         const QString entry = raw.trimmed();
         if (entry.isEmpty())
             continue; // a trailing comma
         QPair<int, int> station;
-        if (parseStation(entry, &station))
-            stations.append(station);
-        else
+        QByteArray name;
+        if (!parseStation(entry, &station, &name)) {
             qCWarning(lcTuner).noquote() << "simulated-tuner.cfg: skipping malformed station" << entry;
+            continue;
+        }
+        config->stations.append(station);
+        if (!name.isEmpty())
+            config->rds.insert(station.first, SimulatedRds{name, QByteArray()});
     }
-    return stations;
 }
 
 } // namespace
@@ -83,6 +102,14 @@ QList<QPair<int, int>> SimulatedTunerConfig::builtInStations()
 {
     return {{88100, 62}, {89700, 45},  {91500, 78},  {94300, 30}, {96700, 85},
             {98800, 55}, {101300, 70}, {104500, 40}, {106900, 25}};
+}
+
+QMap<int, SimulatedRds> SimulatedTunerConfig::builtInRds()
+{
+    return {{88100, {"NEWS 88", "News on the hour, traffic and weather every 20 minutes"}},
+            {91500, {"JAZZ 91", QByteArray()}},
+            {96700, {"CITY FM", "City FM - the hits of today, all day long"}},
+            {101300, {"CLASSIC", QByteArray()}}};
 }
 
 QString SimulatedTunerConfig::defaultPath()
@@ -104,7 +131,7 @@ SimulatedTunerConfig SimulatedTunerConfig::load(const QString& path)
     config.headset = readBool(settings, QStringLiteral("Tuner/Headset"), config.headset);
     config.audioHeld = readBool(settings, QStringLiteral("Tuner/AudioHeld"), config.audioHeld);
     config.initFailures = readCount(settings, QStringLiteral("Tuner/InitFailures"), config.initFailures);
-    config.stations = readStations(settings, config.stations);
+    readStations(settings, &config);
 
     const QStringList known{QStringLiteral("Tuner/Headset"), QStringLiteral("Tuner/AudioHeld"),
                             QStringLiteral("Tuner/InitFailures"), QStringLiteral("Stations/List")};

@@ -1,6 +1,9 @@
 #include "platform/tuner/tunerchooser.h"
 
 #include "platform/tuner/radio.h"
+#include "platform/tuner/sdr/rtlsdrsource.h"
+#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrtuner.h"
 #include "platform/tuner/simulatedtuner.h"
 #include "platform/tuner/tunerlog.h"
 #include "platform/tuner/v4l2device.h"
@@ -17,7 +20,8 @@
 namespace {
 
 const QString Option = QStringLiteral("--tuner=");
-const char* const Usage = "use auto, simulated, v4l2, v4l2:DEVICE or list";
+const char* const Usage = "use auto, simulated, v4l2, v4l2:DEVICE, rtlsdr, rtlsdr:INDEX, rtltcp:HOST:PORT, "
+                          "iq:FILE,rate=RATE,centre=FREQUENCY or list";
 
 // Tuners made for a device stay for the life of the process.
 V4l2Tuner* v4l2TunerFor(const QString& path)
@@ -26,6 +30,17 @@ V4l2Tuner* v4l2TunerFor(const QString& path)
     std::unique_ptr<V4l2Tuner>& t = tuners[path];
     if (!t)
         t = std::make_unique<V4l2Tuner>(path);
+    return t.get();
+}
+
+// The software receiver for a spec SdrSpec::names(), made once per spec;
+// nullptr with `error` set when its source cannot be opened.
+SdrTuner* sdrTunerFor(const QString& spec, QString* error)
+{
+    static std::map<QString, std::unique_ptr<SdrTuner>> tuners;
+    std::unique_ptr<SdrTuner>& t = tuners[spec];
+    if (!t)
+        t = SdrTuner::create(spec, error);
     return t.get();
 }
 
@@ -71,6 +86,17 @@ QStringList TunerChooser::receivers(const QString& folder)
     return found;
 }
 
+QStringList TunerChooser::dongles()
+{
+    QStringList found;
+    for (const QString& line : RtlSdrSource::list()) {
+        // "INDEX: NAME"
+        const int colon = line.indexOf(QLatin1String(": "));
+        found.append(QStringLiteral("rtlsdr:") + line.left(colon) + QLatin1Char('\t') + line.mid(colon + 2));
+    }
+    return found;
+}
+
 TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QString* error)
 {
     auto firstReceiver = [] {
@@ -83,12 +109,22 @@ TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QS
     }
     if (spec == QLatin1String("auto")) {
         const QString path = firstReceiver();
-        if (path.isEmpty()) {
-            *description = QStringLiteral("simulated (no FM receiver found)");
-            return &SimulatedTuner::instance();
+        if (!path.isEmpty()) {
+            *description = QStringLiteral("v4l2:") + path;
+            return v4l2TunerFor(path);
         }
-        *description = QStringLiteral("v4l2:") + path;
-        return v4l2TunerFor(path);
+        const QStringList found = dongles();
+        if (!found.isEmpty()) {
+            const QString dongle = found.first().section(QLatin1Char('\t'), 0, 0);
+            QString why;
+            if (TunerBackend* sdr = sdrTunerFor(dongle, &why)) {
+                *description = dongle;
+                return sdr;
+            }
+            qCWarning(lcTuner).noquote() << "tuner" << dongle << ":" << why;
+        }
+        *description = QStringLiteral("simulated (no FM receiver found)");
+        return &SimulatedTuner::instance();
     }
     if (spec == QLatin1String("v4l2")) {
         const QString path = firstReceiver();
@@ -112,6 +148,16 @@ TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QS
         *description = spec;
         return v4l2TunerFor(path);
     }
+    if (SdrSpec::names(spec)) {
+        QString why;
+        TunerBackend* sdr = sdrTunerFor(spec, &why);
+        if (!sdr) {
+            *error = QStringLiteral("tuner ") + spec + QStringLiteral(": ") + why;
+            return nullptr;
+        }
+        *description = spec;
+        return sdr;
+    }
     *error = QStringLiteral("unknown tuner '%1' (%2)").arg(spec, QLatin1String(Usage));
     return nullptr;
 }
@@ -120,7 +166,7 @@ int TunerChooser::apply(const QStringList& arguments)
 {
     const QString spec = specFrom(arguments);
     if (spec == QLatin1String("list")) {
-        for (const QString& line : receivers())
+        for (const QString& line : receivers() + dongles())
             writeLine(stdout, line);
         return 0;
     }

@@ -6,9 +6,12 @@
 class TunerBackend;
 
 // Chooses the tuner back-end once, from a spec: "auto" (the first V4L2 FM
-// receiver, else the simulated tuner), "simulated", "v4l2" (the first V4L2
-// FM receiver), "v4l2:DEVICE", or "list" (print the receivers found). The
-// spec comes from --tuner=SPEC, else FMRADIO_TUNER, else is "auto".
+// receiver, else the first RTL-SDR dongle, else the simulated tuner),
+// "simulated", "v4l2" (the first V4L2 FM receiver), "v4l2:DEVICE", the
+// software receiver's "rtlsdr[:INDEX]", "rtltcp:HOST:PORT" and
+// "iq:FILE,rate=...,centre=..." (see SdrSpec), or "list" (print the
+// receivers found). The spec comes from --tuner=SPEC, else FMRADIO_TUNER,
+// else is "auto".
 class TunerChooser
 {
 public:
@@ -28,6 +31,8 @@ public:
     // The V4L2 FM receivers in `folder`, one "v4l2:PATH<TAB>card" each, in
     // the order of their numbers.
     static QStringList receivers(const QString& folder = QStringLiteral("/dev"));
+    // The RTL-SDR dongles plugged in, one "rtlsdr:INDEX<TAB>name" each.
+    static QStringList dongles();
 
     // The back-end named by `spec` (not "list"), or nullptr with `error` set
     // to one line naming the device and what it lacks (or the unknown

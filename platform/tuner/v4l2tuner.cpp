@@ -1,5 +1,6 @@
 #include "platform/tuner/v4l2tuner.h"
 
+#include "platform/audio/usbcapture.h"
 #include "platform/messaging/qcopchannel.h"
 #include "platform/tuner/headphonejack.h"
 #include "platform/tuner/tunerlog.h"
@@ -56,6 +57,13 @@ V4l2Tuner::Open V4l2Tuner::ensureOpen()
     if (m_device.open(m_path, true, &why)) {
         m_muteControl = m_device.control(V4L2_CID_AUDIO_MUTE);
         m_volumeControl = m_device.control(V4L2_CID_AUDIO_VOLUME);
+        m_sound.setHardwareControls(m_volumeControl.present, m_muteControl.present);
+        // Looked up at every opening: a stick plugged in again may have
+        // another card number.
+        const UsbCapture capture = findUsbCapture(m_path);
+        if (capture.isValid() && capture.card != m_sound.captureCard())
+            qCInfo(lcTuner).noquote() << m_path << "sound capture:" << capture.alsaName();
+        m_sound.setCaptureCard(capture.card);
         return Open::Ok;
     }
     if (m_device.error() == EBUSY)
@@ -78,6 +86,7 @@ void V4l2Tuner::markGone()
     m_gone = true;
     m_seek.cancel();
     stopRds();
+    m_sound.stop();
     m_device.close();
     m_selectedPath = NoPath;
     announcePathChange();
@@ -180,6 +189,13 @@ void V4l2Tuner::applyMute()
 {
     if (m_muteControl.present && m_device.isOpen())
         m_device.setControl(V4L2_CID_AUDIO_MUTE, m_muted ? 1 : 0);
+    updateSound();
+}
+
+void V4l2Tuner::updateSound()
+{
+    m_sound.setVolume(m_volume);
+    m_sound.setMuted(m_muted);
 }
 
 void V4l2Tuner::preset(int freq, int muted)
@@ -216,6 +232,7 @@ void V4l2Tuner::setVolume(int level)
         return;
     }
     m_volume = level;
+    updateSound();
     if (!m_volumeControl.present || !m_device.isOpen())
         return;
     const int span = m_volumeControl.maximum - m_volumeControl.minimum;
@@ -228,6 +245,8 @@ int V4l2Tuner::setAudioPath(int path)
     if (!playing() || path < 0 || getAudioPath() < 0)
         return NoPath;
     m_selectedPath = path == LoudspeakerPath ? LoudspeakerPath : HeadsetPath;
+    if (m_sound.captureCard() >= 0)
+        m_sound.play(m_selectedPath == LoudspeakerPath ? AudioPath::Loudspeaker : AudioPath::Headset);
     return 0;
 }
 
@@ -241,6 +260,7 @@ void V4l2Tuner::standby()
     m_standby = true;
     applyMute();
     stopRds();
+    m_sound.stop();
     // Closing the last descriptor lets the driver power the tuner down.
     if (!m_seek.status().running)
         m_device.close();
@@ -253,6 +273,7 @@ void V4l2Tuner::close()
     m_searching = false;
     m_retuneAfterSeek = false;
     stopRds();
+    m_sound.stop();
     m_device.close();
     m_open = false;
     m_standby = false;

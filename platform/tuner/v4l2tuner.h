@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/receiversound.h"
 #include "platform/tuner/tunerbackend.h"
 #include "platform/tuner/v4l2device.h"
 #include "platform/tuner/v4l2seek.h"
@@ -17,6 +18,11 @@ class QSocketNotifier;
 // device has some. The audio path follows the machine's headphone jack
 // where it has one and is always there elsewhere; a device that vanishes
 // counts as a pulled headset until it comes back.
+//
+// A USB receiver hands its sound to the computer through a capture device
+// of the same USB device: while the radio plays, that is recorded and played
+// on the sound output, with the volume and mute applied in software where
+// the receiver has no such control.
 class V4l2Tuner : public TunerBackend
 {
 public:
@@ -50,6 +56,8 @@ public:
     bool isMuted() const { return m_muted; }
     bool deviceGone() const { return m_gone; }
     bool hardwareSeekMoves() const { return m_seek.hardwareSeekMoves(); }
+    // The receiver's sound where it reaches the computer as samples.
+    const ReceiverSound& sound() const { return m_sound; }
 
 private:
     enum class Open
@@ -71,6 +79,9 @@ private:
     void markGone();
     void onDevicesChanged();
     void announcePathChange();
+    // The sound output follows the volume and mute; it plays while a path is
+    // selected and the radio is on.
+    void updateSound();
 
     QString m_path;
     V4l2Device m_device;
@@ -82,6 +93,7 @@ private:
 
     V4l2Device::Control m_muteControl;
     V4l2Device::Control m_volumeControl;
+    ReceiverSound m_sound;
 
     bool m_open = false;
     bool m_standby = false;

@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,46 @@ void SoundServer::kill()
         return;
     ::kill(pid_t(m_process.processId()), SIGKILL);
     m_process.waitForFinished(10000);
+}
+
+TonePlayer::TonePlayer(const QString& sink, double hz, double amplitude)
+    : m_sink(sink), m_hz(hz), m_amplitude(amplitude)
+{}
+
+TonePlayer::~TonePlayer()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+bool TonePlayer::start()
+{
+    // Half a minute of the tone: longer than any test listens.
+    const QString path = runtimeDir() + QStringLiteral("/tone-%1-%2.raw").arg(m_sink).arg(m_hz);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const int rate = 48000;
+    const int frames = rate * 30;
+    std::vector<float> data(std::size_t(frames) * 2);
+    for (int i = 0; i < frames; ++i)
+        data[2 * i] = data[2 * i + 1] = float(m_amplitude * std::sin(2.0 * M_PI * m_hz * i / rate));
+    file.write(reinterpret_cast<const char*>(data.data()), qint64(data.size() * sizeof(float)));
+    file.close();
+    m_process.start(QStringLiteral("pacat"),
+                    {QStringLiteral("-d"), m_sink, QStringLiteral("--raw"),
+                     QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
+                     QStringLiteral("--channels=2"), path});
+    return m_process.waitForStarted(10000);
+}
+
+bool addCardSource(const QString& name, const QString& master, int card)
+{
+    return QProcess::execute(QStringLiteral("pactl"),
+                             {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                              QStringLiteral("source_name=%1").arg(name),
+                              QStringLiteral("master=%1").arg(master),
+                              QStringLiteral("source_properties=alsa.card=%1").arg(card)}) == 0;
 }
 
 SinkRecorder::SinkRecorder(const QString& sink) : m_sink(sink)

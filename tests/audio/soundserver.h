@@ -56,6 +56,28 @@ private:
     QByteArray m_data;
 };
 
+// Plays a steady sine tone into a sink with pacat (a file of it looped
+// for as long as a test needs), as a receiver's capture device would
+// deliver its sound.
+class TonePlayer
+{
+public:
+    TonePlayer(const QString& sink, double hz, double amplitude);
+    ~TonePlayer();
+    bool start();
+
+private:
+    QString m_sink;
+    double m_hz;
+    double m_amplitude;
+    QProcess m_process;
+};
+
+// Adds a source that records `master` and carries the ALSA card number
+// `card` among its properties, as the server shows a sound card's capture
+// device; false when the server refused it.
+bool addCardSource(const QString& name, const QString& master, int card);
+
 namespace sound {
 
 // Level in dB below full scale; -200 for silence.

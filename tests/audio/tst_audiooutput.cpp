@@ -159,22 +159,8 @@ void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
 void TestAudioOutput::captureLoopPlaysTheSourceWithTheVolume()
 {
     // The stick's capture device: a null sink's monitor, fed with a tone.
-    const QString tone = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tone.raw");
-    {
-        QFile file(tone);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const int frames = 48000 * 30;
-        std::vector<float> data(std::size_t(frames) * 2);
-        for (int i = 0; i < frames; ++i)
-            data[2 * i] = data[2 * i + 1] = float(ToneAmplitude * std::sin(2.0 * M_PI * 600.0 * i / 48000));
-        file.write(reinterpret_cast<const char*>(data.data()), qint64(data.size() * sizeof(float)));
-    }
-    QProcess feed;
-    feed.start(QStringLiteral("pacat"),
-               {QStringLiteral("-d"), QStringLiteral("stick"), QStringLiteral("--raw"),
-                QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
-                QStringLiteral("--channels=2"), tone});
-    QVERIFY(feed.waitForStarted(10000));
+    TonePlayer feed(QStringLiteral("stick"), 600.0, ToneAmplitude);
+    QVERIFY(feed.start());
     SinkRecorder stick(QStringLiteral("stick"));
     QVERIFY(stick.start());
 
@@ -203,23 +189,14 @@ void TestAudioOutput::captureLoopPlaysTheSourceWithTheVolume()
     loop.stop();
     QVERIFY(!loop.isStarted());
     QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
-    feed.kill();
-    feed.waitForFinished(5000);
 }
 
 void TestAudioOutput::captureLoopFindsTheCardsSourceWhenItComes()
 {
     // Sources standing in for two sound cards, as the server shows them:
     // with the ALSA card number among their properties.
-    const auto loadSource = [](const QString& name, int card) {
-        return QProcess::execute(QStringLiteral("pactl"),
-                                 {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
-                                  QStringLiteral("source_name=%1").arg(name),
-                                  QStringLiteral("master=stick.monitor"),
-                                  QStringLiteral("source_properties=alsa.card=%1").arg(card)});
-    };
-    QCOMPARE(loadSource(QStringLiteral("headset_mic"), 5), 0);
-    QCOMPARE(loadSource(QStringLiteral("fm_stick"), 6), 0);
+    QVERIFY(addCardSource(QStringLiteral("headset_mic"), QStringLiteral("stick.monitor"), 5));
+    QVERIFY(addCardSource(QStringLiteral("fm_stick"), QStringLiteral("stick.monitor"), 6));
 
     AudioOutput output;
     output.start();
@@ -235,7 +212,7 @@ void TestAudioOutput::captureLoopFindsTheCardsSourceWhenItComes()
     QTest::qWait(500);
     QVERIFY(loop.isStarted());
     QVERIFY(!loop.isCapturing());
-    QCOMPARE(loadSource(QStringLiteral("fm_stick_2"), 7), 0);
+    QVERIFY(addCardSource(QStringLiteral("fm_stick_2"), QStringLiteral("stick.monitor"), 7));
     QVERIFY(testsupport::waitFor([&] { return loop.isCapturing(); }, 15000));
     QCOMPARE(loop.sourceName(), QByteArray("fm_stick_2"));
     loop.stop();

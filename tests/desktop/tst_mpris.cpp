@@ -62,6 +62,8 @@ public slots:
                 QVariantMap map;
                 value.value<QDBusArgument>() >> map;
                 value = map.value("xesam:title");
+                // The station's RDS name, as its own entry.
+                seen << "Metadata.artist=" + map.value("xesam:artist").toStringList().join("|");
             } else if (it.key() == "Volume") {
                 value = qRound(value.toDouble() * 7); // as a level
             }
@@ -88,6 +90,7 @@ private slots:
     void playerctlControlsTheRadio();
     void quitSavesTheStations();
     void controlsFollowSuspension();
+    void metadataCarriesTheStationsRds();
 
 private:
     bool waitForTitle(const QString& title);
@@ -207,6 +210,31 @@ void TestMpris::controlsFollowSuspension()
     QVERIFY(changes.waitFor("CanGoNext", "true"));
     playerctl({"next"});
     QVERIFY(waitForTitle("87.6 FM"));
+}
+
+void TestMpris::metadataCarriesTheStationsRds()
+{
+    // A station of the simulated tuner's that sends its name and a text.
+    FMRADIO_DataManager* store = storefixture::loadStore();
+    QVERIFY(store->setFrequency(96700));
+    storefixture::quitStore();
+
+    QVERIFY(startRadio(m_radio));
+    ChangeRecorder changes;
+    QVERIFY(changes.waitFor("Metadata.artist", "CITY FM"));
+    // The text takes longer: a few groups at a time between the name's.
+    const QStringList format{"metadata", "--format", "{{xesam:title}}|{{xesam:artist}}|{{xesam:comment}}"};
+    QVERIFY(testsupport::waitFor(
+        [&] { return playerctl(format) == "96.7 FM|CITY FM|City FM - the hits of today, all day long"; },
+        10000));
+
+    // A step to where no station is: the name goes with the station.
+    playerctl({"next"});
+    QVERIFY(changes.waitFor("Metadata.artist", ""));
+    QCOMPARE(playerctl(format), QString("96.8 FM||"));
+    playerctl({"previous"});
+    QVERIFY(waitForTitle("96.7 FM"));
+    QVERIFY(testsupport::waitFor([] { return playerctl({"metadata", "xesam:artist"}) == "CITY FM"; }, 10000));
 }
 
 QTEST_GUILESS_MAIN(TestMpris)

@@ -549,6 +549,10 @@ void TestPlayerKeys::keypadDoesNothingWhileControlsAreOff()
     } else if (state == "scanning") {
         radio->startScan();
     } else {
+        // After the headset check one second from the start, which would
+        // otherwise find it missing in the middle of a held key and end the
+        // radio with its notice.
+        QTest::qWait(1500);
         tuner().setHeadsetPresent(false);
         QVERIFY(testsupport::waitFor([&] { return !radio->m_RadioActive; }));
     }

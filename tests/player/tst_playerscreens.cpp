@@ -14,6 +14,7 @@
 #include "tests/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 #include "ui/player/rdsview.h"
+#include "ui/player/tuningscale.h"
 
 #include <QDir>
 #include <QPainter>
@@ -152,6 +153,8 @@ void TestPlayerScreens::rdsNameAndText()
     const QRect area = rds->geometry().translated(frame->contentArea()->pos());
     QVERIFY(area.bottom() <
             frame->controllerStrip()->geometry().translated(frame->contentArea()->pos()).top());
+    // ... and clear of the tuning scale, whose needle moves at a retune.
+    QVERIFY(!rds->geometry().intersects(frame->tuningScale()->geometry()));
     QVERIFY(shot.copy(area) != before.copy(area));
     QCOMPARE(frame->stationText(), QStringLiteral("FM 1 Jazz Radio Lounge"));
 

@@ -3,6 +3,7 @@
 #include "platform/tuner/radio.h"
 #include "platform/tuner/simulatedtuner.h"
 #include "platform/tuner/simulatedtunerconfig.h"
+#include "radio/rds/rdsreception.h"
 #include "tests/common/testsupport.h"
 
 #include <QFile>
@@ -83,6 +84,7 @@ private slots:
     void configFile();
     void controlChannel();
     void controlChannelDropsShortPayload();
+    void namedStationsSendRds();
 
 private:
     SimulatedTuner& tuner = SimulatedTuner::instance();
@@ -384,9 +386,9 @@ void TestSimulatedTuner::configFile_data()
     QTest::newRow("empty list") << QByteArray("[Stations]\nList=\n") << true << false << 0 << Stations{}
                                 << false << 0;
     QTest::newRow("malformed stations skipped")
-        << QByteArray(
-               "[Stations]\nList=88000:30, abc, 89000, 200000:10, 90000:101, 91000:-1, 9x:5, 92000:20,\n")
-        << true << false << 0 << Stations{{88000, 30}, {92000, 20}} << false << 6;
+        << QByteArray("[Stations]\nList=88000:30, abc, 89000, 200000:10, 90000:101, 91000:-1, 9x:5, 92000:20,"
+                      " 93000:40:NINE CHARS, 94000:40:, 95000:40:A:B, 96000:50:OK FM\n")
+        << true << false << 0 << Stations{{88000, 30}, {92000, 20}, {96000, 50}} << false << 9;
     QTest::newRow("malformed values") << QByteArray("[Tuner]\nHeadset=maybe\nAudioHeld=1\nInitFailures=-4\n")
                                       << true << true << 0 << Stations{} << true << 2;
 
@@ -460,6 +462,48 @@ void TestSimulatedTuner::controlChannelDropsShortPayload()
 
     QVERIFY(tuner.headsetPresent());
     QCOMPARE(radio_init(87500, 0, 1, 1, 0), 0);
+}
+
+void TestSimulatedTuner::namedStationsSendRds()
+{
+    QVERIFY(testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"),
+                                         "[Stations]\nList=90000:50:TEST FM, 95000:60\n"));
+    tuner.reset();
+    const RdsReception& rds = RdsReception::instance();
+    QCOMPARE(radio_init(90000, 0, 1, 1, 0), 0);
+    QVERIFY(tuner.sendingRds());
+    // Through the radio's one RDS reception, confirmed as from any receiver.
+    QVERIFY(testsupport::waitFor([&] { return rds.station().psValid; }, 5000));
+    QCOMPARE(rds.station().ps, QStringLiteral("TEST FM"));
+    QVERIFY(rds.station().piValid);
+
+    // An unnamed station sends nothing; nor does the tuner while it searches,
+    // in standby or closed.
+    radio_preset(95000, 0);
+    QVERIFY(!tuner.sendingRds());
+    QTest::qWait(4 * SimulatedTuner::RdsGroupMs);
+    QVERIFY(!rds.station().psValid && !rds.station().piValid);
+    radio_preset(90000, 0);
+    QVERIFY(tuner.sendingRds());
+    radio_init_search(90000, 1, 13);
+    QVERIFY(!tuner.sendingRds());
+    radio_preset(90000, 0);
+    QVERIFY(tuner.sendingRds());
+    radio_standby();
+    QVERIFY(!tuner.sendingRds());
+    QCOMPARE(radio_init(90000, 0, 1, 1, 0), 0);
+    QVERIFY(tuner.sendingRds());
+    radio_close();
+    QVERIFY(!tuner.sendingRds());
+
+    // The built-in stations: some have names and texts.
+    QFile::remove(configPath());
+    tuner.reset();
+    QCOMPARE(radio_init(96700, 0, 1, 1, 0), 0);
+    QVERIFY(testsupport::waitFor([&] { return rds.station().psValid && rds.station().rtValid; }, 10000));
+    QCOMPARE(rds.station().ps, QStringLiteral("CITY FM"));
+    QCOMPARE(rds.station().rt, QStringLiteral("City FM - the hits of today, all day long"));
+    radio_close();
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedTuner)

@@ -5,6 +5,7 @@
 #include "platform/tuner/tunerchooser.h"
 #include "tests/common/testsupport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,7 +63,17 @@ Run runRadio(const QStringList& arguments, const QString& env)
 
 bool machineHasReceivers()
 {
-    return !TunerChooser::receivers().isEmpty();
+    return !TunerChooser::receivers().isEmpty() || !TunerChooser::dongles().isEmpty();
+}
+
+// A short I/Q recording of nothing (unsigned 8-bit pairs at their middle).
+QString silentRecording()
+{
+    const QString path = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/silence.cu8");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(240000, char(127)));
+    return path;
 }
 
 } // namespace
@@ -97,6 +108,9 @@ void TestTunerChoice::usableChoiceIsWrittenOnce_data()
                                              << "fmradio: tuner: simulated (no FM receiver found)" << true;
     QTest::newRow("nothing given is auto")
         << QStringList{} << QString() << "fmradio: tuner: simulated (no FM receiver found)" << true;
+    const QString iq = "iq:" + silentRecording() + ",rate=2.4M,centre=98M";
+    QTest::newRow("I/Q recording") << QStringList{"--tuner=" + iq} << QString() << "fmradio: tuner: " + iq
+                                   << false;
 }
 
 void TestTunerChoice::usableChoiceIsWrittenOnce()
@@ -128,7 +142,22 @@ void TestTunerChoice::unusableChoiceEndsWithOneLine_data()
                               << "fmradio: tuner v4l2:/: is a directory" << false;
     QTest::newRow("unknown back-end")
         << "tin-can"
-        << "fmradio: unknown tuner 'tin-can' (use auto, simulated, v4l2, v4l2:DEVICE or list)" << false;
+        << "fmradio: unknown tuner 'tin-can' (use auto, simulated, v4l2, v4l2:DEVICE, rtlsdr, rtlsdr:INDEX, "
+           "rtltcp:HOST:PORT, iq:FILE,rate=RATE,centre=FREQUENCY or list)"
+        << false;
+    QTest::newRow("recording without a rate")
+        << "iq:" + silentRecording()
+        << "fmradio: tuner iq:" + silentRecording() + ": no sample rate (rate=...)" << false;
+    QTest::newRow("recording that is not there")
+        << "iq:/nonexistent/x.cu8,rate=2.4M,centre=98M"
+        << "fmradio: tuner iq:/nonexistent/x.cu8,rate=2.4M,centre=98M: cannot read /nonexistent/x.cu8: No "
+           "such file or directory"
+        << false;
+    QTest::newRow("rtl_tcp server not there")
+        << "rtltcp:127.0.0.1:1"
+        << "fmradio: tuner rtltcp:127.0.0.1:1: cannot connect to 127.0.0.1:1: Connection refused" << false;
+    QTest::newRow("dongle not there") << "rtlsdr:7"
+                                      << "fmradio: tuner rtlsdr:7: no RTL-SDR dongle found" << true;
     QTest::newRow("v4l2 without a receiver") << "v4l2"
                                              << "fmradio: tuner v4l2: no V4L2 FM receiver found" << true;
 }
@@ -155,7 +184,7 @@ void TestTunerChoice::listPrintsReceiversAndEnds()
     QVERIFY(r.finished);
     QCOMPARE(r.status, 0);
     QStringList expected;
-    for (const QString& receiver : TunerChooser::receivers())
+    for (const QString& receiver : TunerChooser::receivers() + TunerChooser::dongles())
         expected.append(receiver);
     const QString out = QString::fromUtf8(r.out);
     QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);

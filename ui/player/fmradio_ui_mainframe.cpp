@@ -14,8 +14,8 @@
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
-#include "ui/player/tuningscale.h"
 #include "ui/player/rdsview.h"
+#include "ui/player/tuningscale.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -175,7 +175,8 @@ void FMRADIO_UI_MainFrame::layoutStrip()
 
     scale->placeOver(QSize(W, Hc));
     controllerPanel->setGeometry(0, Hc - H, W, H);
-    rdsPanel->setGeometry(0, 0, W, std::max(0, Hc - H));
+    // The RDS lines sit on the picture above the tuning scale, never over it.
+    rdsPanel->setGeometry(0, 0, W, std::clamp(scale->geometry().top(), 0, std::max(0, Hc - H)));
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
     frequencyLabel->setPreferredWidth(w);

@@ -369,6 +369,12 @@ void TestVivid::muteAndVolume()
     if (volume.present)
         QCOMPARE(controlValue(V4L2_CID_AUDIO_VOLUME), volume.minimum);
     QCOMPARE(tuner.levelADC(), 100); // the radio plays on either way
+    // vivid is no USB device: it has no sound capture device, so the radio
+    // opens no sound output for it.
+    QCOMPARE(tuner.sound().captureCard(), -1);
+    QCOMPARE(tuner.setAudioPath(0), 0);
+    QVERIFY(!tuner.sound().isPlaying());
+    QVERIFY(!tuner.sound().output());
     tuner.close();
 }
 

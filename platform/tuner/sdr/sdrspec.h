@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// What a --tuner= value names for the software receiver:
+//   iq:FILE[,rate=R][,centre=F][,format=cu8|cs16|cf32|wav]
+//   rtltcp:HOST:PORT[,rate=R][,gain=DB|auto][,ppm=N]
+//   rtlsdr[:INDEX][,rate=R][,gain=DB|auto][,ppm=N]
+// Rates and frequencies are in Hz and take a k, M or G suffix (2.4M, 98.5M).
+struct SdrSpec
+{
+    enum class Kind
+    {
+        File,
+        RtlTcp,
+        RtlSdr
+    };
+    enum class Format
+    {
+        Cu8,
+        Cs16,
+        Cf32,
+        Wav
+    };
+
+    Kind kind = Kind::File;
+    QString path;
+    Format format = Format::Cu8;
+    double rate = 0; // 0: not given
+    qint64 centreHz = 0;
+    QString host;
+    quint16 port = 0;
+    int index = 0;
+    double gainDb = -1; // below 0: automatic gain
+    int ppm = 0;
+
+    // True for values this receiver handles (iq:, rtltcp:, rtlsdr).
+    static bool names(const QString& value);
+    // False with a one-line reason for a malformed value.
+    static bool parse(const QString& value, SdrSpec* spec, QString* error);
+    // "98.5M" -> 98500000; false for anything but a positive number.
+    static bool parseHz(const QString& text, double* hz);
+
+    static constexpr double DongleRate = 2400000;
+};

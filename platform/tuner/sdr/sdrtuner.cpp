@@ -1,0 +1,266 @@
+#include "platform/tuner/sdr/sdrtuner.h"
+
+#include "platform/messaging/qcopchannel.h"
+#include "platform/tuner/sdr/iqfilesource.h"
+#include "platform/tuner/sdr/rtlsdrsource.h"
+#include "platform/tuner/sdr/rtltcpsource.h"
+#include "platform/tuner/sdr/sdrlog.h"
+
+#include <QMetaObject>
+
+#include <chrono>
+
+namespace {
+// A failed source is tried again this often.
+constexpr auto ProbeInterval = std::chrono::seconds(2);
+} // namespace
+
+std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
+{
+    SdrSpec spec;
+    if (!SdrSpec::parse(value, &spec, error))
+        return nullptr;
+    std::unique_ptr<IqSource> source;
+    switch (spec.kind) {
+    case SdrSpec::Kind::File:
+        source = std::make_unique<IqFileSource>(spec.path, spec.format, spec.rate, spec.centreHz);
+        break;
+    case SdrSpec::Kind::RtlTcp:
+        source = std::make_unique<RtlTcpSource>(spec.host, spec.port, spec.rate, spec.gainDb, spec.ppm);
+        break;
+    case SdrSpec::Kind::RtlSdr:
+        source = std::make_unique<RtlSdrSource>(spec.index, spec.rate, spec.gainDb, spec.ppm);
+        break;
+    }
+    if (!source->open(error))
+        return nullptr;
+    source->close();
+    return std::make_unique<SdrTuner>(std::move(source));
+}
+
+SdrTuner::SdrTuner(std::unique_ptr<IqSource> source) : m_source(std::move(source))
+{}
+
+SdrTuner::~SdrTuner()
+{
+    stopProbe();
+    m_worker.reset();
+}
+
+void SdrTuner::announcePathChange()
+{
+    QCopChannel::send(QStringLiteral("/app/phone/sys/audio/path"), QStringLiteral("AudioPathUpdateMsg"));
+}
+
+void SdrTuner::stopProbe()
+{
+    if (m_probe.joinable()) {
+        m_stopProbe = true;
+        m_probe.join();
+    }
+}
+
+void SdrTuner::onSourceFailed()
+{
+    if (!m_worker || !m_worker->failed() || m_sourceFailed)
+        return;
+    m_worker->stop();
+    m_sound.stop();
+    m_sourceFailed = true;
+    announcePathChange();
+    // Look for the source in the background until it opens again.
+    stopProbe();
+    m_stopProbe = false;
+    m_probe = std::thread([this] {
+        while (!m_stopProbe) {
+            for (auto waited = std::chrono::milliseconds(0); waited < ProbeInterval && !m_stopProbe;
+                 waited += std::chrono::milliseconds(50))
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            QString error;
+            if (m_stopProbe || !m_source->open(&error))
+                continue;
+            m_source->close();
+            QMetaObject::invokeMethod(
+                &m_context,
+                [this] {
+                    stopProbe();
+                    m_sourceFailed = false;
+                    qCInfo(lcSdr) << "the receiver's source is back";
+                    announcePathChange();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    });
+}
+
+void SdrTuner::setSinks(const SdrSinks& sinks, std::function<void(int, bool)> volume)
+{
+    m_sinks = sinks;
+    m_volumeSink = std::move(volume);
+    // The worker keeps the sinks it started with.
+    if (m_worker && m_worker->running())
+        qCWarning(lcSdr) << "sinks changed while the receiver runs; they apply from the next radio_init";
+}
+
+void SdrTuner::tellVolume()
+{
+    m_sound.setVolume(m_volume);
+    m_sound.setMuted(m_muted);
+    if (m_volumeSink)
+        m_volumeSink(m_volume, m_muted);
+}
+
+void SdrTuner::setSpace(int spacingKHz)
+{
+    if (spacingKHz != 50 && spacingKHz != 100) {
+        qCWarning(lcSdr) << "radio_set_space: spacing" << spacingKHz << "kHz is neither 50 nor 100, ignored";
+        return;
+    }
+    m_spacing = spacingKHz;
+}
+
+int SdrTuner::getAudioPath()
+{
+    return m_sourceFailed ? NoPath : HeadsetPath;
+}
+
+int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultInjection)
+{
+    Q_UNUSED(snc);
+    Q_UNUSED(constant);
+    Q_UNUSED(defaultInjection);
+    if (freq < SdrWorker::LowestKHz || freq > SdrWorker::HighestKHz) {
+        qCWarning(lcSdr) << "radio_init: frequency" << freq << "kHz is outside the tuner's range";
+        return InitFailed;
+    }
+    if (m_sourceFailed) {
+        qCWarning(lcSdr) << "radio_init: the receiver's source is gone";
+        return InitFailed;
+    }
+    SdrSinks sinks = m_sinks;
+    sinks.audio = [this, also = m_sinks.audio](const float* samples, int frames, int rate) {
+        m_sound.write(samples, frames, rate);
+        if (also)
+            also(samples, frames, rate);
+    };
+    sinks.retuned = [this, also = m_sinks.retuned](int kHz) {
+        m_workerKHz = kHz;
+        if (also)
+            also(kHz);
+    };
+    sinks.rds = [this, also = m_sinks.rds](const RdsBlock& block) {
+        if (also)
+            also(block);
+        const int kHz = m_workerKHz.load();
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, block, kHz] {
+                if (kHz == m_frequency)
+                    deliverRds(block);
+            },
+            Qt::QueuedConnection);
+    };
+    sinks.failed = [this] {
+        QMetaObject::invokeMethod(
+            &m_context, [this] { onSourceFailed(); }, Qt::QueuedConnection);
+    };
+    m_worker.reset();
+    m_worker = std::make_unique<SdrWorker>(*m_source, sinks);
+    QString error;
+    // The flag is set where the setting is not 50 us.
+    if (!m_worker->start(freq, deemphasis ? 75 : 50, &error)) {
+        qCWarning(lcSdr).noquote() << "radio_init:" << error;
+        m_worker.reset();
+        return InitFailed;
+    }
+    m_frequency = freq;
+    m_muted = false;
+    m_path = NoPath;
+    tellVolume();
+    return 0;
+}
+
+void SdrTuner::preset(int freq, int muted)
+{
+    if (freq < SdrWorker::LowestKHz || freq > SdrWorker::HighestKHz) {
+        qCWarning(lcSdr) << "radio_preset: frequency" << freq << "kHz is outside the tuner's range, ignored";
+        return;
+    }
+    m_frequency = freq;
+    m_muted = muted != 0;
+    if (m_worker)
+        m_worker->tune(freq);
+    tellVolume();
+}
+
+void SdrTuner::mute(int mute)
+{
+    m_muted = mute != 0;
+    tellVolume();
+}
+
+void SdrTuner::setVolume(int level)
+{
+    if (level < 0 || level > 7) {
+        qCWarning(lcSdr) << "radio_set_volume: level" << level << "is outside 0 to 7, ignored";
+        return;
+    }
+    m_volume = level;
+    tellVolume();
+}
+
+int SdrTuner::setAudioPath(int path)
+{
+    if (!playing() || path < 0)
+        return NoPath;
+    m_path = path == LoudspeakerPath ? LoudspeakerPath : HeadsetPath;
+    m_sound.play(m_path == LoudspeakerPath ? AudioPath::Loudspeaker : AudioPath::Headset);
+    return 0;
+}
+
+void SdrTuner::standby()
+{
+    m_sound.stop();
+    if (m_worker)
+        m_worker->stop();
+}
+
+void SdrTuner::close()
+{
+    stopProbe();
+    m_sound.stop();
+    m_worker.reset();
+    m_path = NoPath;
+}
+
+void SdrTuner::initSearch(int startFreq, int direction, int constant)
+{
+    Q_UNUSED(constant);
+    if (!playing()) {
+        qCWarning(lcSdr) << "radio_init_search: the receiver is not on, no search started";
+        return;
+    }
+    m_worker->startSearch(startFreq, direction != 0, m_spacing);
+}
+
+int SdrTuner::getSearchStatus(unsigned char* found, int* freq, unsigned char* end)
+{
+    SdrWorker::SearchStatus status;
+    if (!playing() || !m_worker->takeSearchStatus(&status))
+        return -1;
+    if (status.found)
+        m_frequency = status.kHz;
+    if (found)
+        *found = status.found ? 1 : 0;
+    if (freq)
+        *freq = status.kHz;
+    if (end)
+        *end = status.end ? 1 : 0;
+    return 0;
+}
+
+int SdrTuner::levelADC()
+{
+    return playing() ? m_worker->level() : 0;
+}

@@ -1,0 +1,248 @@
+#include "platform/tuner/sdr/sdrworker.h"
+
+#include "platform/tuner/sdr/iqsource.h"
+#include "platform/tuner/sdr/sdrlog.h"
+#include "platform/tuner/sdr/spectrumlevel.h"
+
+#include <cmath>
+#include <random>
+
+namespace {
+// A channel's half width with some room, and the part of a span the
+// anti-alias filter leaves.
+constexpr double ChannelMargin = 100000;
+constexpr double UsableShare = 0.9;
+// Too close to a dongle's centre (its DC spike) to listen.
+constexpr double DcClearance = 150000;
+// After a retune the first blocks are still settling.
+constexpr int SettleBlocks = 2;
+// Transforms per block while seeking, so that a span is judged quickly.
+constexpr int SeekTransforms = 8;
+} // namespace
+
+SdrWorker::SdrWorker(IqSource& source, SdrSinks sinks) : m_source(source), m_sinks(std::move(sinks))
+{}
+
+SdrWorker::~SdrWorker()
+{
+    stop();
+}
+
+bool SdrWorker::start(int kHz, int deemphasisUs, QString* error)
+{
+    stop();
+    if (m_source.retunable() && !m_source.setCentre(qint64(kHz) * 1000 + qint64(TuneOffsetHz), error))
+        return false;
+    if (!m_source.open(error))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tuneKHz = kHz;
+        m_deemphasisUs = deemphasisUs;
+        m_searchRequested = false;
+        m_searching = false;
+        m_statusTaken = true;
+    }
+    m_failed = false;
+    m_stop = false;
+    m_level = 0;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void SdrWorker::stop()
+{
+    if (m_thread.joinable()) {
+        m_stop = true;
+        m_thread.join();
+    }
+    m_source.close();
+    m_level = 0;
+    m_stereo = false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searching = false;
+    m_searchRequested = false;
+}
+
+void SdrWorker::tune(int kHz)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_tuneKHz = kHz;
+    // A tune ends a search.
+    m_searchRequested = false;
+    m_searching = false;
+    m_statusTaken = true;
+}
+
+void SdrWorker::startSearch(int startKHz, bool up, int spacingKHz)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchRequest = Search{true, up, startKHz, spacingKHz};
+    m_searchRequested = true;
+    m_searching = true;
+    m_status = SearchStatus{false, false, startKHz};
+    m_statusTaken = false;
+}
+
+bool SdrWorker::takeSearchStatus(SearchStatus* status)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_statusTaken)
+        return false;
+    *status = m_status;
+    if (m_status.found || m_status.end)
+        m_statusTaken = true;
+    return true;
+}
+
+bool SdrWorker::inSpan(double offsetHz) const
+{
+    const double half = m_source.sampleRate() / 2 * UsableShare - ChannelMargin;
+    if (std::fabs(offsetHz) > half)
+        return false;
+    return !m_source.retunable() || std::fabs(offsetHz) >= DcClearance;
+}
+
+void SdrWorker::fail(const QString& reason)
+{
+    qCWarning(lcSdr).noquote() << reason;
+    m_failed = true;
+    if (m_sinks.failed)
+        m_sinks.failed();
+}
+
+bool SdrWorker::retune(int kHz, FmReceiver& receiver, SpectrumLevel& spectrum)
+{
+    const qint64 hz = qint64(kHz) * 1000;
+    if (m_source.retunable() && !inSpan(double(hz - m_centre))) {
+        QString error;
+        if (!m_source.setCentre(hz + qint64(TuneOffsetHz), &error)) {
+            fail(error);
+            return false;
+        }
+        m_centre = m_source.centreHz();
+        spectrum.reset(SettleBlocks);
+    }
+    receiver.setOffset(double(hz - m_centre));
+    receiver.reset();
+    if (m_sinks.retuned)
+        m_sinks.retuned(kHz);
+    return true;
+}
+
+bool SdrWorker::advanceSearch(Search& search, SpectrumLevel& spectrum)
+{
+    while (true) {
+        if (search.up ? search.next > HighestKHz : search.next < LowestKHz) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_status = SearchStatus{false, true, search.up ? HighestKHz : LowestKHz};
+            m_searching = false;
+            return true;
+        }
+        const qint64 hz = qint64(search.next) * 1000;
+        const double offset = double(hz - m_centre);
+        if (inSpan(offset)) {
+            const double spacing = search.spacing * 1000.0;
+            const int here = spectrum.level(offset);
+            if (here >= StationLevel && here >= spectrum.level(offset - spacing) &&
+                here >= spectrum.level(offset + spacing)) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_status = SearchStatus{true, false, search.next};
+                m_searching = false;
+                m_tuneKHz = search.next;
+                return true;
+            }
+        } else if (m_source.retunable()) {
+            // Move the span on: the candidate near its far edge from the direction of travel.
+            const qint64 shift = qint64(m_source.sampleRate() * 0.3);
+            QString error;
+            if (!m_source.setCentre(search.up ? hz + shift : hz - shift, &error)) {
+                fail(error);
+                return true;
+            }
+            m_centre = m_source.centreHz();
+            spectrum.reset(SettleBlocks);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_status.kHz = search.next;
+            return false;
+        }
+        search.next += search.up ? search.spacing : -search.spacing;
+    }
+}
+
+void SdrWorker::run()
+{
+    const double rate = m_source.sampleRate();
+    FmReceiver receiver(rate);
+    receiver.setAudioSink(m_sinks.audio);
+    receiver.setBlockSink(m_sinks.rds);
+    SpectrumLevel spectrum(rate);
+    // Blocks of about 20 ms.
+    const int chunk = std::max(4096, int(rate / 50) / 512 * 512);
+    std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
+    std::vector<std::complex<float>> hiss;
+    std::mt19937 random(1);
+    m_centre = m_source.centreHz();
+    int tuned = -1;
+    int deemphasis = -1;
+    Search search;
+
+    while (!m_stop) {
+        int want = 0;
+        int wantDeemphasis = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            want = m_tuneKHz;
+            wantDeemphasis = m_deemphasisUs;
+            if (m_searchRequested) {
+                search = m_searchRequest;
+                m_searchRequested = false;
+            }
+            if (!m_searching)
+                search.active = false;
+        }
+        if (!search.active && want != tuned) {
+            tuned = want;
+            if (!retune(tuned, receiver, spectrum))
+                break;
+        }
+        if (wantDeemphasis != deemphasis) {
+            deemphasis = wantDeemphasis;
+            receiver.setDeemphasis(deemphasis);
+        }
+
+        QString error;
+        const int count = m_source.read(samples.data(), chunk, &error);
+        if (count < 0) {
+            fail(error);
+            break;
+        }
+        if (count == 0)
+            continue;
+
+        const double tunedOffset = double(qint64(tuned) * 1000 - m_centre);
+        if (spectrum.push(samples.data(), count, search.active ? SeekTransforms : 1)) {
+            m_level = inSpan(tunedOffset) ? spectrum.level(tunedOffset) : 0;
+            if (search.active && advanceSearch(search, spectrum)) {
+                search.active = false;
+                tuned = -1; // back to the station found or to the one the search left
+            }
+            if (m_failed)
+                break;
+        }
+        if (search.active)
+            continue;
+        if (inSpan(tunedOffset)) {
+            receiver.process(samples.data(), count);
+        } else {
+            // Nothing is received outside the span: hiss at the noise floor.
+            hiss.resize(size_t(count));
+            std::normal_distribution<float> gauss(0.0f,
+                                                  std::sqrt(std::max(spectrum.noisePower(), 1e-12f) / 2));
+            for (auto& h : hiss)
+                h = {gauss(random), gauss(random)};
+            receiver.process(hiss.data(), count);
+        }
+        m_stereo = receiver.stereo();
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rdsencoder.h"
+
+#include <complex>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// What one generated FM station sends.
+struct StationParams
+{
+    double offsetHz = 0;   // from the recording's centre
+    double cnDb = 40;      // carrier to noise in a 200 kHz channel
+    double leftHz = 1000;  // tone in the left channel (0: silent)
+    double leftAmp = 0.5;  // of full deviation
+    double rightHz = 0;    // tone in the right channel (0: silent)
+    double rightAmp = 0.5; //
+    bool pilot = true;     // stereo: 19 kHz pilot and L-R on 38 kHz
+    bool rds = true;       // RDS on 57 kHz
+    double preemphasisUs = 50;
+    uint16_t pi = 0xD123;
+    std::string ps = "TESTFM";
+    std::string rt = "Generated test signal";
+};
+
+// One station's complex baseband: a stereo multiplex (L+R, pilot, L-R on
+// twice the pilot, RDS on three times the pilot) frequency modulated with
+// 75 kHz peak deviation, shifted to its offset.
+class FmStation
+{
+public:
+    static constexpr double Deviation = 75000;
+    static constexpr double AudioShare = 0.87;
+    static constexpr double PilotShare = 0.09;
+    static constexpr double RdsShare = 0.04;
+
+    FmStation(const StationParams& params, double sampleRate, double amplitude);
+
+    std::complex<float> next();
+
+private:
+    double tone(double amp, double hz, double t) const;
+
+    StationParams m_p;
+    double m_rate;
+    double m_amplitude;
+    int64_t m_n = 0;
+    double m_phase = 0;
+    std::unique_ptr<RdsEncoder> m_rds;
+    int64_t m_rdsBitIndex = -1;
+    int m_rdsLevel = 1; // differentially encoded bit as +1 / -1
+};

@@ -1,0 +1,128 @@
+// fmradio-iqgen: writes I/Q recordings of generated FM stations for the
+// software receiver's tests, its benchmark and demonstrations.
+#include "iqgenerator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char Usage[] =
+    "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] [--rate HZ] [--seconds S]\n"
+    "                     [--seed N] [--no-noise] --station SPEC [--station SPEC ...]\n"
+    "  SPEC: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
+    "        [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]   (rt= takes the rest)\n"
+    "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full deviation.\n";
+
+bool toDouble(const std::string& text, double* value)
+{
+    char* end = nullptr;
+    *value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+bool parseStation(const std::string& spec, StationParams* s, std::string* error)
+{
+    size_t pos = 0;
+    while (pos < spec.size()) {
+        size_t comma = spec.find(',', pos);
+        std::string item = spec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        if (item.rfind("rt=", 0) == 0) {
+            s->rt = spec.substr(pos + 3);
+            break;
+        }
+        pos = comma == std::string::npos ? spec.size() : comma + 1;
+        const size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        double number = 0;
+        const bool numeric = toDouble(value, &number);
+        if (key == "mono")
+            s->pilot = false;
+        else if (key == "nords")
+            s->rds = false;
+        else if (key == "ps")
+            s->ps = value;
+        else if (key == "pi" && !value.empty())
+            s->pi = uint16_t(std::strtoul(value.c_str(), nullptr, 16));
+        else if (key == "offset" && numeric)
+            s->offsetHz = number;
+        else if (key == "cn" && numeric)
+            s->cnDb = number;
+        else if (key == "left" && numeric)
+            s->leftHz = number;
+        else if (key == "right" && numeric)
+            s->rightHz = number;
+        else if (key == "level" && numeric)
+            s->leftAmp = s->rightAmp = number;
+        else if (key == "preemphasis" && numeric)
+            s->preemphasisUs = number;
+        else {
+            *error = "bad station item '" + item + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "fmradio-iqgen: %s\n%s", message.c_str(), Usage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Recording recording;
+    std::string output;
+    std::string formatName;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        double number = 0;
+        if (arg == "--no-noise") {
+            recording.noise = false;
+        } else if (!hasValue) {
+            return fail("bad or incomplete option " + arg);
+        } else if (arg == "-o") {
+            output = argv[++i];
+        } else if (arg == "--format") {
+            formatName = argv[++i];
+        } else if (arg == "--rate" && toDouble(argv[i + 1], &number) && number >= 240000) {
+            recording.rate = number;
+            ++i;
+        } else if (arg == "--seconds" && toDouble(argv[i + 1], &number) && number > 0) {
+            recording.seconds = number;
+            ++i;
+        } else if (arg == "--seed" && toDouble(argv[i + 1], &number)) {
+            recording.seed = uint32_t(number);
+            ++i;
+        } else if (arg == "--station") {
+            StationParams station;
+            std::string error;
+            if (!parseStation(argv[++i], &station, &error))
+                return fail(error);
+            recording.stations.push_back(station);
+        } else {
+            return fail("bad option " + arg + " " + argv[i + 1]);
+        }
+    }
+    if (output.empty())
+        return fail("no output file (-o)");
+    IqFormat format = IqFormat::Cu8;
+    if (!formatName.empty() && !parseIqFormat(formatName, &format))
+        return fail("unknown format " + formatName);
+    // Without --format the extension says it; anything else is rtl_sdr's cu8.
+    if (formatName.empty() && !iqFormatFromName(output, &format))
+        format = IqFormat::Cu8;
+    std::string error;
+    if (!writeIq(output, format, generateIq(recording), recording.rate, &error)) {
+        std::fprintf(stderr, "fmradio-iqgen: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
