@@ -43,19 +43,19 @@ void checkStation(const RdsStation& s)
 struct Watched
 {
     RdsDecoder decoder;
-    int signals = 0;
+    int changes = 0;
     Watched()
     {
-        QObject::connect(&decoder, &RdsDecoder::changed, [this] { ++signals; });
+        QObject::connect(&decoder, &RdsDecoder::changed, [this] { ++changes; });
     }
     // Pushes one block and checks that the signal comes exactly when the
     // station record changes.
     void push(const RdsBlock& block)
     {
         const RdsStation before = decoder.station();
-        const int seen = signals;
+        const int seen = changes;
         decoder.pushBlock(block);
-        if ((signals != seen) != (decoder.station() != before))
+        if ((changes != seen) != (decoder.station() != before))
             fuzzsupport::fail("the change signal comes exactly when the station record changes");
         checkStation(decoder.station());
     }
@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const quint8 flags = data[at + 2];
         if (flags & 0x80) {
             const bool hadData = decoder.decoder.station() != RdsStation();
-            const int seen = decoder.signals;
+            const int seen = decoder.changes;
             decoder.decoder.reset();
             if (decoder.decoder.station() != RdsStation())
                 fuzzsupport::fail("a reset clears the station record");
-            if ((decoder.signals != seen) != hadData)
+            if ((decoder.changes != seen) != hadData)
                 fuzzsupport::fail("a reset signals a change exactly when something was known");
             fresh = std::make_unique<Watched>();
         }
