@@ -301,6 +301,12 @@ void TestSdrTuner::badRecordings_data()
     QTest::newRow("wav, odd data size") << odd << "a.wav"
                                         << ",centre=98M"
                                         << "cut short";
+    QByteArray hugeFormat = wav16;
+    hugeFormat[16] = char(0xFE);
+    hugeFormat[17] = hugeFormat[18] = hugeFormat[19] = char(0xFF); // a 4 GiB fmt chunk
+    QTest::newRow("wav, fmt chunk larger than the file") << hugeFormat << "a.wav"
+                                                         << ",centre=98M"
+                                                         << "broken fmt chunk";
     QTest::newRow("not a wav") << QByteArray(100, 'x') << "a.wav"
                                << ",centre=98M"
                                << "not a WAV";

@@ -2,6 +2,7 @@
 // the umask lets through.
 #include "platform/config/vxconfig.h"
 #include "store/fmradio_datamanager.h"
+#include "store/storelock.h"
 #include "tests/store/storefixture.h"
 
 #include <QFileInfo>
@@ -35,6 +36,10 @@ void TestFileModes::createdForOwnerOnly()
     // A umask that would let everyone read.
     const mode_t oldMask = ::umask(022);
     storefixture::resetAll();
+    // Taken before the store opens, as at start-up: the lock makes the
+    // data folder when it is missing.
+    StoreLock lock;
+    QCOMPARE(lock.acquire(), StoreLock::Result::Taken);
     FMRADIO_DataManager* store = storefixture::loadStore();
     QVERIFY(store->databaseReady);
     QString name;
@@ -46,6 +51,7 @@ void TestFileModes::createdForOwnerOnly()
     const QString settings = storefixture::settingsPath();
     const QList<QPair<QString, int>> expected{
         {db, 0600},
+        {lock.path(), 0600},
         {db + QStringLiteral("-wal"), 0600},
         {db + QStringLiteral("-shm"), 0600},
         {QFileInfo(db).absolutePath(), 0700},

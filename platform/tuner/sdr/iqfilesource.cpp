@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+namespace {
+constexpr quint32 MaxFormatChunk = 1024;
+} // namespace
+
 IqFileSource::IqFileSource(const QString& path, SdrSpec::Format format, double rate, qint64 centreHz)
     : m_path(path), m_format(format), m_rate(rate), m_centre(centreHz)
 {}
@@ -40,6 +44,12 @@ bool IqFileSource::readWavHeader(QString* error)
         }
         const quint32 size = qFromLittleEndian<quint32>(head.constData() + 4);
         if (head.startsWith("fmt ")) {
+            // The layout takes 16 to 40 bytes; a size read from a broken
+            // header must not decide how much memory the read takes.
+            if (size > MaxFormatChunk) {
+                *error = QStringLiteral("%1 has a broken fmt chunk").arg(m_path);
+                return false;
+            }
             const QByteArray fmt = m_file.read(size + (size & 1));
             if (fmt.size() < 16) {
                 *error = QStringLiteral("%1 has a short fmt chunk").arg(m_path);
