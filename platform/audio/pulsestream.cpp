@@ -278,15 +278,15 @@ void PulseStream::onServerEvent(pa_context*, pa_subscription_event_type_t event,
         s->listDevices();
 }
 
-void PulseStream::onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+// Sinks and sources are listed alike: both info records carry the same fields.
+template <typename Info> void PulseStream::onDevice(const Info* info, int eol)
 {
-    PulseStream* s = self(userdata);
     if (eol < 0) {
-        s->failed("the sound server does not list its devices", pa_context_errno(s->m_context));
+        failed("the sound server does not list its devices", pa_context_errno(m_context));
         return;
     }
     if (eol > 0) {
-        s->devicesListed();
+        devicesListed();
         return;
     }
     PulseDevice device;
@@ -297,29 +297,17 @@ void PulseStream::onSink(pa_context*, const pa_sink_info* info, int eol, void* u
         device.activePortDescription = QString::fromUtf8(info->active_port->description);
     }
     device.alsaCard = pa_proplist_gets(info->proplist, "alsa.card");
-    s->m_devices.append(device);
+    m_devices.append(device);
+}
+
+void PulseStream::onSink(pa_context*, const pa_sink_info* info, int eol, void* userdata)
+{
+    self(userdata)->onDevice(info, eol);
 }
 
 void PulseStream::onSource(pa_context*, const pa_source_info* info, int eol, void* userdata)
 {
-    PulseStream* s = self(userdata);
-    if (eol < 0) {
-        s->failed("the sound server does not list its devices", pa_context_errno(s->m_context));
-        return;
-    }
-    if (eol > 0) {
-        s->devicesListed();
-        return;
-    }
-    PulseDevice device;
-    device.name = info->name;
-    device.description = QString::fromUtf8(info->description);
-    if (info->active_port) {
-        device.activePort = info->active_port->name;
-        device.activePortDescription = QString::fromUtf8(info->active_port->description);
-    }
-    device.alsaCard = pa_proplist_gets(info->proplist, "alsa.card");
-    s->m_devices.append(device);
+    self(userdata)->onDevice(info, eol);
 }
 
 void PulseStream::onStreamState(pa_stream* stream, void* userdata)

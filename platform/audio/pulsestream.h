@@ -97,6 +97,7 @@ private:
                               void* self);
     static void onSink(pa_context* context, const pa_sink_info* info, int eol, void* self);
     static void onSource(pa_context* context, const pa_source_info* info, int eol, void* self);
+    template <typename Info> void onDevice(const Info* info, int eol);
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, size_t bytes, void* self);
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
