@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
+using Vector = float __attribute__((vector_size(4 * sizeof(float))));
+
 constexpr float Deviation = 75000;
 constexpr float ChannelStopband = 60;
 // Noise above 72 kHz in the multiplex, as RMS of full deviation: below
@@ -114,16 +117,32 @@ void FmReceiver::reset()
 void FmReceiver::process(const std::complex<float>* samples, int count)
 {
     m_mixed.resize(size_t(count));
-    // Complex products written out: std::complex's operator* checks for
-    // infinities on every sample.
-    float pr = m_phasor.real(), pi = m_phasor.imag();
-    const float sr = m_step.real(), si = m_step.imag();
-    for (int i = 0; i < count; ++i) {
+    // Two samples at a time: lanes hold (re, im) of two consecutive samples,
+    // and the phasor pair turns by two steps each round.
+    const std::complex<float> p1 = m_phasor * m_step;
+    const std::complex<float> step2 = m_step * m_step;
+    Vector phasor = {m_phasor.real(), m_phasor.imag(), p1.real(), p1.imag()};
+    const Vector turnRe = {step2.real(), step2.real(), step2.real(), step2.real()};
+    const Vector turnIm = {-step2.imag(), step2.imag(), -step2.imag(), step2.imag()};
+    const Vector sign = {-1, 1, -1, 1};
+    const float* in = reinterpret_cast<const float*>(samples);
+    float* out = reinterpret_cast<float*>(m_mixed.data());
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        Vector x;
+        std::memcpy(&x, in + 2 * i, sizeof x);
+        const Vector re = __builtin_shufflevector(phasor, phasor, 0, 0, 2, 2);
+        const Vector im = __builtin_shufflevector(phasor, phasor, 1, 1, 3, 3) * sign;
+        const Vector y = x * re + __builtin_shufflevector(x, x, 1, 0, 3, 2) * im;
+        std::memcpy(out + 2 * i, &y, sizeof y);
+        phasor = phasor * turnRe + __builtin_shufflevector(phasor, phasor, 1, 0, 3, 2) * turnIm;
+    }
+    float pr = phasor[0], pi = phasor[1];
+    if (i < count) {
         const float xr = samples[i].real(), xi = samples[i].imag();
         m_mixed[size_t(i)] = {xr * pr - xi * pi, xr * pi + xi * pr};
-        const float nr = pr * sr - pi * si;
-        pi = pr * si + pi * sr;
-        pr = nr;
+        pr = phasor[2];
+        pi = phasor[3];
     }
     // Keep the phasor on the unit circle.
     const float norm = std::sqrt(pr * pr + pi * pi);

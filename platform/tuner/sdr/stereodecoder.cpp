@@ -26,6 +26,12 @@ constexpr float NominalStep = 2.0f * float(M_PI) * PilotHz / StereoDecoder::MpxR
 // The pilot may be this far off 19 kHz (a dongle's crystal error included).
 constexpr float MaxPull = 2.0f * float(M_PI) * 30.0f / StereoDecoder::MpxRate;
 constexpr float TwoPi = 2.0f * float(M_PI);
+// The discriminator's noise grows with frequency, so the difference signal's
+// lower sideband (38 kHz - f) is quieter than its upper one (38 kHz + f).
+// Weighting them by their noise, as the quadrature component's derivative
+// does to first order (f / 19 kHz), leaves less noise than taking both
+// alike; the quadrature carries no signal while the pilot is locked.
+constexpr float SidebandTilt = -StereoDecoder::MpxRate / (TwoPi * PilotHz);
 // Audio low-pass: flat to 15 kHz, and from 18 kHz on (the pilot, and RDS
 // folded down to 19 kHz in the difference signal) 60 dB down. A wide
 // decimating stage first, then the sharp one at 48 kHz.
@@ -81,6 +87,7 @@ void StereoDecoder::reset()
     m_audioDecimator.reset();
     m_audioSharp.reset();
     m_sumState = m_diffState = 0;
+    m_quadratureState = m_quadraturePrevious = 0;
     m_pilotI = m_pilotQ = m_pilotLevel = 0;
     m_stereo = false;
     m_holdSamples = 0;
@@ -123,7 +130,12 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         const float diff = m_stereo ? x * 4 * s * c : 0.0f;
         m_sumState += m_deemphasis * (x - m_sumState);
         m_diffState += m_deemphasis * (diff - m_diffState);
-        m_pairs[size_t(i)] = {m_sumState, m_diffState};
+        // cos(2 phi) = cos^2(phi) - sin^2(phi).
+        const float quadrature = m_stereo ? x * 2 * (c * c - s * s) : 0.0f;
+        m_quadratureState += m_deemphasis * (quadrature - m_quadratureState);
+        const float tilt = SidebandTilt * (m_quadratureState - m_quadraturePrevious);
+        m_quadraturePrevious = m_quadratureState;
+        m_pairs[size_t(i)] = {m_sumState, m_diffState + tilt};
     }
     m_audioDecimator.process(m_pairs.data(), count, m_decimated);
     m_audioSharp.process(m_decimated.data(), int(m_decimated.size()), m_filtered);

@@ -50,6 +50,8 @@ private:
     float m_deemphasis = 0;
     float m_sumState = 0;
     float m_diffState = 0;
+    float m_quadratureState = 0;
+    float m_quadraturePrevious = 0;
     float m_pilotI = 0;
     float m_pilotQ = 0;
     float m_pilotLevel = 0;
