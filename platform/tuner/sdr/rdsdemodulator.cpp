@@ -19,6 +19,26 @@ constexpr float PowerAverage = 1e-3f;
 // the current one by this factor.
 constexpr float EnergyAverage = 1.0f / 32;
 constexpr float PhaseSwitch = 1.2f;
+// Down to a quarter of the multiplex rate, keeping the resampler's band (half
+// the symbol rate, 9.5 kHz) free of what folds in.
+constexpr int Predecimation = 4;
+constexpr float KeptHz = 9500;
+constexpr float Stopband = 60;
+
+FirDecimator predecimator(double mpxRate)
+{
+    const float stop = float(mpxRate / Predecimation) - KeptHz;
+    const float transition = float((stop - KeptHz) / mpxRate);
+    const unsigned length = estimate_req_filter_len(transition, Stopband) | 1u;
+    std::vector<float> taps(length);
+    liquid_firdes_kaiser(length, float((KeptHz + stop) / 2 / mpxRate), Stopband, 0.0f, taps.data());
+    float sum = 0;
+    for (float t : taps)
+        sum += t;
+    for (float& t : taps)
+        t /= sum;
+    return FirDecimator(taps, Predecimation);
+}
 
 // The matched filter: one sine period over the bit, reversed in time.
 const std::array<float, RdsDemodulator::SamplesPerBit>& matchedFilter()
@@ -34,11 +54,12 @@ const std::array<float, RdsDemodulator::SamplesPerBit>& matchedFilter()
 
 } // namespace
 
-RdsDemodulator::RdsDemodulator(double mpxRate, BitSink sink) : m_sink(std::move(sink))
+RdsDemodulator::RdsDemodulator(double mpxRate, BitSink sink)
+    : m_sink(std::move(sink)), m_decimator(predecimator(mpxRate))
 {
     m_carrier = nco_crcf_create(LIQUID_NCO);
     nco_crcf_set_frequency(m_carrier, float(2 * M_PI * SubcarrierHz / mpxRate));
-    m_resampler = msresamp_crcf_create(float(BitRate * SamplesPerBit / mpxRate), 60.0f);
+    m_resampler = msresamp_crcf_create(float(BitRate * SamplesPerBit * Predecimation / mpxRate), Stopband);
 }
 
 RdsDemodulator::~RdsDemodulator()
@@ -49,6 +70,7 @@ RdsDemodulator::~RdsDemodulator()
 
 void RdsDemodulator::reset()
 {
+    m_decimator.reset();
     msresamp_crcf_reset(m_resampler);
     m_phase = 0;
     m_freq = 0;
@@ -67,9 +89,11 @@ void RdsDemodulator::process(const float* mpx, int count)
         nco_crcf_mix_down(m_carrier, std::complex<float>(mpx[i], 0), &m_mixed[size_t(i)]);
         nco_crcf_step(m_carrier);
     }
-    m_baseband.resize(size_t(count) / 8 + 64);
+    m_decimator.process(m_mixed.data(), count, m_decimated);
+    m_baseband.resize(m_decimated.size() / 2 + 64);
     unsigned int produced = 0;
-    msresamp_crcf_execute(m_resampler, m_mixed.data(), unsigned(count), m_baseband.data(), &produced);
+    msresamp_crcf_execute(m_resampler, m_decimated.data(), unsigned(m_decimated.size()), m_baseband.data(),
+                          &produced);
     for (unsigned int i = 0; i < produced; ++i)
         symbolSample(m_baseband[i]);
 }

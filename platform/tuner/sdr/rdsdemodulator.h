@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tuner/sdr/firdecimator.h"
+
 #include <array>
 #include <complex>
 #include <functional>
@@ -33,8 +35,11 @@ private:
 
     BitSink m_sink;
     nco_crcf_s* m_carrier;
+    // A short decimator by four first spares the resampler its widest stages.
+    FirDecimator m_decimator;
     msresamp_crcf_s* m_resampler;
     std::vector<std::complex<float>> m_mixed;
+    std::vector<std::complex<float>> m_decimated;
     std::vector<std::complex<float>> m_baseband;
 
     // Costas loop
