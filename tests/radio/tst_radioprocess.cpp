@@ -220,11 +220,12 @@ void TestRadioProcess::secondCopyWithoutABusEndsAndTouchesNothing()
     second.setProcessEnvironment(env);
     second.start(testsupport::builtProgram("fmradio"), {});
     QVERIFY(second.waitForFinished(10000));
+    const QByteArray secondErr = second.readAllStandardError();
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(second.exitCode() == 0, secondErr.constData());
     QVERIFY(second.readAllStandardOutput().isEmpty());
     QList<QByteArray> naming;
-    for (const QByteArray& line : second.readAllStandardError().split('\n'))
+    for (const QByteArray& line : secondErr.split('\n'))
         if (line.contains(pid))
             naming << line;
     QCOMPARE(naming.size(), 1);

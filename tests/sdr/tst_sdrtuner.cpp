@@ -19,6 +19,8 @@ constexpr double Rate = 960000;
 constexpr qint64 Centre = 98000000;
 
 // Audio and RDS as the tuner hands them over, collected across threads.
+// Declare it before the tuner: the tuner's worker calls its sinks until the
+// tuner is destroyed.
 struct Collector
 {
     std::mutex mutex;
@@ -235,10 +237,10 @@ void TestSdrTuner::formats()
     QFETCH(QString, name);
     QFETCH(QString, options);
     const QString path = writeRecording(m_dir, name, IqFormat(format), threeStations(1.0));
+    Collector got;
     QString error;
     auto tuner = SdrTuner::create("iq:" + path + options + ",centre=98M", &error);
     QVERIFY2(tuner, qPrintable(error));
-    Collector got;
     tuner->setSinks(got.sinks());
     QCOMPARE(tuner->init(97700, 0, 0, 1, 0), 0);
     QVERIFY(QTest::qWaitFor([&] { return got.frames() > 48000; }, 10000));
@@ -379,10 +381,10 @@ void TestSdrTuner::seekAndLevels()
 void TestSdrTuner::outsideTheSpan()
 {
     const QString path = writeRecording(m_dir, "span.cu8", IqFormat::Cu8, threeStations(0.5));
+    Collector got;
     QString error;
     auto tuner = SdrTuner::create("iq:" + path + ",rate=960k,centre=98M", &error);
     QVERIFY(tuner);
-    Collector got;
     tuner->setSinks(got.sinks());
     QCOMPARE(tuner->init(90000, 1, 0, 1, 0), 0);
     QVERIFY(QTest::qWaitFor([&] { return got.frames() > 24000; }, 10000));
@@ -406,10 +408,10 @@ void TestSdrTuner::rtlTcpCommands()
     FakeRtlTcpServer server(toCu8(generateIq(rec)), int(Rate * 2));
     QVERIFY(server.start());
     const QString spec = QString("rtltcp:127.0.0.1:%1,rate=960k,gain=20.5,ppm=-3").arg(server.port());
+    Collector got;
     QString error;
     auto tuner = SdrTuner::create(spec, &error);
     QVERIFY2(tuner, qPrintable(error));
-    Collector got;
     tuner->setSinks(got.sinks());
     QCOMPARE(tuner->init(97750, 0, 0, 1, 0), 0);
     QVERIFY(QTest::qWaitFor([&] { return got.frames() > 4800; }, 10000));
