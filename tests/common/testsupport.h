@@ -30,4 +30,7 @@ QString configPath(const QString& name);
 // Writes `text` to a file under $XDG_CONFIG_HOME/vesk/, creating the folder.
 bool writeConfigFile(const QString& name, const QByteArray& text);
 
+// Resident memory of process `pid` in KiB, -1 when it cannot be read.
+long residentKb(qint64 pid);
+
 } // namespace testsupport

@@ -127,17 +127,6 @@ int runFlooder(int seconds, int rate, quint32 seed)
     return 0;
 }
 
-long residentKb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 QString xdo(const QStringList& args)
 {
     QProcess p;
@@ -268,7 +257,7 @@ void TestLoad::floodWhileScanning()
             60000);
         catchUpMs = std::max(catchUpMs, catchUp.elapsed());
         QCOMPARE(dropped, bad);
-        kb = residentKb(m_radio.processId());
+        kb = testsupport::residentKb(m_radio.processId());
     }
     const long early = resident[0];
     const long late = resident[1];

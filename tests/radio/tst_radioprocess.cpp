@@ -265,16 +265,6 @@ void TestRadioProcess::idleScreenGetsTheDisplayWhilePlayerIsClosed()
 }
 
 namespace {
-long residentKb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 void flood(int count)
 {
@@ -289,10 +279,10 @@ void TestRadioProcess::keyFloodLeavesTheRadioResponsiveAndItsMemoryFlat()
     Recorder recorder({channels::Application});
     QVERIFY(startRadio(recorder));
     flood(5000);
-    const long afterFirst = residentKb(m_radio.processId());
+    const long afterFirst = testsupport::residentKb(m_radio.processId());
     flood(5000);
     flood(5000);
-    const long afterThird = residentKb(m_radio.processId());
+    const long afterThird = testsupport::residentKb(m_radio.processId());
     QVERIFY(afterFirst > 0 && afterThird > 0);
     if (!testsupport::underSanitizers())
         QVERIFY2(afterThird - afterFirst < 1024,
