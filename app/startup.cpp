@@ -4,7 +4,7 @@
 #include "desktop/desktopscale.h"
 #include "desktop/mprisservice.h"
 #include "desktop/playerwheel.h"
-#include "desktop/windowaspect.h"
+#include "desktop/windowshape.h"
 #include "platform/toolkit/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
@@ -50,7 +50,7 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     // The desktop's media controls, wheel and window shape; they go with the manager.
     (new MprisService(manager))->start();
     app->installEventFilter(new PlayerWheel(manager));
-    app->installEventFilter(new WindowAspect(manager));
+    app->installEventFilter(new WindowShape(manager));
     if (manager->terminatePending())
         manager->quitRadio();
     int result = 0;

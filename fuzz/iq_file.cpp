@@ -5,7 +5,7 @@
 // so that every input reaches the header reader).
 #include "fuzz/fuzzsupport.h"
 #include "platform/tuner/sdr/iqfilesource.h"
-#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrchoice.h"
 
 #include <cmath>
 #include <complex>
@@ -13,36 +13,36 @@
 
 namespace {
 
-int bytesPerFrame(SdrSpec::Format format)
+int bytesPerFrame(SdrChoice::Format format)
 {
     switch (format) {
-    case SdrSpec::Format::Cu8:
+    case SdrChoice::Format::Cu8:
         return 2;
-    case SdrSpec::Format::Cs16:
+    case SdrChoice::Format::Cs16:
         return 4;
-    case SdrSpec::Format::Cf32:
+    case SdrChoice::Format::Cf32:
         return 8;
-    case SdrSpec::Format::Wav:
+    case SdrChoice::Format::Wav:
         break;
     }
     return 2; // the smallest WAV frame
 }
 
-void checkSpec(const SdrSpec& spec)
+void checkChoice(const SdrChoice& choice)
 {
-    if (spec.kind != SdrSpec::Kind::File)
+    if (choice.kind != SdrChoice::Kind::File)
         return;
-    if (spec.path.isEmpty() || spec.path.contains(QLatin1Char(',')))
+    if (choice.path.isEmpty() || choice.path.contains(QLatin1Char(',')))
         fuzzsupport::fail("a file is named, up to the first comma");
-    if (spec.centreHz <= 0 || !std::isfinite(spec.rate) || spec.rate < 0 ||
-        (spec.format != SdrSpec::Format::Wav && spec.rate <= 0))
+    if (choice.centreHz <= 0 || !std::isfinite(choice.rate) || choice.rate < 0 ||
+        (choice.format != SdrChoice::Format::Wav && choice.rate <= 0))
         fuzzsupport::fail("an accepted recording has a centre and, unless WAV, a rate");
 }
 
 // Opens the recording and, when that works, reads it through its end.
-void checkOpen(const QString& path, const SdrSpec& spec, qint64 fileSize)
+void checkOpen(const QString& path, const SdrChoice& choice, qint64 fileSize)
 {
-    IqFileSource source(path, spec.format, spec.rate, spec.centreHz);
+    IqFileSource source(path, choice.format, choice.rate, choice.centreHz);
     QString error;
     const bool opened = source.open(&error);
     if (!opened) {
@@ -50,13 +50,13 @@ void checkOpen(const QString& path, const SdrSpec& spec, qint64 fileSize)
             fuzzsupport::fail("a refused recording says why");
         return;
     }
-    if (source.frames() <= 0 || source.frames() * bytesPerFrame(spec.format) > fileSize)
+    if (source.frames() <= 0 || source.frames() * bytesPerFrame(choice.format) > fileSize)
         fuzzsupport::fail("an opened recording holds samples, and no more than the file has");
     if (!(source.sampleRate() >= IqFileSource::MinRate && source.sampleRate() <= IqFileSource::MaxRate) ||
         source.centreHz() < IqFileSource::MinCentre || source.centreHz() > IqFileSource::MaxCentre)
         fuzzsupport::fail("an opened recording has a sensible rate and centre");
-    if (spec.format == SdrSpec::Format::Wav && spec.rate > 0 &&
-        std::lround(spec.rate) != std::lround(source.sampleRate()))
+    if (choice.format == SdrChoice::Format::Wav && choice.rate > 0 &&
+        std::lround(choice.rate) != std::lround(source.sampleRate()))
         fuzzsupport::fail("a WAV file recorded at another rate than the one given is refused");
 
     // Past its end the recording starts again; one read, so that the
@@ -65,7 +65,7 @@ void checkOpen(const QString& path, const SdrSpec& spec, qint64 fileSize)
     std::vector<std::complex<float>> out(size_t(count), {2.0f, 2.0f});
     if (source.read(out.data(), count, &error) != count)
         fuzzsupport::fail("an opened recording reads whole, and loops");
-    const bool floats = spec.format == SdrSpec::Format::Cf32 || spec.format == SdrSpec::Format::Wav;
+    const bool floats = choice.format == SdrChoice::Format::Cf32 || choice.format == SdrChoice::Format::Wav;
     for (const std::complex<float>& v : out) {
         if (!std::isfinite(v.real()) || !std::isfinite(v.imag()))
             fuzzsupport::fail("only finite samples reach the filters");
@@ -89,22 +89,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString value = QString::fromUtf8(input.left(newline < 0 ? input.size() : newline));
     const QByteArray file = newline < 0 ? QByteArray() : input.mid(newline + 1);
 
-    SdrSpec spec;
+    SdrChoice choice;
     QString error;
-    const bool parsed = SdrSpec::parse(value, &spec, &error);
+    const bool parsed = SdrChoice::parse(value, &choice, &error);
     if (parsed != error.isEmpty())
         fuzzsupport::fail("a value is refused exactly when there is a reason");
-    if (parsed && SdrSpec::names(value) != true)
+    if (parsed && SdrChoice::names(value) != true)
         fuzzsupport::fail("an accepted value is one the software receiver names");
     if (parsed)
-        checkSpec(spec);
-    if (!parsed || spec.kind != SdrSpec::Kind::File) {
-        spec = SdrSpec();
-        spec.format = SdrSpec::Format::Wav;
-        spec.centreHz = 98500000;
+        checkChoice(choice);
+    if (!parsed || choice.kind != SdrChoice::Kind::File) {
+        choice = SdrChoice();
+        choice.format = SdrChoice::Format::Wav;
+        choice.centreHz = 98500000;
     }
 
     fuzzsupport::writeFile(path, file);
-    checkOpen(path, spec, file.size());
+    checkOpen(path, choice, file.size());
     return 0;
 }

@@ -166,8 +166,8 @@ void PulseStream::devicesListed()
 void PulseStream::openStream()
 {
     m_device = m_chosen;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
-    m_stream = pa_stream_new(m_context, m_streamName.constData(), &spec, nullptr);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
+    m_stream = pa_stream_new(m_context, m_streamName.constData(), &sampleFormat, nullptr);
     if (!m_stream) {
         failed("the sound server refused the stream", pa_context_errno(m_context));
         return;
@@ -182,13 +182,13 @@ void PulseStream::openStream()
     attr.minreq = uint32_t(-1);
     int result = 0;
     if (m_direction == Direction::Playback) {
-        attr.tlength = uint32_t(pa_usec_to_bytes(PlaybackLatencyUs, &spec));
-        attr.minreq = uint32_t(pa_usec_to_bytes(PlaybackRequestUs, &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(PlaybackLatencyUs, &sampleFormat));
+        attr.minreq = uint32_t(pa_usec_to_bytes(PlaybackRequestUs, &sampleFormat));
         pa_stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
         result =
             pa_stream_connect_playback(m_stream, device, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
     } else {
-        attr.fragsize = uint32_t(pa_usec_to_bytes(RecordFragmentUs, &spec));
+        attr.fragsize = uint32_t(pa_usec_to_bytes(RecordFragmentUs, &sampleFormat));
         pa_stream_set_read_callback(m_stream, &PulseStream::onReadable, this);
         result = pa_stream_connect_record(m_stream, device, &attr, PA_STREAM_ADJUST_LATENCY);
     }

@@ -2,7 +2,7 @@
 
 #include "platform/tuner/radio.h"
 #include "platform/tuner/sdr/rtlsdrsource.h"
-#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrchoice.h"
 #include "platform/tuner/sdr/sdrtuner.h"
 #include "platform/tuner/simulatedtuner.h"
 #include "platform/tuner/tunerlog.h"
@@ -33,14 +33,14 @@ V4l2Tuner* v4l2TunerFor(const QString& path)
     return t.get();
 }
 
-// The software receiver for a spec SdrSpec::names(), made once per spec;
+// The software receiver for a --tuner= value SdrChoice::names() accepts, made once per value;
 // nullptr with `error` set when its source cannot be opened.
-SdrTuner* sdrTunerFor(const QString& spec, QString* error)
+SdrTuner* sdrTunerFor(const QString& choice, QString* error)
 {
     static std::map<QString, std::unique_ptr<SdrTuner>> tuners;
-    std::unique_ptr<SdrTuner>& t = tuners[spec];
+    std::unique_ptr<SdrTuner>& t = tuners[choice];
     if (!t)
-        t = SdrTuner::create(spec, error);
+        t = SdrTuner::create(choice, error);
     return t.get();
 }
 
@@ -58,16 +58,16 @@ void install(TunerBackend* backend, const QString& description)
 
 } // namespace
 
-QString TunerChooser::specFrom(const QStringList& arguments)
+QString TunerChooser::choiceFrom(const QStringList& arguments)
 {
-    QString spec;
+    QString choice;
     for (const QString& a : arguments) {
         if (a.startsWith(Option))
-            spec = a.mid(Option.size()); // the last one given counts
+            choice = a.mid(Option.size()); // the last one given counts
     }
-    if (spec.isNull())
-        spec = qEnvironmentVariable("FMRADIO_TUNER");
-    return spec.isEmpty() ? QStringLiteral("auto") : spec;
+    if (choice.isNull())
+        choice = qEnvironmentVariable("FMRADIO_TUNER");
+    return choice.isEmpty() ? QStringLiteral("auto") : choice;
 }
 
 QStringList TunerChooser::receivers(const QString& folder)
@@ -97,17 +97,17 @@ QStringList TunerChooser::dongles()
     return found;
 }
 
-TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QString* error)
+TunerBackend* TunerChooser::choose(const QString& choice, QString* description, QString* error)
 {
     auto firstReceiver = [] {
         const QStringList found = receivers();
         return found.isEmpty() ? QString() : found.first().section(QLatin1Char('\t'), 0, 0).mid(5);
     };
-    if (spec == QLatin1String("simulated")) {
+    if (choice == QLatin1String("simulated")) {
         *description = QStringLiteral("simulated");
         return &SimulatedTuner::instance();
     }
-    if (spec == QLatin1String("auto")) {
+    if (choice == QLatin1String("auto")) {
         const QString path = firstReceiver();
         if (!path.isEmpty()) {
             *description = QStringLiteral("v4l2:") + path;
@@ -126,7 +126,7 @@ TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QS
         *description = QStringLiteral("simulated (no FM receiver found)");
         return &SimulatedTuner::instance();
     }
-    if (spec == QLatin1String("v4l2")) {
+    if (choice == QLatin1String("v4l2")) {
         const QString path = firstReceiver();
         if (path.isEmpty()) {
             *error = QStringLiteral("tuner v4l2: no V4L2 FM receiver found");
@@ -135,44 +135,44 @@ TunerBackend* TunerChooser::choose(const QString& spec, QString* description, QS
         *description = QStringLiteral("v4l2:") + path;
         return v4l2TunerFor(path);
     }
-    if (spec.startsWith(QLatin1String("v4l2:")) && spec.size() > 5) {
-        const QString path = spec.mid(5);
+    if (choice.startsWith(QLatin1String("v4l2:")) && choice.size() > 5) {
+        const QString path = choice.mid(5);
         V4l2Device device;
         QString why;
         // A receiver another program holds is still the one asked for: the
         // radio then reports its audio as held.
         if (!device.open(path, true, &why) && device.error() != EBUSY) {
-            *error = QStringLiteral("tuner ") + spec + QStringLiteral(": ") + why;
+            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
             return nullptr;
         }
-        *description = spec;
+        *description = choice;
         return v4l2TunerFor(path);
     }
-    if (SdrSpec::names(spec)) {
+    if (SdrChoice::names(choice)) {
         QString why;
-        TunerBackend* sdr = sdrTunerFor(spec, &why);
+        TunerBackend* sdr = sdrTunerFor(choice, &why);
         if (!sdr) {
-            *error = QStringLiteral("tuner ") + spec + QStringLiteral(": ") + why;
+            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
             return nullptr;
         }
-        *description = spec;
+        *description = choice;
         return sdr;
     }
-    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(spec, QLatin1String(Usage));
+    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(choice, QLatin1String(Usage));
     return nullptr;
 }
 
 int TunerChooser::apply(const QStringList& arguments)
 {
-    const QString spec = specFrom(arguments);
-    if (spec == QLatin1String("list")) {
+    const QString choice = choiceFrom(arguments);
+    if (choice == QLatin1String("list")) {
         for (const QString& line : receivers() + dongles())
             writeLine(stdout, line);
         return 0;
     }
     QString description;
     QString error;
-    TunerBackend* backend = choose(spec, &description, &error);
+    TunerBackend* backend = choose(choice, &description, &error);
     if (!backend) {
         writeLine(stderr, QStringLiteral("fmradio: ") + error);
         return 2;
@@ -183,12 +183,12 @@ int TunerChooser::apply(const QStringList& arguments)
 
 void TunerChooser::applyDefault()
 {
-    QString spec = specFrom({});
-    if (spec == QLatin1String("list"))
-        spec = QStringLiteral("auto");
+    QString choice = choiceFrom({});
+    if (choice == QLatin1String("list"))
+        choice = QStringLiteral("auto");
     QString description;
     QString error;
-    TunerBackend* backend = choose(spec, &description, &error);
+    TunerBackend* backend = choose(choice, &description, &error);
     if (!backend) {
         qCWarning(lcTuner).noquote() << error << "- using the simulated tuner";
         backend = &SimulatedTuner::instance();

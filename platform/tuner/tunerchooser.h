@@ -5,12 +5,12 @@
 
 class TunerBackend;
 
-// Chooses the tuner back-end once, from a spec: "auto" (the first V4L2 FM
+// Chooses the tuner back-end once, from a --tuner= value: "auto" (the first V4L2 FM
 // receiver, else the first RTL-SDR dongle, else the simulated tuner),
 // "simulated", "v4l2" (the first V4L2 FM receiver), "v4l2:DEVICE", the
 // software receiver's "rtlsdr[:INDEX]", "rtltcp:HOST:PORT" and
-// "iq:FILE,rate=...,centre=..." (see SdrSpec), or "list" (print the
-// receivers found). The spec comes from --tuner=SPEC, else FMRADIO_TUNER,
+// "iq:FILE,rate=...,centre=..." (see SdrChoice), or "list" (print the
+// receivers found). The choice comes from --tuner=VALUE, else FMRADIO_TUNER,
 // else is "auto".
 class TunerChooser
 {
@@ -26,7 +26,7 @@ public:
     // be used falls back to the simulated tuner with a warning.
     static void applyDefault();
 
-    static QString specFrom(const QStringList& arguments);
+    static QString choiceFrom(const QStringList& arguments);
 
     // The V4L2 FM receivers in `folder`, one "v4l2:PATH<TAB>card" each, in
     // the order of their numbers.
@@ -34,8 +34,8 @@ public:
     // The RTL-SDR dongles plugged in, one "rtlsdr:INDEX<TAB>name" each.
     static QStringList dongles();
 
-    // The back-end named by `spec` (not "list"), or nullptr with `error` set
+    // The back-end named by `choice` (not "list"), or nullptr with `error` set
     // to one line naming the device and what it lacks (or the unknown
-    // spec).
-    static TunerBackend* choose(const QString& spec, QString* description, QString* error);
+    // choice).
+    static TunerBackend* choose(const QString& choice, QString* description, QString* error);
 };

@@ -8,7 +8,7 @@
 #include "app/fmradio_application.h"
 #include "desktop/mprisservice.h"
 #include "desktop/playerwheel.h"
-#include "desktop/windowaspect.h"
+#include "desktop/windowshape.h"
 #include "platform/messaging/qcopchannel.h"
 #include "platform/toolkit/vxlistbox.h"
 #include "platform/toolkit/vxoptionsmenu.h"
@@ -175,7 +175,7 @@ void TestDesktopWindow::fittedSizeKeepsThePhoneShape()
     QFETCH(QSize, before);
     QFETCH(QSize, after);
     QFETCH(QSize, fitted);
-    QCOMPARE(WindowAspect::fitted(after, before), fitted);
+    QCOMPARE(WindowShape::fitted(after, before), fitted);
 }
 
 void TestDesktopWindow::resizedScreenKeepsThePhoneShape()
@@ -211,7 +211,7 @@ int main(int argc, char** argv)
 {
     FMRADIO_Application app(argc, argv);
     app.installEventFilter(new PlayerWheel(&app));
-    app.installEventFilter(new WindowAspect(&app));
+    app.installEventFilter(new WindowShape(&app));
     TestDesktopWindow test;
     return QTest::qExec(&test, argc, argv);
 }

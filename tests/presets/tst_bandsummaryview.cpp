@@ -27,7 +27,7 @@ using View = FMRADIO_UI_BandSummaryView;
 
 namespace {
 
-struct PresetSpec
+struct PresetRow
 {
     int slot;
     int kHz;
@@ -75,7 +75,7 @@ Answer saveText(const QString& text)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<PresetSpec>)
+Q_DECLARE_METATYPE(QList<PresetRow>)
 
 class TestBandSummaryView : public QObject
 {
@@ -125,35 +125,35 @@ private slots:
 void TestBandSummaryView::rows_data()
 {
     QTest::addColumn<bool>("fiftyKHz");
-    QTest::addColumn<QList<PresetSpec>>("presets");
+    QTest::addColumn<QList<PresetRow>>("presets");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("empty band") << false << QList<PresetSpec>{} << nineEmpty();
+    QTest::newRow("empty band") << false << QList<PresetRow>{} << nineEmpty();
     QStringList named = nineEmpty();
     named[1] = QStringLiteral("87.5");
     named[6] = QStringLiteral("Jazz");
     QTest::newRow("slots 1 and 6, 100 kHz")
-        << false << QList<PresetSpec>{{1, 87500, {}}, {6, 98800, QStringLiteral("Jazz")}} << named;
+        << false << QList<PresetRow>{{1, 87500, {}}, {6, 98800, QStringLiteral("Jazz")}} << named;
     QStringList fifty = nineEmpty();
     fifty[1] = QStringLiteral("87.50");
     fifty[6] = QStringLiteral("98.75");
     QTest::newRow("slots 1 and 6, 50 kHz")
-        << true << QList<PresetSpec>{{1, 87500, {}}, {6, 98750, {}}} << fifty;
+        << true << QList<PresetRow>{{1, 87500, {}}, {6, 98750, {}}} << fifty;
     QStringList fiftyNamed = nineEmpty();
     fiftyNamed[1] = QStringLiteral("Talk");
     fiftyNamed[6] = QStringLiteral("98.75");
     QTest::newRow("named and unnamed, 50 kHz")
-        << true << QList<PresetSpec>{{1, 87500, QStringLiteral("Talk")}, {6, 98750, {}}} << fiftyNamed;
+        << true << QList<PresetRow>{{1, 87500, QStringLiteral("Talk")}, {6, 98750, {}}} << fiftyNamed;
 }
 
 void TestBandSummaryView::rows()
 {
     QFETCH(bool, fiftyKHz);
-    QFETCH(QList<PresetSpec>, presets);
+    QFETCH(QList<PresetRow>, presets);
     QFETCH(QStringList, texts);
 
     store = freshStore(fiftyKHz);
-    for (const PresetSpec& p : presets)
+    for (const PresetRow& p : presets)
         QVERIFY(putPreset(1, p.slot, p.kHz, p.name));
     // Presets of the neighbouring bands stay out of the list.
     QVERIFY(putPreset(0, 2, 90000));

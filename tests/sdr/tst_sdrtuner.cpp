@@ -1,5 +1,5 @@
 #include "platform/messaging/qcopchannel.h"
-#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrchoice.h"
 #include "platform/tuner/sdr/sdrtuner.h"
 
 #include "fakertltcpserver.h"
@@ -134,8 +134,8 @@ class TestSdrTuner : public QObject
 
 private slots:
     void initTestCase();
-    void specs_data();
-    void specs();
+    void choices_data();
+    void choices();
     void formats_data();
     void formats();
     void badRecordings_data();
@@ -155,7 +155,7 @@ void TestSdrTuner::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-void TestSdrTuner::specs_data()
+void TestSdrTuner::choices_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("valid");
@@ -181,37 +181,37 @@ void TestSdrTuner::specs_data()
     QTest::newRow("dongle with an absurd ppm") << "rtlsdr,ppm=5000" << false << "ppm";
 }
 
-void TestSdrTuner::specs()
+void TestSdrTuner::choices()
 {
     QFETCH(QString, value);
     QFETCH(bool, valid);
     QFETCH(QString, expected);
-    QVERIFY(SdrSpec::names(value));
-    SdrSpec spec;
+    QVERIFY(SdrChoice::names(value));
+    SdrChoice choice;
     QString error;
-    QCOMPARE(SdrSpec::parse(value, &spec, &error), valid);
+    QCOMPARE(SdrChoice::parse(value, &choice, &error), valid);
     if (!valid) {
         QVERIFY2(error.contains(expected), qPrintable(error));
         return;
     }
     QString summary;
-    if (spec.kind == SdrSpec::Kind::File)
+    if (choice.kind == SdrChoice::Kind::File)
         summary = QString("file %1 %2 %3 %4")
-                      .arg(spec.path)
-                      .arg(int(spec.format))
-                      .arg(spec.rate, 0, 'f', 0)
-                      .arg(spec.centreHz);
-    else if (spec.kind == SdrSpec::Kind::RtlTcp)
+                      .arg(choice.path)
+                      .arg(int(choice.format))
+                      .arg(choice.rate, 0, 'f', 0)
+                      .arg(choice.centreHz);
+    else if (choice.kind == SdrChoice::Kind::RtlTcp)
         summary = QString("tcp %1 %2 %3 %4")
-                      .arg(spec.host)
-                      .arg(spec.port)
-                      .arg(std::lround(spec.gainDb * 10))
-                      .arg(spec.ppm);
+                      .arg(choice.host)
+                      .arg(choice.port)
+                      .arg(std::lround(choice.gainDb * 10))
+                      .arg(choice.ppm);
     else
         summary = QString("dongle %1 %2 %3")
-                      .arg(spec.index)
-                      .arg(spec.rate, 0, 'f', 0)
-                      .arg(std::lround(spec.gainDb * 10));
+                      .arg(choice.index)
+                      .arg(choice.rate, 0, 'f', 0)
+                      .arg(std::lround(choice.gainDb * 10));
     QCOMPARE(summary, expected);
 }
 
@@ -407,10 +407,10 @@ void TestSdrTuner::rtlTcpCommands()
     Recording rec = threeStations(0.5);
     FakeRtlTcpServer server(toCu8(generateIq(rec)), int(Rate * 2));
     QVERIFY(server.start());
-    const QString spec = QString("rtltcp:127.0.0.1:%1,rate=960k,gain=20.5,ppm=-3").arg(server.port());
+    const QString choice = QString("rtltcp:127.0.0.1:%1,rate=960k,gain=20.5,ppm=-3").arg(server.port());
     Collector got;
     QString error;
-    auto tuner = SdrTuner::create(spec, &error);
+    auto tuner = SdrTuner::create(choice, &error);
     QVERIFY2(tuner, qPrintable(error));
     tuner->setSinks(got.sinks());
     QCOMPARE(tuner->init(97750, 0, 0, 1, 0), 0);

@@ -121,7 +121,7 @@ void TestVxSkin::processFitsToSize_data()
     QTest::newRow("2 width only") << 2 << QPoint(90, 15) << false;
     QTest::newRow("3 height only") << 3 << QPoint(10, 35) << true;
     QTest::newRow("4 both") << 4 << QPoint(99, 39) << true;
-    QTest::newRow("5 fit keeps aspect") << 5 << QPoint(50, 20) << true;
+    QTest::newRow("5 fit keeps the shape") << 5 << QPoint(50, 20) << true;
     QTest::newRow("5 fit leaves sides empty") << 5 << QPoint(2, 20) << false;
     QTest::newRow("6 cover") << 6 << QPoint(0, 0) << true;
     QTest::newRow("7 three parts") << 7 << QPoint(60, 39) << true;

@@ -87,8 +87,8 @@ private slots:
     void unusableChoiceEndsWithOneLine_data();
     void unusableChoiceEndsWithOneLine();
     void listPrintsReceiversAndEnds();
-    void specComesFromOptionThenEnvironment_data();
-    void specComesFromOptionThenEnvironment();
+    void choiceComesFromOptionThenEnvironment_data();
+    void choiceComesFromOptionThenEnvironment();
 };
 
 void TestTunerChoice::usableChoiceIsWrittenOnce_data()
@@ -129,7 +129,7 @@ void TestTunerChoice::usableChoiceIsWrittenOnce()
 
 void TestTunerChoice::unusableChoiceEndsWithOneLine_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("needsNoReceivers");
 
@@ -164,13 +164,14 @@ void TestTunerChoice::unusableChoiceEndsWithOneLine_data()
 
 void TestTunerChoice::unusableChoiceEndsWithOneLine()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, choice);
     QFETCH(QString, line);
     QFETCH(bool, needsNoReceivers);
     if (needsNoReceivers && machineHasReceivers())
         QSKIP("this machine has FM receivers");
     for (bool fromEnv : {false, true}) {
-        const Run r = fromEnv ? runRadio({}, spec) : runRadio({QStringLiteral("--tuner=") + spec}, QString());
+        const Run r =
+            fromEnv ? runRadio({}, choice) : runRadio({QStringLiteral("--tuner=") + choice}, QString());
         QVERIFY(r.finished);
         QCOMPARE(r.status, 2);
         QCOMPARE(r.errLines, QStringList{line});
@@ -191,11 +192,11 @@ void TestTunerChoice::listPrintsReceiversAndEnds()
     QVERIFY(r.errLines.isEmpty());
 }
 
-void TestTunerChoice::specComesFromOptionThenEnvironment_data()
+void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("env");
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("choice");
 
     QTest::newRow("option") << QStringList{"fmradio", "--tuner=v4l2:/dev/radio3"} << "simulated"
                             << "v4l2:/dev/radio3";
@@ -208,16 +209,16 @@ void TestTunerChoice::specComesFromOptionThenEnvironment_data()
                                        << "auto";
 }
 
-void TestTunerChoice::specComesFromOptionThenEnvironment()
+void TestTunerChoice::choiceComesFromOptionThenEnvironment()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, env);
-    QFETCH(QString, spec);
+    QFETCH(QString, choice);
     if (env.isNull())
         qunsetenv("FMRADIO_TUNER");
     else
         qputenv("FMRADIO_TUNER", env.toUtf8());
-    QCOMPARE(TunerChooser::specFrom(arguments), spec);
+    QCOMPARE(TunerChooser::choiceFrom(arguments), choice);
 }
 
 QTEST_GUILESS_MAIN(TestTunerChoice)

@@ -11,8 +11,8 @@ namespace {
 
 const char Usage[] =
     "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] [--rate HZ] [--seconds S]\n"
-    "                     [--seed N] [--no-noise] --station SPEC [--station SPEC ...]\n"
-    "  SPEC: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
+    "                     [--seed N] [--no-noise] --station STATION [--station STATION ...]\n"
+    "  STATION: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
     "        [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]   (rt= takes the rest)\n"
     "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full deviation.\n";
 
@@ -23,17 +23,17 @@ bool toDouble(const std::string& text, double* value)
     return !text.empty() && end && *end == '\0';
 }
 
-bool parseStation(const std::string& spec, StationParams* s, std::string* error)
+bool parseStation(const std::string& text, StationParams* s, std::string* error)
 {
     size_t pos = 0;
-    while (pos < spec.size()) {
-        size_t comma = spec.find(',', pos);
-        std::string item = spec.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+    while (pos < text.size()) {
+        size_t comma = text.find(',', pos);
+        std::string item = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         if (item.rfind("rt=", 0) == 0) {
-            s->rt = spec.substr(pos + 3);
+            s->rt = text.substr(pos + 3);
             break;
         }
-        pos = comma == std::string::npos ? spec.size() : comma + 1;
+        pos = comma == std::string::npos ? text.size() : comma + 1;
         const size_t eq = item.find('=');
         const std::string key = item.substr(0, eq);
         const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);

@@ -10,7 +10,7 @@ namespace {
 constexpr quint32 MaxFormatChunk = 1024;
 } // namespace
 
-IqFileSource::IqFileSource(const QString& path, SdrSpec::Format format, double rate, qint64 centreHz)
+IqFileSource::IqFileSource(const QString& path, SdrChoice::Format format, double rate, qint64 centreHz)
     : m_path(path), m_format(format), m_rate(rate), m_centre(centreHz)
 {}
 
@@ -116,12 +116,12 @@ bool IqFileSource::open(QString* error)
         return false;
     }
     bool ok = true;
-    if (m_format == SdrSpec::Format::Wav) {
+    if (m_format == SdrChoice::Format::Wav) {
         ok = readWavHeader(error);
     } else {
-        m_sample = m_format == SdrSpec::Format::Cu8    ? Sample::U8
-                   : m_format == SdrSpec::Format::Cs16 ? Sample::S16
-                                                       : Sample::F32;
+        m_sample = m_format == SdrChoice::Format::Cu8    ? Sample::U8
+                   : m_format == SdrChoice::Format::Cs16 ? Sample::S16
+                                                         : Sample::F32;
         m_dataStart = 0;
         if (m_file.size() % bytesPerFrame() != 0) {
             *error = QStringLiteral("%1: its size (%2 bytes) is not a whole number of %3-byte samples")

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/tuner/sdr/iqsource.h"
-#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrchoice.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,7 +15,7 @@
 class IqFileSource : public IqSource
 {
 public:
-    IqFileSource(const QString& path, SdrSpec::Format format, double rate, qint64 centreHz);
+    IqFileSource(const QString& path, SdrChoice::Format format, double rate, qint64 centreHz);
 
     bool open(QString* error) override;
     void close() override;
@@ -41,7 +41,7 @@ private:
     int bytesPerFrame() const;
 
     QString m_path;
-    SdrSpec::Format m_format;
+    SdrChoice::Format m_format;
     double m_rate;
     qint64 m_centre;
     QFile m_file;

@@ -17,19 +17,20 @@ constexpr auto ProbeInterval = std::chrono::seconds(2);
 
 std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
 {
-    SdrSpec spec;
-    if (!SdrSpec::parse(value, &spec, error))
+    SdrChoice choice;
+    if (!SdrChoice::parse(value, &choice, error))
         return nullptr;
     std::unique_ptr<IqSource> source;
-    switch (spec.kind) {
-    case SdrSpec::Kind::File:
-        source = std::make_unique<IqFileSource>(spec.path, spec.format, spec.rate, spec.centreHz);
+    switch (choice.kind) {
+    case SdrChoice::Kind::File:
+        source = std::make_unique<IqFileSource>(choice.path, choice.format, choice.rate, choice.centreHz);
         break;
-    case SdrSpec::Kind::RtlTcp:
-        source = std::make_unique<RtlTcpSource>(spec.host, spec.port, spec.rate, spec.gainDb, spec.ppm);
+    case SdrChoice::Kind::RtlTcp:
+        source =
+            std::make_unique<RtlTcpSource>(choice.host, choice.port, choice.rate, choice.gainDb, choice.ppm);
         break;
-    case SdrSpec::Kind::RtlSdr:
-        source = std::make_unique<RtlSdrSource>(spec.index, spec.rate, spec.gainDb, spec.ppm);
+    case SdrChoice::Kind::RtlSdr:
+        source = std::make_unique<RtlSdrSource>(choice.index, choice.rate, choice.gainDb, choice.ppm);
         break;
     }
     if (!source->open(error))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/audio/receiversound.h"
-#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrchoice.h"
 #include "platform/tuner/sdr/sdrworker.h"
 #include "platform/tuner/tunerbackend.h"
 
@@ -34,9 +34,9 @@ public:
     static constexpr int LoudspeakerPath = 21;
     static constexpr int InitFailed = -2;
 
-    // The back-end for a --tuner= value SdrSpec::names() accepts, its source
+    // The back-end for a --tuner= value SdrChoice::names() accepts, its source
     // opened once to check it; nullptr with a one-line reason otherwise.
-    static std::unique_ptr<SdrTuner> create(const QString& spec, QString* error);
+    static std::unique_ptr<SdrTuner> create(const QString& choice, QString* error);
 
     explicit SdrTuner(std::unique_ptr<IqSource> source);
     ~SdrTuner() override;

@@ -1,8 +1,8 @@
 #include "platform/tuner/sdr/sdrworker.h"
 
 #include "platform/tuner/sdr/iqsource.h"
+#include "platform/tuner/sdr/powerlevels.h"
 #include "platform/tuner/sdr/sdrlog.h"
-#include "platform/tuner/sdr/spectrumlevel.h"
 
 #include <cmath>
 #include <random>
@@ -111,7 +111,7 @@ void SdrWorker::fail(const QString& reason)
         m_sinks.failed();
 }
 
-bool SdrWorker::retune(int kHz, FmReceiver& receiver, SpectrumLevel& spectrum)
+bool SdrWorker::retune(int kHz, FmReceiver& receiver, PowerLevels& levels)
 {
     const qint64 hz = qint64(kHz) * 1000;
     if (m_source.retunable() && !inSpan(double(hz - m_centre))) {
@@ -121,7 +121,7 @@ bool SdrWorker::retune(int kHz, FmReceiver& receiver, SpectrumLevel& spectrum)
             return false;
         }
         m_centre = m_source.centreHz();
-        spectrum.reset(SettleBlocks);
+        levels.reset(SettleBlocks);
     }
     receiver.setOffset(double(hz - m_centre));
     receiver.reset();
@@ -130,7 +130,7 @@ bool SdrWorker::retune(int kHz, FmReceiver& receiver, SpectrumLevel& spectrum)
     return true;
 }
 
-bool SdrWorker::advanceSearch(Search& search, SpectrumLevel& spectrum)
+bool SdrWorker::advanceSearch(Search& search, PowerLevels& levels)
 {
     while (true) {
         if (search.up ? search.next > HighestKHz : search.next < LowestKHz) {
@@ -143,9 +143,9 @@ bool SdrWorker::advanceSearch(Search& search, SpectrumLevel& spectrum)
         const double offset = double(hz - m_centre);
         if (inSpan(offset)) {
             const double spacing = search.spacing * 1000.0;
-            const int here = spectrum.level(offset);
-            if (here >= StationLevel && here >= spectrum.level(offset - spacing) &&
-                here >= spectrum.level(offset + spacing)) {
+            const int here = levels.level(offset);
+            if (here >= StationLevel && here >= levels.level(offset - spacing) &&
+                here >= levels.level(offset + spacing)) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_status = SearchStatus{true, false, search.next};
                 m_searching = false;
@@ -161,7 +161,7 @@ bool SdrWorker::advanceSearch(Search& search, SpectrumLevel& spectrum)
                 return true;
             }
             m_centre = m_source.centreHz();
-            spectrum.reset(SettleBlocks);
+            levels.reset(SettleBlocks);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_status.kHz = search.next;
             return false;
@@ -176,7 +176,7 @@ void SdrWorker::run()
     FmReceiver receiver(rate);
     receiver.setAudioSink(m_sinks.audio);
     receiver.setBlockSink(m_sinks.rds);
-    SpectrumLevel spectrum(rate);
+    PowerLevels levels(rate);
     // Blocks of about 20 ms.
     const int chunk = std::max(4096, int(rate / 50) / 512 * 512);
     std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
@@ -203,7 +203,7 @@ void SdrWorker::run()
         }
         if (!search.active && want != tuned) {
             tuned = want;
-            if (!retune(tuned, receiver, spectrum))
+            if (!retune(tuned, receiver, levels))
                 break;
         }
         if (wantDeemphasis != deemphasis) {
@@ -221,9 +221,9 @@ void SdrWorker::run()
             continue;
 
         const double tunedOffset = double(qint64(tuned) * 1000 - m_centre);
-        if (spectrum.push(samples.data(), count, search.active ? SeekTransforms : 1)) {
-            m_level = inSpan(tunedOffset) ? spectrum.level(tunedOffset) : 0;
-            if (search.active && advanceSearch(search, spectrum)) {
+        if (levels.push(samples.data(), count, search.active ? SeekTransforms : 1)) {
+            m_level = inSpan(tunedOffset) ? levels.level(tunedOffset) : 0;
+            if (search.active && advanceSearch(search, levels)) {
                 search.active = false;
                 tuned = -1; // back to the station found or to the one the search left
             }
@@ -237,8 +237,7 @@ void SdrWorker::run()
         } else {
             // Nothing is received outside the span: hiss at the noise floor.
             hiss.resize(size_t(count));
-            std::normal_distribution<float> gauss(0.0f,
-                                                  std::sqrt(std::max(spectrum.noisePower(), 1e-12f) / 2));
+            std::normal_distribution<float> gauss(0.0f, std::sqrt(std::max(levels.noisePower(), 1e-12f) / 2));
             for (auto& h : hiss)
                 h = {gauss(random), gauss(random)};
             receiver.process(hiss.data(), count);

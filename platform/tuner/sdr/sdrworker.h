@@ -10,7 +10,7 @@
 #include <thread>
 
 class IqSource;
-class SpectrumLevel;
+class PowerLevels;
 
 // Where the software receiver's results go. All are called on the worker
 // thread: `retuned` before the first audio and blocks of a new frequency.
@@ -24,7 +24,7 @@ struct SdrSinks
 };
 
 // The software receiver's worker thread: reads the source, keeps the
-// spectrum for the levels, demodulates the tuned station and runs seeks.
+// power at each frequency for the levels, demodulates the tuned station and runs seeks.
 // Its controls return at once; the thread picks changes up between blocks.
 class SdrWorker
 {
@@ -75,9 +75,9 @@ private:
 
     void run();
     bool inSpan(double offsetHz) const;
-    bool retune(int kHz, FmReceiver& receiver, SpectrumLevel& spectrum);
-    // Looks at the candidates the spectrum covers; true when the search ended.
-    bool advanceSearch(Search& search, SpectrumLevel& spectrum);
+    bool retune(int kHz, FmReceiver& receiver, PowerLevels& levels);
+    // Looks at the candidates the levels cover; true when the search ended.
+    bool advanceSearch(Search& search, PowerLevels& levels);
     void fail(const QString& reason);
 
     IqSource& m_source;

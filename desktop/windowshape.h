@@ -6,11 +6,11 @@
 // the desktop: a resize from the window system that changes the shape is
 // answered with the nearest size of the right shape. Sizes the program sets
 // itself, and maximised or full-screen windows, are left alone. Install on the application.
-class WindowAspect : public QObject
+class WindowShape : public QObject
 {
     Q_OBJECT
 public:
-    explicit WindowAspect(QObject* parent = nullptr);
+    explicit WindowShape(QObject* parent = nullptr);
 
     // The size of the phone's shape nearest to `size`, keeping the side the
     // user changed most against `before`.

@@ -1,4 +1,4 @@
-#include "platform/tuner/sdr/spectrumlevel.h"
+#include "platform/tuner/sdr/powerlevels.h"
 
 #include <complex>
 #include <liquid/liquid.h>
@@ -15,7 +15,7 @@ constexpr double PointsPerDb = 2.5;
 constexpr double UsableShare = 0.9;
 } // namespace
 
-SpectrumLevel::SpectrumLevel(double sampleRate) : m_rate(sampleRate)
+PowerLevels::PowerLevels(double sampleRate) : m_rate(sampleRate)
 {
     // Bins of at most about 2.5 kHz.
     m_size = 64;
@@ -30,20 +30,20 @@ SpectrumLevel::SpectrumLevel(double sampleRate) : m_rate(sampleRate)
     m_sum.assign(size_t(m_size), 0.0f);
 }
 
-SpectrumLevel::~SpectrumLevel()
+PowerLevels::~PowerLevels()
 {
     fft_destroy_plan(m_plan);
 }
 
-void SpectrumLevel::reset(int skip)
+void PowerLevels::reset(int skip)
 {
-    m_spectrum.clear();
+    m_power.clear();
     std::fill(m_sum.begin(), m_sum.end(), 0.0f);
     m_count = 0;
     m_skip = skip;
 }
 
-bool SpectrumLevel::push(const std::complex<float>* samples, int count, int maxTransforms)
+bool PowerLevels::push(const std::complex<float>* samples, int count, int maxTransforms)
 {
     if (m_skip > 0) {
         --m_skip;
@@ -60,11 +60,11 @@ bool SpectrumLevel::push(const std::complex<float>* samples, int count, int maxT
         if (++m_count < Averaged)
             continue;
         // Reorder from -rate/2 up and find the noise floor.
-        m_spectrum.resize(size_t(m_size));
+        m_power.resize(size_t(m_size));
         for (int i = 0; i < m_size; ++i)
-            m_spectrum[size_t(i)] = m_sum[size_t((i + m_size / 2) % m_size)] / Averaged;
+            m_power[size_t(i)] = m_sum[size_t((i + m_size / 2) % m_size)] / Averaged;
         const int margin = int(m_size * (1 - UsableShare) / 2);
-        std::vector<float> inner(m_spectrum.begin() + margin, m_spectrum.end() - margin);
+        std::vector<float> inner(m_power.begin() + margin, m_power.end() - margin);
         const size_t tenth = inner.size() / 10;
         std::nth_element(inner.begin(), inner.begin() + long(tenth), inner.end());
         m_noise = std::max(inner[tenth] / TenthToMean, 1e-20f);
@@ -77,9 +77,9 @@ bool SpectrumLevel::push(const std::complex<float>* samples, int count, int maxT
     return completed;
 }
 
-int SpectrumLevel::level(double offsetHz) const
+int PowerLevels::level(double offsetHz) const
 {
-    if (m_spectrum.empty())
+    if (m_power.empty())
         return 0;
     const double binHz = m_rate / m_size;
     const int first = int(std::ceil((offsetHz - ChannelHalfWidth + m_rate / 2) / binHz));
@@ -88,7 +88,7 @@ int SpectrumLevel::level(double offsetHz) const
         return 0;
     double sum = 0;
     for (int i = first; i <= last; ++i)
-        sum += m_spectrum[size_t(i)];
+        sum += m_power[size_t(i)];
     const double ratio = sum / (last - first + 1) / m_noise;
     const double db = 10 * std::log10(std::max(ratio - 1, 1e-3));
     return int(std::clamp(std::lround(db * PointsPerDb), 0L, 100L));

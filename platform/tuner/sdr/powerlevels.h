@@ -6,25 +6,25 @@
 struct fftplan_s;
 
 // Signal levels on the 0-100 scale of radio_get_levelADC from an averaged
-// power spectrum of the samples: the mean power in a station's channel
+// power at each frequency of the samples: the mean power in a station's channel
 // against the noise floor of the whole span (its lower tenth, which stations
 // do not reach unless they fill the span). 2.5 points per dB of
 // carrier-to-noise: 10 dB gives 25, 40 dB and more 100.
-class SpectrumLevel
+class PowerLevels
 {
 public:
-    explicit SpectrumLevel(double sampleRate);
-    ~SpectrumLevel();
-    SpectrumLevel(const SpectrumLevel&) = delete;
-    SpectrumLevel& operator=(const SpectrumLevel&) = delete;
+    explicit PowerLevels(double sampleRate);
+    ~PowerLevels();
+    PowerLevels(const PowerLevels&) = delete;
+    PowerLevels& operator=(const PowerLevels&) = delete;
 
     // Takes up to `maxTransforms` transforms from the block; true when this
-    // completed a new spectrum.
+    // completed a new set of levels.
     bool push(const std::complex<float>* samples, int count, int maxTransforms = 1);
-    // Forgets the spectrum, after a retune; the next `skip` blocks are settling.
+    // Forgets the levels after a retune; the next `skip` blocks are settling.
     void reset(int skip = 0);
 
-    bool ready() const { return !m_spectrum.empty(); }
+    bool ready() const { return !m_power.empty(); }
     // The level of a channel `offsetHz` from the centre; 0 outside the span.
     int level(double offsetHz) const;
     // Noise power per sample, for hiss outside the span.
@@ -43,7 +43,7 @@ private:
     std::vector<float> m_sum;
     int m_count = 0;
     int m_skip = 0;
-    std::vector<float> m_spectrum; // from -rate/2 up
-    float m_noise = 0;             // per bin
+    std::vector<float> m_power; // from -rate/2 up
+    float m_noise = 0;          // per bin
     float m_noisePower = 0;
 };

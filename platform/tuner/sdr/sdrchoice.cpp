@@ -1,4 +1,4 @@
-#include "platform/tuner/sdr/sdrspec.h"
+#include "platform/tuner/sdr/sdrchoice.h"
 
 #include <QStringList>
 
@@ -6,24 +6,24 @@
 
 namespace {
 
-bool parseFormat(const QString& name, SdrSpec::Format* format)
+bool parseFormat(const QString& name, SdrChoice::Format* format)
 {
     const QString n = name.toLower();
     if (n == QLatin1String("cu8") || n == QLatin1String("u8"))
-        *format = SdrSpec::Format::Cu8;
+        *format = SdrChoice::Format::Cu8;
     else if (n == QLatin1String("cs16") || n == QLatin1String("s16"))
-        *format = SdrSpec::Format::Cs16;
+        *format = SdrChoice::Format::Cs16;
     else if (n == QLatin1String("cf32") || n == QLatin1String("f32") || n == QLatin1String("cfile"))
-        *format = SdrSpec::Format::Cf32;
+        *format = SdrChoice::Format::Cf32;
     else if (n == QLatin1String("wav"))
-        *format = SdrSpec::Format::Wav;
+        *format = SdrChoice::Format::Wav;
     else
         return false;
     return true;
 }
 
 // The options after the first comma: key=value pairs.
-bool parseOptions(const QStringList& items, SdrSpec* spec, QString* error)
+bool parseOptions(const QStringList& items, SdrChoice* choice, QString* error)
 {
     for (const QString& item : items) {
         const int eq = item.indexOf(QLatin1Char('='));
@@ -32,22 +32,22 @@ bool parseOptions(const QStringList& items, SdrSpec* spec, QString* error)
         bool ok = eq > 0 && !value.isEmpty();
         double hz = 0;
         if (ok && key == QLatin1String("rate")) {
-            ok = SdrSpec::parseHz(value, &hz);
-            spec->rate = hz;
+            ok = SdrChoice::parseHz(value, &hz);
+            choice->rate = hz;
         } else if (ok && (key == QLatin1String("centre") || key == QLatin1String("center"))) {
-            ok = SdrSpec::parseHz(value, &hz);
-            spec->centreHz = qint64(std::llround(hz));
-        } else if (ok && key == QLatin1String("format") && spec->kind == SdrSpec::Kind::File) {
-            ok = parseFormat(value, &spec->format);
-        } else if (ok && key == QLatin1String("gain") && spec->kind != SdrSpec::Kind::File) {
+            ok = SdrChoice::parseHz(value, &hz);
+            choice->centreHz = qint64(std::llround(hz));
+        } else if (ok && key == QLatin1String("format") && choice->kind == SdrChoice::Kind::File) {
+            ok = parseFormat(value, &choice->format);
+        } else if (ok && key == QLatin1String("gain") && choice->kind != SdrChoice::Kind::File) {
             if (value.toLower() == QLatin1String("auto"))
-                spec->gainDb = -1;
+                choice->gainDb = -1;
             else
-                spec->gainDb = value.toDouble(&ok);
-            ok = ok && (spec->gainDb < 0 || spec->gainDb <= 60);
-        } else if (ok && key == QLatin1String("ppm") && spec->kind != SdrSpec::Kind::File) {
-            spec->ppm = value.toInt(&ok);
-            ok = ok && std::abs(spec->ppm) <= 500;
+                choice->gainDb = value.toDouble(&ok);
+            ok = ok && (choice->gainDb < 0 || choice->gainDb <= 60);
+        } else if (ok && key == QLatin1String("ppm") && choice->kind != SdrChoice::Kind::File) {
+            choice->ppm = value.toInt(&ok);
+            ok = ok && std::abs(choice->ppm) <= 500;
         } else {
             ok = false;
         }
@@ -61,14 +61,14 @@ bool parseOptions(const QStringList& items, SdrSpec* spec, QString* error)
 
 } // namespace
 
-bool SdrSpec::names(const QString& value)
+bool SdrChoice::names(const QString& value)
 {
     return value.startsWith(QLatin1String("iq:")) || value.startsWith(QLatin1String("rtltcp:")) ||
            value == QLatin1String("rtlsdr") || value.startsWith(QLatin1String("rtlsdr:")) ||
            value.startsWith(QLatin1String("rtlsdr,"));
 }
 
-bool SdrSpec::parseHz(const QString& text, double* hz)
+bool SdrChoice::parseHz(const QString& text, double* hz)
 {
     QString t = text.trimmed();
     double scale = 1;
@@ -88,35 +88,35 @@ bool SdrSpec::parseHz(const QString& text, double* hz)
     return true;
 }
 
-bool SdrSpec::parse(const QString& value, SdrSpec* spec, QString* error)
+bool SdrChoice::parse(const QString& value, SdrChoice* choice, QString* error)
 {
-    *spec = SdrSpec();
+    *choice = SdrChoice();
     if (value.startsWith(QLatin1String("iq:"))) {
-        spec->kind = Kind::File;
+        choice->kind = Kind::File;
         // The file name runs to the first comma.
         QStringList parts = value.mid(3).split(QLatin1Char(','));
-        spec->path = parts.takeFirst();
-        if (spec->path.isEmpty()) {
+        choice->path = parts.takeFirst();
+        if (choice->path.isEmpty()) {
             *error = QStringLiteral("no file named");
             return false;
         }
-        const QString suffix = spec->path.section(QLatin1Char('.'), -1);
-        if (!parseFormat(suffix, &spec->format))
-            spec->format = Format::Cu8;
-        if (!parseOptions(parts, spec, error))
+        const QString suffix = choice->path.section(QLatin1Char('.'), -1);
+        if (!parseFormat(suffix, &choice->format))
+            choice->format = Format::Cu8;
+        if (!parseOptions(parts, choice, error))
             return false;
-        if (spec->format != Format::Wav && spec->rate <= 0) {
+        if (choice->format != Format::Wav && choice->rate <= 0) {
             *error = QStringLiteral("no sample rate (rate=...)");
             return false;
         }
-        if (spec->centreHz <= 0) {
+        if (choice->centreHz <= 0) {
             *error = QStringLiteral("no centre frequency (centre=...)");
             return false;
         }
         return true;
     }
     if (value.startsWith(QLatin1String("rtltcp:"))) {
-        spec->kind = Kind::RtlTcp;
+        choice->kind = Kind::RtlTcp;
         QStringList parts = value.mid(7).split(QLatin1Char(','));
         const QString address = parts.takeFirst();
         const int colon = address.lastIndexOf(QLatin1Char(':'));
@@ -126,19 +126,19 @@ bool SdrSpec::parse(const QString& value, SdrSpec* spec, QString* error)
             *error = QStringLiteral("\"%1\" is not HOST:PORT").arg(address);
             return false;
         }
-        spec->host = address.left(colon);
-        spec->port = quint16(port);
-        spec->rate = DongleRate;
-        return parseOptions(parts, spec, error);
+        choice->host = address.left(colon);
+        choice->port = quint16(port);
+        choice->rate = DongleRate;
+        return parseOptions(parts, choice, error);
     }
     if (value.startsWith(QLatin1String("rtlsdr"))) {
-        spec->kind = Kind::RtlSdr;
+        choice->kind = Kind::RtlSdr;
         QStringList parts = value.mid(6).split(QLatin1Char(','));
         QString first = parts.takeFirst();
         if (first.startsWith(QLatin1Char(':'))) {
             bool ok = false;
-            spec->index = first.mid(1).toInt(&ok);
-            if (!ok || spec->index < 0) {
+            choice->index = first.mid(1).toInt(&ok);
+            if (!ok || choice->index < 0) {
                 *error = QStringLiteral("\"%1\" is not a dongle number").arg(first.mid(1));
                 return false;
             }
@@ -146,8 +146,8 @@ bool SdrSpec::parse(const QString& value, SdrSpec* spec, QString* error)
             *error = QStringLiteral("\"%1\" is not a software receiver").arg(value);
             return false;
         }
-        spec->rate = DongleRate;
-        return parseOptions(parts, spec, error);
+        choice->rate = DongleRate;
+        return parseOptions(parts, choice, error);
     }
     *error = QStringLiteral("\"%1\" is not a software receiver").arg(value);
     return false;

@@ -1,4 +1,4 @@
-#include "desktop/windowaspect.h"
+#include "desktop/windowshape.h"
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -12,10 +12,10 @@ constexpr int PhoneWidth = 240;
 constexpr int PhoneHeight = 320;
 } // namespace
 
-WindowAspect::WindowAspect(QObject* parent) : QObject(parent)
+WindowShape::WindowShape(QObject* parent) : QObject(parent)
 {}
 
-QSize WindowAspect::fitted(const QSize& size, const QSize& before)
+QSize WindowShape::fitted(const QSize& size, const QSize& before)
 {
     const bool widthLed = std::abs(size.width() - before.width()) * PhoneHeight >=
                           std::abs(size.height() - before.height()) * PhoneWidth;
@@ -24,7 +24,7 @@ QSize WindowAspect::fitted(const QSize& size, const QSize& before)
     return QSize((size.height() * PhoneWidth + PhoneHeight / 2) / PhoneHeight, size.height());
 }
 
-bool WindowAspect::eventFilter(QObject* watched, QEvent* event)
+bool WindowShape::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Resize || !event->spontaneous() || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);

@@ -7,7 +7,7 @@
 //   rtltcp:HOST:PORT[,rate=R][,gain=DB|auto][,ppm=N]
 //   rtlsdr[:INDEX][,rate=R][,gain=DB|auto][,ppm=N]
 // Rates and frequencies are in Hz and take a k, M or G suffix (2.4M, 98.5M).
-struct SdrSpec
+struct SdrChoice
 {
     enum class Kind
     {
@@ -37,7 +37,7 @@ struct SdrSpec
     // True for values this receiver handles (iq:, rtltcp:, rtlsdr).
     static bool names(const QString& value);
     // False with a one-line reason for a malformed value.
-    static bool parse(const QString& value, SdrSpec* spec, QString* error);
+    static bool parse(const QString& value, SdrChoice* choice, QString* error);
     // "98.5M" -> 98500000; false for anything but a positive number.
     static bool parseHz(const QString& text, double* hz);
 
