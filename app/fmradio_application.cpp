@@ -1,9 +1,9 @@
 #include "app/fmradio_application.h"
 
-#include "app/channels.h"
 #include "platform/messaging/vxmsg.h"
-#include "platform/toolkit/frameworklog.h"
-#include "platform/toolkit/vxcustomevent.h"
+#include "platform/toolkit/app/frameworklog.h"
+#include "platform/toolkit/app/vxcustomevent.h"
+#include "radio/channels.h"
 #include "radio/fmradio_ui_manager.h"
 
 FMRADIO_Application::FMRADIO_Application(int& argc, char** argv) : VxApplication(argc, argv, 1)

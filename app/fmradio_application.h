@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/toolkit/vxapplication.h"
+#include "platform/toolkit/app/vxapplication.h"
 
 // The radio's application object: routes the suspend/resume event to the
 // radio manager and decides what a quick quit or a termination request does.

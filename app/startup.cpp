@@ -5,7 +5,7 @@
 #include "desktop/mprisservice.h"
 #include "desktop/playerwheel.h"
 #include "desktop/windowshape.h"
-#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/storelock.h"

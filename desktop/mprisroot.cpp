@@ -1,7 +1,7 @@
 #include "desktop/mprisroot.h"
 
 #include "desktop/mprisservice.h"
-#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/text/vxtext.h"
 
 MprisRoot::MprisRoot(MprisService* service) : QDBusAbstractAdaptor(service), m_service(service)
 {}

@@ -3,7 +3,7 @@
 #include "desktop/desktoplog.h"
 #include "desktop/mprisplayer.h"
 #include "desktop/mprisroot.h"
-#include "platform/toolkit/vxapplication.h"
+#include "platform/toolkit/app/vxapplication.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_datamanager.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/stationinfo.h"
 
 #include "radio/displaylines.h"
-#include "radio/rds/rdsreception.h"
+#include "rds/rdsreception.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "store/fmradio_preset.h"

@@ -4,7 +4,7 @@
 // "corrected", bit 4 "uncorrectable" and bit 7 "the tuner moved": the
 // decoder is reset before the block.
 #include "fuzz/fuzzsupport.h"
-#include "radio/rds/rdsdecoder.h"
+#include "rds/rdsdecoder.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // The skin file reader: the input is the user's skin file.
 #include "fuzz/fuzzsupport.h"
-#include "platform/toolkit/vxskinservice.h"
+#include "platform/toolkit/skin/vxskinservice.h"
 #include "ui/player/mediacontrollerskin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

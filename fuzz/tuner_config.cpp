@@ -1,6 +1,6 @@
 // The simulated tuner's start-state file reader: the input is the file.
 #include "fuzz/fuzzsupport.h"
-#include "platform/tuner/simulatedtunerconfig.h"
+#include "platform/tuner/simulated/simulatedtunerconfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

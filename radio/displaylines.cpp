@@ -1,6 +1,6 @@
 #include "radio/displaylines.h"
 
-#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "store/fmradio_preset.h"

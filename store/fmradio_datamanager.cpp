@@ -1,7 +1,7 @@
 #include "store/fmradio_datamanager.h"
 
 #include "platform/config/setuputility.h"
-#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/radio.h"
 #include "store/storelog.h"
 

@@ -7,10 +7,10 @@
 //   through), CPU time per second of signal for mono, stereo, stereo + RDS.
 //
 //   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py]
-#include "platform/tuner/sdr/fmreceiver.h"
+#include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
-#include "rdsgroups.h"
+#include "tests/common/rdsgroups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,7 +102,7 @@ double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::
             right->push_back(a[2 * i + 1]);
         }
     });
-    receiver.setBlockSink([&](const RdsBlock& b) {
+    receiver.setBlockSink([&](const RdsRawBlock& b) {
         if (groups)
             groups->push(b);
     });

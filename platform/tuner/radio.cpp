@@ -2,7 +2,7 @@
 
 #include "platform/tuner/tunerbackend.h"
 #include "platform/tuner/tunerchooser.h"
-#include "radio/rds/rdsreception.h"
+#include "rds/rdsreception.h"
 
 namespace {
 

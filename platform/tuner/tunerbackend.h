@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radio/rds/rdsblock.h"
+#include "rds/rdsblock.h"
 
 #include <functional>
 #include <utility>

@@ -4,10 +4,10 @@
 #include "platform/tuner/sdr/rtlsdrsource.h"
 #include "platform/tuner/sdr/sdrchoice.h"
 #include "platform/tuner/sdr/sdrtuner.h"
-#include "platform/tuner/simulatedtuner.h"
+#include "platform/tuner/simulated/simulatedtuner.h"
 #include "platform/tuner/tunerlog.h"
-#include "platform/tuner/v4l2device.h"
-#include "platform/tuner/v4l2tuner.h"
+#include "platform/tuner/v4l2/v4l2device.h"
+#include "platform/tuner/v4l2/v4l2tuner.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "tests/common/rdsblocks.h"
 
-#include "radio/rds/rdsreception.h"
-#include "radio/rds/rdsstationgroups.h"
+#include "rds/rdsreception.h"
+#include "rds/rdsstationgroups.h"
 
 QList<RdsBlock> rdsblocks::station(const QByteArray& ps, const QByteArray& rt, int cycles, quint16 pi)
 {

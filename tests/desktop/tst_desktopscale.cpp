@@ -3,10 +3,10 @@
 // small screen blown up.
 #include "app/fmradio_application.h"
 #include "desktop/desktopscale.h"
-#include "platform/toolkit/vxlabel.h"
-#include "platform/toolkit/vxscrollpanel.h"
+#include "platform/toolkit/widgets/vxlabel.h"
+#include "platform/toolkit/widgets/vxscrollpanel.h"
 #include "tests/common/testsupport.h"
-#include "tests/player/playerfixture.h"
+#include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 
 #include <QDir>

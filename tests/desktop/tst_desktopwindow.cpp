@@ -4,20 +4,20 @@
 // player turns the volume, a click in the preset list selects a row and a
 // double click tunes it, a resized screen keeps the phone's shape, and the
 // soft keys answer the pointer on a screen drawn at scale 2.
-#include "app/channels.h"
 #include "app/fmradio_application.h"
 #include "desktop/mprisservice.h"
 #include "desktop/playerwheel.h"
 #include "desktop/windowshape.h"
 #include "platform/messaging/qcopchannel.h"
-#include "platform/toolkit/vxlistbox.h"
-#include "platform/toolkit/vxoptionsmenu.h"
-#include "platform/tuner/simulatedtuner.h"
+#include "platform/toolkit/lists/vxlistbox.h"
+#include "platform/toolkit/lists/vxoptionsmenu.h"
+#include "platform/tuner/simulated/simulatedtuner.h"
+#include "radio/channels.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/desktop/desktopfixture.h"
-#include "tests/player/playerfixture.h"
+#include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 #include "ui/presets/fmradio_ui_bandsummaryview.h"
 

@@ -1,11 +1,11 @@
 // The radio's MPRIS2 service, driven by playerctl and dbus-send against the
 // real fmradio on the test's private session bus, as a desktop's media keys
 // and media controls drive it.
-#include "app/channels.h"
 #include "platform/config/vxconfig.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"
 #include "platform/messaging/qcopchannel.h"
+#include "radio/channels.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/desktop/desktopfixture.h"

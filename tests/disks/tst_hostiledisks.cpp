@@ -3,10 +3,10 @@
 // while the radio runs. The test runs in a mount namespace of its own
 // (in-mount-namespace.sh), so its mounts are seen by no one else.
 #include "platform/config/vxconfig.h"
-#include "platform/toolkit/vxlistbox.h"
+#include "platform/toolkit/lists/vxlistbox.h"
 #include "store/fmradio_datamanager.h"
-#include "tests/presets/presetsfixture.h"
 #include "tests/store/storefixture.h"
+#include "tests/ui/presets/presetsfixture.h"
 #include "ui/presets/fmradio_ui_bandsummaryview.h"
 
 #include <QDir>

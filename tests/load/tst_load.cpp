@@ -5,11 +5,11 @@
 //
 // Flooders are this program started with --flood SECONDS RATE SEED; each
 // prints how many messages it sent.
-#include "app/channels.h"
 #include "platform/config/vxconfig.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"
 #include "platform/messaging/qcopchannel.h"
+#include "radio/channels.h"
 #include "tests/common/testsupport.h"
 #include "tests/store/storefixture.h"
 

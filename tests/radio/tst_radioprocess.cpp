@@ -1,10 +1,10 @@
 // The real fmradio process, driven from outside as the phone does: channel
 // messages, SIGTERM, and the settings and database files it leaves.
-#include "app/channels.h"
 #include "platform/config/vxconfig.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"
 #include "platform/messaging/qcopchannel.h"
+#include "radio/channels.h"
 #include "tests/common/testsupport.h"
 #include "tests/radio/radiofixture.h"
 #include "tests/store/storefixture.h"

@@ -1,15 +1,15 @@
 // Seek, band scan and preset scan, and what the headset and the power
 // manager have to do with them.
-#include "app/channels.h"
 #include "app/fmradio_application.h"
 #include "platform/messaging/qcopchannel.h"
-#include "platform/toolkit/vxcustomevent.h"
-#include "platform/tuner/simulatedtuner.h"
+#include "platform/toolkit/app/vxcustomevent.h"
+#include "platform/tuner/simulated/simulatedtuner.h"
+#include "radio/channels.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
-#include "tests/power/fakesystembus.h"
+#include "tests/platform/power/fakesystembus.h"
 #include "tests/radio/radiofixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 

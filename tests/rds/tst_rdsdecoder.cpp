@@ -1,5 +1,5 @@
-#include "radio/rds/rdscharset.h"
-#include "radio/rds/rdsdecoder.h"
+#include "rds/rdscharset.h"
+#include "rds/rdsdecoder.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/store/storefixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/tuner/simulatedtuner.h"
+#include "platform/tuner/simulated/simulatedtuner.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/store/storefixture.h"

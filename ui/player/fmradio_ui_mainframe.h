@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/toolkit/vxkbmainwidget.h"
+#include "platform/toolkit/app/vxkbmainwidget.h"
 #include "ui/player/mediacontrollerskin.h"
 
 class FMRADIO_DataManager;

@@ -1,12 +1,12 @@
 // The player screen's keypad, five-way control and soft keys.
 #include "ui/player/fmradio_ui_mainframe.h"
 
-#include "platform/toolkit/res_icon_reader.h"
-#include "platform/toolkit/vxfivewaybutton.h"
-#include "platform/toolkit/vxkeyobject.h"
-#include "platform/toolkit/vxkeys.h"
-#include "platform/toolkit/vxnoticedlg.h"
-#include "platform/toolkit/vxtext.h"
+#include "platform/toolkit/dialogs/vxnoticedlg.h"
+#include "platform/toolkit/input/vxfivewaybutton.h"
+#include "platform/toolkit/input/vxkeyobject.h"
+#include "platform/toolkit/input/vxkeys.h"
+#include "platform/toolkit/skin/res_icon_reader.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/radio.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_band.h"

@@ -1,6 +1,6 @@
 #include "ui/player/mediacontrollerskin.h"
 
-#include "platform/toolkit/vxskinservice.h"
+#include "platform/toolkit/skin/vxskinservice.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ui/player/rdsview.h"
 
-#include "platform/toolkit/vxlabel.h"
-#include "radio/rds/rdsreception.h"
+#include "platform/toolkit/widgets/vxlabel.h"
+#include "rds/rdsreception.h"
 
 #include <QPainter>
 

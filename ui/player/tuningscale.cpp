@@ -1,6 +1,6 @@
 #include "ui/player/tuningscale.h"
 
-#include "platform/toolkit/vxtheme.h"
+#include "platform/toolkit/skin/vxtheme.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/toolkit/vxkbmainwidget.h"
-#include "platform/toolkit/vxsoftkey.h"
+#include "platform/toolkit/app/vxkbmainwidget.h"
+#include "platform/toolkit/widgets/vxsoftkey.h"
 
 class FMRADIO_DataManager;
 class FMRADIO_Preset;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/toolkit/vxsinglecapturedlg.h"
+#include "platform/toolkit/dialogs/vxsinglecapturedlg.h"
 
 class FMRADIO_DataManager;
 class VxLineEdit;

@@ -1,7 +1,7 @@
 #include "platform/tuner/sdr/sdrworker.h"
 
+#include "dsp/powerlevels.h"
 #include "platform/tuner/sdr/iqsource.h"
-#include "platform/tuner/sdr/powerlevels.h"
 #include "platform/tuner/sdr/sdrlog.h"
 
 #include <cmath>
@@ -175,7 +175,11 @@ void SdrWorker::run()
     const double rate = m_source.sampleRate();
     FmReceiver receiver(rate);
     receiver.setAudioSink(m_sinks.audio);
-    receiver.setBlockSink(m_sinks.rds);
+    if (m_sinks.rds) {
+        receiver.setBlockSink([this](const RdsRawBlock& b) {
+            m_sinks.rds(RdsBlock{b.data, b.offset, b.corrected, b.uncorrectable});
+        });
+    }
     PowerLevels levels(rate);
     // Blocks of about 20 ms.
     const int chunk = std::max(4096, int(rate / 50) / 512 * 512);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/tuner/sdr/fmreceiver.h"
+#include "dsp/fmreceiver.h"
+#include "rds/rdsblock.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ class PowerLevels;
 struct SdrSinks
 {
     FmReceiver::AudioSink audio;
-    FmReceiver::BlockSink rds;
+    std::function<void(const RdsBlock&)> rds;
     std::function<void(int kHz)> retuned;
     // The source failed (a dongle pulled, a server gone); the thread has ended.
     std::function<void()> failed;

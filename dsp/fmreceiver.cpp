@@ -1,0 +1,203 @@
+#include "dsp/fmreceiver.h"
+
+#include <complex>
+#include <liquid/liquid.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+using Vector = float __attribute__((vector_size(4 * sizeof(float))));
+
+constexpr float Deviation = 75000;
+constexpr float ChannelStopband = 60;
+// Noise above 72 kHz in the multiplex, as RMS of full deviation: below
+// QuietNoise (about 8 dB C/N) the audio plays at full gain, from LoudNoise
+// on (about 2 dB) at the hiss gain, in between on a slope.
+constexpr unsigned NoiseTaps = 31;
+constexpr float NoiseCutoff = 0.3f;
+constexpr float QuietNoise = 0.2f;
+constexpr float LoudNoise = 0.4f;
+constexpr float HissGain = 0.1f;
+constexpr int NoiseStride = 4;
+const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride));
+
+// The channel: flat to 100 kHz, and nothing that folds into it left by the
+// decimation.
+constexpr double ChannelPass = 100000;
+constexpr double ChannelEdge = 140000;
+
+FirDecimator decimator(double inputRate, int factor, double stopHz)
+{
+    const double transition = (stopHz - ChannelPass) / inputRate;
+    const unsigned taps = estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
+    std::vector<float> h(taps);
+    liquid_firdes_kaiser(taps, float((ChannelPass + stopHz) / 2 / inputRate), ChannelStopband, 0.0f,
+                         h.data());
+    float sum = 0;
+    for (float t : h)
+        sum += t;
+    for (float& t : h)
+        t /= sum;
+    return FirDecimator(h, factor);
+}
+
+firfilt_rrrf_s* noiseFilter()
+{
+    // High-pass: a unit impulse less a low-pass.
+    std::vector<float> taps(NoiseTaps);
+    liquid_firdes_kaiser(NoiseTaps, NoiseCutoff, 40.0f, 0.0f, taps.data());
+    float sum = 0;
+    for (float t : taps)
+        sum += t;
+    for (float& t : taps)
+        t = -t / sum;
+    taps[NoiseTaps / 2] += 1.0f;
+    return firfilt_rrrf_create(taps.data(), NoiseTaps);
+}
+} // namespace
+
+FmReceiver::FmReceiver(double inputRate)
+    : m_inputRate(inputRate), m_blockSync([this](const RdsRawBlock& block) {
+          if (m_blockSink)
+              m_blockSink(block);
+      }),
+      m_rds(StereoDecoder::MpxRate, [this](int bit) { m_blockSync.pushBit(bit); })
+{
+    const double ratio = inputRate / StereoDecoder::MpxRate;
+    const int factor = int(std::lround(ratio));
+    if (std::fabs(ratio - factor) < 1e-9 && factor >= 1) {
+        // A wide first stage down to twice the final rate, then a sharp one.
+        if (factor % 2 == 0 && factor > 2) {
+            const double middle = inputRate / (factor / 2);
+            m_decimators.push_back(decimator(inputRate, factor / 2, middle - ChannelEdge));
+            m_decimators.push_back(decimator(middle, 2, ChannelEdge));
+        } else if (factor > 1) {
+            m_decimators.push_back(decimator(inputRate, factor, ChannelEdge));
+        }
+    } else {
+        m_channel = msresamp_crcf_create(float(1 / ratio), ChannelStopband);
+    }
+    m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
+    m_noiseFilter = noiseFilter();
+    // Not every liquid object starts with a cleared state.
+    reset();
+}
+
+FmReceiver::~FmReceiver()
+{
+    firfilt_rrrf_destroy(m_noiseFilter);
+    freqdem_destroy(m_discriminator);
+    if (m_channel)
+        msresamp_crcf_destroy(m_channel);
+}
+
+void FmReceiver::setOffset(double hz)
+{
+    m_step = std::polar(1.0f, float(-2 * M_PI * hz / m_inputRate));
+}
+
+void FmReceiver::reset()
+{
+    if (m_channel)
+        msresamp_crcf_reset(m_channel);
+    for (FirDecimator& d : m_decimators)
+        d.reset();
+    freqdem_reset(m_discriminator);
+    firfilt_rrrf_reset(m_noiseFilter);
+    m_noisePower = 0;
+    // A new station fades in from the hiss level rather than bursting in.
+    m_gain = HissGain;
+    m_stereo.reset();
+    m_rds.reset();
+    m_blockSync.reset();
+}
+
+void FmReceiver::process(const std::complex<float>* samples, int count)
+{
+    m_mixed.resize(size_t(count));
+    // Two samples at a time: lanes hold (re, im) of two consecutive samples,
+    // and the phasor pair turns by two steps each round.
+    const std::complex<float> p1 = m_phasor * m_step;
+    const std::complex<float> step2 = m_step * m_step;
+    Vector phasor = {m_phasor.real(), m_phasor.imag(), p1.real(), p1.imag()};
+    const Vector turnRe = {step2.real(), step2.real(), step2.real(), step2.real()};
+    const Vector turnIm = {-step2.imag(), step2.imag(), -step2.imag(), step2.imag()};
+    const Vector sign = {-1, 1, -1, 1};
+    const float* in = reinterpret_cast<const float*>(samples);
+    float* out = reinterpret_cast<float*>(m_mixed.data());
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        Vector x;
+        std::memcpy(&x, in + 2 * i, sizeof x);
+        const Vector re = __builtin_shufflevector(phasor, phasor, 0, 0, 2, 2);
+        const Vector im = __builtin_shufflevector(phasor, phasor, 1, 1, 3, 3) * sign;
+        const Vector y = x * re + __builtin_shufflevector(x, x, 1, 0, 3, 2) * im;
+        std::memcpy(out + 2 * i, &y, sizeof y);
+        phasor = phasor * turnRe + __builtin_shufflevector(phasor, phasor, 1, 0, 3, 2) * turnIm;
+    }
+    float pr = phasor[0], pi = phasor[1];
+    if (i < count) {
+        const float xr = samples[i].real(), xi = samples[i].imag();
+        m_mixed[size_t(i)] = {xr * pr - xi * pi, xr * pi + xi * pr};
+        pr = phasor[2];
+        pi = phasor[3];
+    }
+    // Keep the phasor on the unit circle.
+    const float norm = std::sqrt(pr * pr + pi * pi);
+    m_phasor = {pr / norm, pi / norm};
+
+    unsigned int produced = 0;
+    if (m_channel) {
+        m_channelSamples.resize(size_t(std::ceil(count * StereoDecoder::MpxRate / m_inputRate)) + 64);
+        msresamp_crcf_execute(m_channel, m_mixed.data(), unsigned(count), m_channelSamples.data(), &produced);
+    } else {
+        // Each stage keeps what does not yet make a whole output.
+        const std::complex<float>* in = m_mixed.data();
+        size_t n = m_mixed.size();
+        for (size_t k = 0; k < m_decimators.size(); ++k) {
+            std::vector<std::complex<float>>& out = k + 1 == m_decimators.size() ? m_channelSamples : m_stage;
+            m_decimators[k].process(in, int(n), out);
+            in = out.data();
+            n = out.size();
+        }
+        if (m_decimators.empty())
+            m_channelSamples = m_mixed;
+        produced = unsigned(m_channelSamples.size());
+    }
+    if (produced == 0)
+        return;
+    m_mpx.resize(produced);
+    freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
+
+    // The noise power needs only every NoiseStride-th output of its filter.
+    for (float x : m_mpx) {
+        firfilt_rrrf_push(m_noiseFilter, x);
+        if (++m_noisePhase < NoiseStride)
+            continue;
+        m_noisePhase = 0;
+        float high = 0;
+        firfilt_rrrf_execute(m_noiseFilter, &high);
+        m_noisePower += NoiseAverage * (high * high - m_noisePower);
+    }
+    const float noise = std::sqrt(m_noisePower);
+    const float target = std::clamp(
+        1.0f - (noise - QuietNoise) / (LoudNoise - QuietNoise) * (1.0f - HissGain), HissGain, 1.0f);
+
+    m_audio.clear();
+    m_stereo.process(m_mpx.data(), int(produced), m_audio);
+    // The gain glides to its new value over the block.
+    const size_t frames = m_audio.size() / 2;
+    for (size_t i = 0; i < frames; ++i) {
+        const float g = m_gain + (target - m_gain) * float(i + 1) / float(frames);
+        m_audio[2 * i] *= g;
+        m_audio[2 * i + 1] *= g;
+    }
+    if (frames)
+        m_gain = target;
+    if (m_audioSink && !m_audio.empty())
+        m_audioSink(m_audio.data(), int(m_audio.size() / 2), StereoDecoder::AudioRate);
+    if (m_rdsEnabled)
+        m_rds.process(m_mpx.data(), int(produced));
+}

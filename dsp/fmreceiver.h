@@ -1,0 +1,77 @@
+#pragma once
+
+#include "dsp/firdecimator.h"
+#include "dsp/rdsblocksync.h"
+#include "dsp/rdsdemodulator.h"
+#include "dsp/stereodecoder.h"
+
+#include <complex>
+#include <functional>
+#include <vector>
+
+struct firfilt_rrrf_s;
+struct freqdem_s;
+struct msresamp_crcf_s;
+
+// One FM station out of complex samples: the station is mixed to zero,
+// filtered and brought to 240 kHz, frequency demodulated into its multiplex
+// (1.0 = 75 kHz deviation), and from there decoded into stereo audio at
+// 48 kHz and into RDS blocks. Where the multiplex's empty band above 60 kHz
+// fills with noise (the carrier is weak or gone), the audio is turned down
+// to a soft hiss. Not thread-safe: one thread feeds it.
+class FmReceiver
+{
+public:
+    using AudioSink = std::function<void(const float* interleavedStereo, int frames, int sampleRate)>;
+    using BlockSink = RdsBlockSync::BlockSink;
+
+    explicit FmReceiver(double inputRate);
+    ~FmReceiver();
+    FmReceiver(const FmReceiver&) = delete;
+    FmReceiver& operator=(const FmReceiver&) = delete;
+
+    void setAudioSink(AudioSink sink) { m_audioSink = std::move(sink); }
+    void setBlockSink(BlockSink sink) { m_blockSink = std::move(sink); }
+
+    // The station's frequency relative to the samples' centre.
+    void setOffset(double hz);
+    void setDeemphasis(int microseconds) { m_stereo.setDeemphasis(microseconds); }
+    void setStereoAllowed(bool allowed) { m_stereo.setStereoAllowed(allowed); }
+    void setRdsEnabled(bool enabled) { m_rdsEnabled = enabled; }
+    // Forgets the station: filters, pilot lock and RDS sync start afresh.
+    void reset();
+
+    void process(const std::complex<float>* samples, int count);
+
+    double inputRate() const { return m_inputRate; }
+    bool stereo() const { return m_stereo.stereo(); }
+    bool rdsSynced() const { return m_blockSync.synced(); }
+    // The audio's gain, 1 down to the hiss level as noise takes over.
+    float softMuteGain() const { return m_gain; }
+
+private:
+    double m_inputRate;
+    AudioSink m_audioSink;
+    BlockSink m_blockSink;
+    bool m_rdsEnabled = true;
+    // Mixer: a rotating phasor.
+    std::complex<float> m_phasor{1, 0};
+    std::complex<float> m_step{1, 0};
+    // Channel filter: two integer decimators where the input rate is a
+    // multiple of 240 kHz (2.4 MS/s: 5 and 2), else a resampler.
+    std::vector<FirDecimator> m_decimators;
+    msresamp_crcf_s* m_channel = nullptr;
+    std::vector<std::complex<float>> m_stage;
+    freqdem_s* m_discriminator;
+    firfilt_rrrf_s* m_noiseFilter;
+    float m_noisePower = 0;
+    int m_noisePhase = 0;
+    float m_gain = 0.1f;
+    StereoDecoder m_stereo;
+    RdsBlockSync m_blockSync;
+    RdsDemodulator m_rds;
+    std::vector<std::complex<float>> m_mixed;
+    std::vector<std::complex<float>> m_channelSamples;
+    std::vector<float> m_mpx;
+    std::vector<float> m_audio;
+};

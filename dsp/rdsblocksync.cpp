@@ -1,0 +1,184 @@
+#include "dsp/rdsblocksync.h"
+
+#include <array>
+#include <bitset>
+
+namespace {
+
+// Generator polynomial x^10 + x^8 + x^7 + x^5 + x^4 + x^3 + 1.
+constexpr uint32_t Polynomial = 0x5B9;
+// Offset words A, B, C, C', D; a clean block's syndrome is its offset word.
+constexpr uint16_t OffsetWords[5] = {0x0FC, 0x198, 0x168, 0x350, 0x1B4};
+// Place of each offset in the group: A 0, B 1, C and C' 2, D 3.
+constexpr int GroupPos[5] = {0, 1, 2, 2, 3};
+constexpr int BlockBits = 26;
+// Sync is given up when this many of the last RecentBlocks blocks failed.
+constexpr int RecentBlocks = 25;
+constexpr int FailuresToLoseSync = 12;
+
+// Syndrome -> the burst of at most MaxBurst bits that makes it; 0 for none
+// and for a syndrome that two bursts share.
+const std::array<uint32_t, 1024>& burstTable()
+{
+    static const std::array<uint32_t, 1024> table = [] {
+        std::array<uint32_t, 1024> t{};
+        std::array<bool, 1024> ambiguous{};
+        for (int length = 1; length <= RdsBlockSync::MaxBurst; ++length) {
+            // Bursts start and end with a wrong bit; the bits between vary.
+            const uint32_t inner = length > 2 ? 1u << (length - 2) : 1u;
+            for (uint32_t middle = 0; middle < inner; ++middle) {
+                uint32_t pattern = length == 1 ? 1u : (1u | (middle << 1) | (1u << (length - 1)));
+                for (int shift = 0; shift + length <= BlockBits; ++shift) {
+                    const uint32_t e = pattern << shift;
+                    const uint16_t s = RdsBlockSync::syndrome(e);
+                    if (t[s] && t[s] != e)
+                        ambiguous[s] = true;
+                    t[s] = e;
+                }
+            }
+        }
+        for (size_t s = 0; s < t.size(); ++s) {
+            if (ambiguous[s])
+                t[s] = 0;
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+RdsBlockSync::RdsBlockSync(BlockSink sink) : m_sink(std::move(sink))
+{
+    burstTable();
+}
+
+uint16_t RdsBlockSync::syndrome(uint32_t block)
+{
+    uint32_t reg = block & ((1u << BlockBits) - 1);
+    for (int bit = BlockBits - 1; bit >= 10; --bit) {
+        if (reg & (1u << bit))
+            reg ^= Polynomial << (bit - 10);
+    }
+    return uint16_t(reg);
+}
+
+void RdsBlockSync::reset()
+{
+    m_register = 0;
+    m_bits = 0;
+    m_previous = 0;
+    m_synced = false;
+    m_pending = false;
+    m_lastMatchOffset = -1;
+    m_bitInBlock = 0;
+    m_recentFailures = 0;
+}
+
+void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable)
+{
+    if (m_sink)
+        m_sink(RdsRawBlock{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable});
+}
+
+void RdsBlockSync::pushBit(int bit)
+{
+    m_previous = m_register;
+    m_register = ((m_register << 1) | uint32_t(bit & 1)) & ((1u << BlockBits) - 1);
+    ++m_bits;
+    if (m_synced) {
+        if (m_pending) {
+            // A bit was lost if the block is clean one bit later.
+            m_pending = false;
+            const int offset = cleanOffset(m_register);
+            if (offset >= 0) {
+                takeClean(m_register, offset);
+                m_bitInBlock = 0;
+            } else {
+                takeDamaged(m_pendingBlock);
+                m_bitInBlock = 1;
+            }
+            return;
+        }
+        if (++m_bitInBlock < BlockBits)
+            return;
+        m_bitInBlock = 0;
+        int offset = cleanOffset(m_register);
+        if (offset >= 0) {
+            takeClean(m_register, offset);
+        } else if ((offset = cleanOffset(m_previous)) >= 0) {
+            // A bit too many: the block ended one bit earlier.
+            takeClean(m_previous, offset);
+            m_bitInBlock = 1;
+        } else {
+            m_pending = true;
+            m_pendingBlock = m_register;
+        }
+        return;
+    }
+    if (m_bits < BlockBits)
+        return;
+    const uint16_t s = syndrome(m_register);
+    for (int offset = 0; offset < 5; ++offset) {
+        if (s != OffsetWords[offset])
+            continue;
+        const bool follows = m_lastMatchOffset >= 0 && m_bits - m_lastMatchBit == BlockBits &&
+                             (GroupPos[m_lastMatchOffset] + 1) % 4 == GroupPos[offset];
+        if (follows) {
+            m_synced = true;
+            m_pending = false;
+            m_bitInBlock = 0;
+            m_recentFailures = 0;
+            m_groupPos = GroupPos[m_lastMatchOffset];
+            takeClean(m_lastMatchBlock, m_lastMatchOffset);
+            takeClean(m_register, offset);
+        } else {
+            m_lastMatchBit = m_bits;
+            m_lastMatchOffset = offset;
+            m_lastMatchBlock = m_register;
+        }
+        return;
+    }
+}
+
+int RdsBlockSync::cleanOffset(uint32_t block) const
+{
+    const uint16_t s = syndrome(block);
+    const int expected = m_groupPos == 3 ? 4 : m_groupPos;
+    if (s == OffsetWords[expected])
+        return expected;
+    // Block C of a group may carry offset C or C'.
+    if (m_groupPos == 2 && s == OffsetWords[3])
+        return 3;
+    return -1;
+}
+
+void RdsBlockSync::takeClean(uint32_t block, int offset)
+{
+    m_groupPos = (m_groupPos + 1) % 4;
+    m_recentFailures = (m_recentFailures << 1) & ((1u << RecentBlocks) - 1);
+    emitBlock(block, offset, false, false);
+}
+
+void RdsBlockSync::takeDamaged(uint32_t block)
+{
+    const int pos = m_groupPos;
+    m_groupPos = (m_groupPos + 1) % 4;
+    const uint16_t s = syndrome(block);
+    const int candidates[2] = {pos == 3 ? 4 : pos, pos == 2 ? 3 : -1};
+    int offset = candidates[0];
+    uint32_t burst = 0;
+    for (int c : candidates) {
+        if (c >= 0 && (burst = burstTable()[s ^ OffsetWords[c]]) != 0) {
+            offset = c;
+            break;
+        }
+    }
+    const bool failed = burst == 0;
+    m_recentFailures = ((m_recentFailures << 1) | (failed ? 1u : 0u)) & ((1u << RecentBlocks) - 1);
+    emitBlock(block ^ burst, offset, !failed, failed);
+    if (int(std::bitset<32>(m_recentFailures).count()) >= FailuresToLoseSync) {
+        m_synced = false;
+        m_lastMatchOffset = -1;
+    }
+}

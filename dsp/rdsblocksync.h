@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dsp/rdsrawblock.h"
+
+#include <cstdint>
+#include <functional>
+
+// Finds the RDS blocks in a stream of data bits. Out of sync it looks at every
+// bit position for two blocks in a row whose syndromes name offset words in
+// group order; in sync it takes each following 26 bits as the next block,
+// corrects single wrong bits and pairs of adjacent ones (what one wrong
+// symbol becomes after differential decoding), follows a bit gained or lost
+// by the bit clock, and gives up the sync when too many recent blocks could
+// not be corrected.
+class RdsBlockSync
+{
+public:
+    using BlockSink = std::function<void(const RdsRawBlock&)>;
+
+    explicit RdsBlockSync(BlockSink sink);
+
+    void pushBit(int bit);
+    void reset();
+    bool synced() const { return m_synced; }
+
+    // The 10-bit syndrome of a 26-bit block (data then checkword); a block
+    // without errors has the syndrome of its offset word.
+    static uint16_t syndrome(uint32_t block);
+    static constexpr int MaxBurst = 2;
+
+private:
+    void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable);
+    // The offset `block` carries without error at the current place in the
+    // group, or -1.
+    int cleanOffset(uint32_t block) const;
+    void takeClean(uint32_t block, int offset);
+    void takeDamaged(uint32_t block);
+
+    BlockSink m_sink;
+    uint32_t m_register = 0;
+    uint32_t m_previous = 0; // the register one bit earlier
+    uint64_t m_bits = 0;
+    bool m_synced = false;
+    // Out of sync: the last block found by its syndrome alone.
+    uint64_t m_lastMatchBit = 0;
+    int m_lastMatchOffset = -1;
+    uint32_t m_lastMatchBlock = 0;
+    // In sync: bits into the current block and its place in the group (0..3).
+    int m_bitInBlock = 0;
+    int m_groupPos = 0;
+    // A damaged block waits one bit: it may be a clean one that ends a bit later.
+    bool m_pending = false;
+    uint32_t m_pendingBlock = 0;
+    uint32_t m_recentFailures = 0; // one bit per recent block, set when uncorrectable
+};

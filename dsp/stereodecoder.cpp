@@ -1,0 +1,146 @@
+#include "dsp/stereodecoder.h"
+
+#include <complex>
+#include <liquid/liquid.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float PilotHz = 19000;
+// Pilot amplitude (of full deviation) that turns stereo on and off; a
+// broadcast pilot is 8 to 10 %.
+constexpr float StereoOn = 0.05f;
+constexpr float StereoOff = 0.03f;
+// How long the pilot must stay past a threshold before the mode changes.
+constexpr int OnHold = StereoDecoder::MpxRate / 10;
+constexpr int OffHold = StereoDecoder::MpxRate * 3 / 10;
+// The pilot's phase detector averages over about 0.4 ms, its level over 20 ms.
+const float PilotAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 400.0f / StereoDecoder::MpxRate);
+const float LevelAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 8.0f / StereoDecoder::MpxRate);
+// Pilot loop: natural frequency 15 Hz, damping 0.7.
+constexpr float LoopKp = 5.5e-4f;
+constexpr float LoopKi = 1.5e-7f;
+constexpr float NominalStep = 2.0f * float(M_PI) * PilotHz / StereoDecoder::MpxRate;
+// The pilot may be this far off 19 kHz (a dongle's crystal error included).
+constexpr float MaxPull = 2.0f * float(M_PI) * 30.0f / StereoDecoder::MpxRate;
+constexpr float TwoPi = 2.0f * float(M_PI);
+// The discriminator's noise grows with frequency, so the difference signal's
+// lower sideband (38 kHz - f) is quieter than its upper one (38 kHz + f).
+// Weighting them by their noise, as the quadrature component's derivative
+// does to first order (f / 19 kHz), leaves less noise than taking both
+// alike; the quadrature carries no signal while the pilot is locked.
+constexpr float SidebandTilt = -StereoDecoder::MpxRate / (TwoPi * PilotHz);
+// Audio low-pass: flat to 15 kHz, and from 18 kHz on (the pilot, and RDS
+// folded down to 19 kHz in the difference signal) 60 dB down. A wide
+// decimating stage first, then the sharp one at 48 kHz.
+constexpr float AudioPass = 15000;
+constexpr float AudioStop = 16600;
+constexpr float AudioStopband = 60.0f;
+
+std::vector<float> lowPass(float rate, float pass, float stop)
+{
+    const unsigned length = estimate_req_filter_len((stop - pass) / rate, AudioStopband) | 1u;
+    std::vector<float> taps(length);
+    liquid_firdes_kaiser(length, (pass + stop) / 2 / rate, AudioStopband, 0.0f, taps.data());
+    // Unity gain at 0 Hz.
+    float sum = 0;
+    for (float t : taps)
+        sum += t;
+    for (float& t : taps)
+        t /= sum;
+    return taps;
+}
+
+FirDecimator audioDecimator()
+{
+    // What lands above AudioStop after the decimation may pass here.
+    return FirDecimator(lowPass(StereoDecoder::MpxRate, AudioPass, StereoDecoder::AudioRate - AudioStop),
+                        StereoDecoder::Decimation);
+}
+
+FirDecimator audioFilter()
+{
+    return FirDecimator(lowPass(StereoDecoder::AudioRate, AudioPass, AudioStop), 1);
+}
+
+} // namespace
+
+StereoDecoder::StereoDecoder() : m_audioDecimator(audioDecimator()), m_audioSharp(audioFilter())
+{
+    setDeemphasis(50);
+    reset();
+}
+
+StereoDecoder::~StereoDecoder() = default;
+
+void StereoDecoder::setDeemphasis(int microseconds)
+{
+    m_deemphasis = 1.0f - std::exp(-1.0f / (float(microseconds) * 1e-6f * MpxRate));
+}
+
+void StereoDecoder::reset()
+{
+    m_pilotPhase = 0;
+    m_pilotStep = NominalStep;
+    m_audioDecimator.reset();
+    m_audioSharp.reset();
+    m_sumState = m_diffState = 0;
+    m_quadratureState = m_quadraturePrevious = 0;
+    m_pilotI = m_pilotQ = m_pilotLevel = 0;
+    m_stereo = false;
+    m_holdSamples = 0;
+}
+
+void StereoDecoder::updateStereo(float pilot)
+{
+    const bool want = m_stereoAllowed && (m_stereo ? pilot > StereoOff : pilot > StereoOn);
+    if (want == m_stereo) {
+        m_holdSamples = 0;
+        return;
+    }
+    if (++m_holdSamples >= (want ? OnHold : OffHold)) {
+        m_stereo = want;
+        m_holdSamples = 0;
+    }
+}
+
+void StereoDecoder::process(const float* mpx, int count, std::vector<float>& audio)
+{
+    m_pairs.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const float x = mpx[i];
+        float s = 0;
+        float c = 0;
+        sincosf(m_pilotPhase, &s, &c);
+        // For a pilot sin(theta): I follows sin(theta - phi), Q its amplitude.
+        m_pilotI += PilotAverage * (2 * x * c - m_pilotI);
+        m_pilotQ += PilotAverage * (2 * x * s - m_pilotQ);
+        m_pilotLevel += LevelAverage * (m_pilotQ - m_pilotLevel);
+        const float amplitude = std::max(std::sqrt(m_pilotI * m_pilotI + m_pilotQ * m_pilotQ), 0.01f);
+        const float error = std::clamp(m_pilotI / amplitude, -1.0f, 1.0f);
+        m_pilotStep = std::clamp(m_pilotStep + LoopKi * error, NominalStep - MaxPull, NominalStep + MaxPull);
+        m_pilotPhase += m_pilotStep + LoopKp * error;
+        if (m_pilotPhase > TwoPi)
+            m_pilotPhase -= TwoPi;
+        updateStereo(m_pilotLevel);
+
+        // sin(2 phi) = 2 sin(phi) cos(phi): the 38 kHz subcarrier.
+        const float diff = m_stereo ? x * 4 * s * c : 0.0f;
+        m_sumState += m_deemphasis * (x - m_sumState);
+        m_diffState += m_deemphasis * (diff - m_diffState);
+        // cos(2 phi) = cos^2(phi) - sin^2(phi).
+        const float quadrature = m_stereo ? x * 2 * (c * c - s * s) : 0.0f;
+        m_quadratureState += m_deemphasis * (quadrature - m_quadratureState);
+        const float tilt = SidebandTilt * (m_quadratureState - m_quadraturePrevious);
+        m_quadraturePrevious = m_quadratureState;
+        m_pairs[size_t(i)] = {m_sumState, m_diffState + tilt};
+    }
+    m_audioDecimator.process(m_pairs.data(), count, m_decimated);
+    m_audioSharp.process(m_decimated.data(), int(m_decimated.size()), m_filtered);
+    for (const std::complex<float>& p : m_filtered) {
+        audio.push_back(std::clamp(p.real() + p.imag(), -1.0f, 1.0f));
+        audio.push_back(std::clamp(p.real() - p.imag(), -1.0f, 1.0f));
+    }
+}

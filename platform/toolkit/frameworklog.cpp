@@ -1,3 +1,0 @@
-#include "platform/toolkit/frameworklog.h"
-
-Q_LOGGING_CATEGORY(lcFramework, "fmradio.framework", QtInfoMsg)

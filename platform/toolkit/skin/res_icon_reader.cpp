@@ -1,0 +1,78 @@
+#include "platform/toolkit/skin/res_icon_reader.h"
+
+#include "platform/toolkit/toolkitlog.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QPixmapCache>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+// cacheKey of every pixmap handed out -> the name it was read under.
+QHash<qint64, QString>& names()
+{
+    static QHash<qint64, QString> table;
+    return table;
+}
+
+// The pictures are also drawn at 2, 3 and 4 times their size, for screens
+// drawn at a larger scale: the resource path of the size that suits the
+// application's pixel ratio, and that ratio.
+QString pathFor(const QString& file, int& ratio)
+{
+    qreal highest = 1.0;
+    if (qGuiApp) {
+        // Asked of the screens each time: the application's own figure is
+        // kept from its first use.
+        for (const QScreen* screen : QGuiApplication::screens())
+            highest = std::max(highest, screen->devicePixelRatio());
+    }
+    ratio = std::min(4, int(std::ceil(highest)));
+    for (; ratio > 1; --ratio) {
+        const QString path = QStringLiteral(":/icons/%1x/").arg(ratio) + file;
+        if (QFile::exists(path))
+            return path;
+    }
+    ratio = 1;
+    return QStringLiteral(":/icons/") + file;
+}
+
+} // namespace
+
+QPixmap RES_ICON_Reader::getIcon(const QString& file, bool cached)
+{
+    if (file.isEmpty())
+        return QPixmap();
+    int ratio = 1;
+    const QString path = pathFor(file, ratio);
+    const QString cacheKey = QStringLiteral("vxicon:") + path;
+    QPixmap pixmap;
+    if (cached && QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcToolkit, "no picture named %s: %s", qPrintable(file), qPrintable(reader.errorString()));
+        return QPixmap();
+    }
+    pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    names().insert(pixmap.cacheKey(), file);
+    if (cached)
+        QPixmapCache::insert(cacheKey, pixmap);
+    return pixmap;
+}
+
+QString RES_ICON_Reader::iconName(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return QString();
+    return names().value(pixmap.cacheKey());
+}

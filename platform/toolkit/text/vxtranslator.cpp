@@ -1,0 +1,42 @@
+#include "platform/toolkit/text/vxtranslator.h"
+
+#include <cstring>
+
+VxTranslator::VxTranslator(QObject* parent) : QTranslator(parent)
+{}
+
+bool VxTranslator::loadFor(const QLocale& locale)
+{
+    m_language.clear();
+    for (const QString& ui : locale.uiLanguages()) {
+        // "de-DE" and "de" both lead to fmradio_de.qm.
+        QString lang = ui.section(QLatin1Char('-'), 0, 0).toLower();
+        if (lang.isEmpty() || lang == QLatin1String("en") || lang == QLatin1String("c"))
+            break;
+        if (m_catalogue.load(QStringLiteral(":/translations/fmradio_") + lang + QStringLiteral(".qm"))) {
+            m_language = lang;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VxTranslator::isTextId(const char* sourceText)
+{
+    return sourceText &&
+           (std::strncmp(sourceText, "TXT_RID_", 8) == 0 || std::strncmp(sourceText, "FMT_RID_", 8) == 0);
+}
+
+QString VxTranslator::translate(const char*, const char* sourceText, const char* disambiguation, int) const
+{
+    if (!isTextId(sourceText))
+        return QString();
+    if (!m_language.isEmpty()) {
+        const QString found = m_catalogue.translate(Context, sourceText);
+        if (!found.isEmpty())
+            return found;
+    }
+    if (disambiguation && *disambiguation)
+        return QString::fromUtf8(disambiguation);
+    return QString();
+}

@@ -1,4 +1,0 @@
-#include "platform/toolkit/vxpanel.h"
-
-VxPanel::VxPanel(QWidget* parent, const char* name, int, int) : VxSkinBase(parent, name)
-{}

@@ -1,0 +1,4 @@
+#include "platform/toolkit/widgets/vxpanel.h"
+
+VxPanel::VxPanel(QWidget* parent, const char* name, int, int) : VxSkinBase(parent, name)
+{}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/tuner/simulated/simulatedtunerconfig.h"
+#include "platform/tuner/simulated/stationsound.h"
+#include "platform/tuner/tunerbackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPointer>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+class AudioOutput;
+
+class QCopChannel;
+class QTimer;
+
+// A software tuner that needs no hardware. It covers 76.0 to 108.0 MHz and
+// holds a table of stations with signal levels; a search moves a few channels
+// at every status poll and stops at the next station or at the edge of the
+// range. Its state at start comes from simulated-tuner.cfg (see
+// SimulatedTunerConfig); tests change it through the calls below, other
+// processes through the channel "VESK/Simulator/Tuner" with the messages
+// "headset(int)", "audioHeld(int)" and "failInit(int)".
+//
+// It plays through the computer's sound output: each station a tone pattern
+// of its own, quiet hiss between stations (StationSound), with its volume and
+// mute applied in software. Selecting an audio path starts the sound;
+// standby and close stop it.
+//
+// Stations with a name send it by RDS while the tuner plays on them (and
+// not while it searches), a group every RdsGroupMs as a real station does,
+// through the same decoder as a real receiver's blocks.
+class SimulatedTuner : public TunerBackend
+{
+public:
+    static constexpr int LowestKHz = 76000;
+    static constexpr int HighestKHz = 108000;
+    static constexpr int HeadsetPath = 0;
+    static constexpr int LoudspeakerPath = 21;
+    static constexpr int NoPath = -1;
+    static constexpr int AudioHeld = -11;
+    static constexpr int InitFailed = -2;
+    static constexpr int RdsGroupMs = 88;
+
+    static SimulatedTuner& instance();
+
+    void setSpace(int spacingKHz) override;
+    int getAudioPath() override;
+    int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
+    void preset(int freq, int muted) override;
+    void mute(int mute) override;
+    void setVolume(int level) override;
+    int setAudioPath(int path) override;
+    void standby() override;
+    void close() override;
+    void initSearch(int startFreq, int direction, int constant) override;
+    int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) override;
+    int levelADC() override;
+
+    // Testing interface. A change of the headset state announces
+    // "AudioPathUpdateMsg" on "/app/phone/sys/audio/path".
+    void setHeadsetPresent(bool present);
+    void setAudioHeld(bool held);
+    void failNextInits(int count);
+    void failNextAudioPathSwitches(int count);
+    // (kHz, level) pairs; a level above 0 is a station.
+    void setStations(const QList<QPair<int, int>>& kHzAndLevel);
+    QList<QPair<int, int>> stations() const;
+    // What the station at `kHz` sends by RDS; an empty name sends nothing.
+    void setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt = QByteArray());
+    // RDS blocks go out right now.
+    bool sendingRds() const;
+
+    // Every driver call as "name(arg,arg)", integer arguments in decimal.
+    QStringList calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
+
+    // Back to the state at start: the configuration file read again, tuner
+    // closed, no search, no calls recorded.
+    void reset();
+
+    bool headsetPresent() const { return m_headset; }
+    bool audioHeld() const { return m_audioHeld; }
+    bool isOpen() const { return m_open; }
+    bool isStandby() const { return m_standby; }
+    int frequency() const { return m_frequency; }
+    int volume() const { return m_volume; }
+    bool isMuted() const { return m_muted; }
+    // NoPath until radio_set_audio_path selects one after radio_init.
+    int selectedAudioPath() const { return m_selectedPath; }
+    int spacing() const { return m_spacing; }
+    bool isSearching() const { return m_searching; }
+    // The signal level at `kHz`: the station's level there, 0 elsewhere.
+    int levelAt(int kHz) const { return m_stations.value(kHz, 0); }
+    // The sound output, made when the tuner first plays; null before.
+    const AudioOutput* soundOutput() const { return m_output.get(); }
+
+private:
+    SimulatedTuner();
+    ~SimulatedTuner() override;
+    void record(const char* name, std::initializer_list<int> args = {});
+    void ensureControlChannel();
+    void onControlMessage(const QByteArray& message, const QByteArray& data);
+    bool playing() const { return m_open && !m_standby; }
+    // The first station with a level above 0 in [lo, hi], from the low
+    // end when `fromLow`, else from the high end; 0 when there is none.
+    int stationIn(int lo, int hi, bool fromLow) const;
+    AudioOutput& output();
+    // The sound follows the tuned frequency, the volume and the mute.
+    void updateSound();
+    void stopSound();
+    // RDS goes out while the tuner plays on a station that has a name.
+    void updateRds();
+    void sendRdsGroup();
+
+    QMap<int, int> m_stations; // kHz -> level
+    QStringList m_calls;
+    QPointer<QCopChannel> m_control;
+
+    bool m_headset = true;
+    bool m_audioHeld = false;
+    int m_initFailures = 0;
+    int m_audioPathFailures = 0;
+
+    bool m_open = false;
+    bool m_standby = false;
+    int m_frequency = 87500;
+    int m_volume = 0;
+    bool m_muted = false;
+    int m_selectedPath = NoPath;
+    int m_spacing = 100;
+
+    bool m_searching = false;
+    bool m_searchUp = true;
+    int m_searchNext = 0; // the first frequency not yet looked at
+
+    QMap<int, SimulatedRds> m_rds;
+    QPointer<QTimer> m_rdsTimer;
+    QList<RdsBlock> m_rdsCycle; // what the station tuned sends
+    int m_rdsKHz = 0;           // the station m_rdsCycle belongs to, 0 for none
+    int m_rdsNext = 0;          // the next block of the cycle
+
+    StationSound m_sound;
+    std::unique_ptr<AudioOutput> m_output; // after m_sound: it plays it
+};

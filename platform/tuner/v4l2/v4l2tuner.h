@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/audio/receiversound.h"
+#include "platform/tuner/tunerbackend.h"
+#include "platform/tuner/v4l2/v4l2device.h"
+#include "platform/tuner/v4l2/v4l2seek.h"
+
+#include <QObject>
+#include <QString>
+
+class HeadphoneJack;
+class QFileSystemWatcher;
+class QSocketNotifier;
+
+// An FM receiver through the kernel's V4L2 radio interface (/dev/radioN):
+// a phone's own tuner chip or a USB FM stick. Searches run on a thread of
+// their own (V4l2Seek); RDS blocks are read without blocking whenever the
+// device has some. The audio path follows the machine's headphone jack
+// where it has one and is always there elsewhere; a device that vanishes
+// counts as a pulled headset until it comes back.
+//
+// A USB receiver hands its sound to the computer through a capture device
+// of the same USB device: while the radio plays, that is recorded and played
+// on the sound output, with the volume and mute applied in software where
+// the receiver has no such control.
+class V4l2Tuner : public TunerBackend
+{
+public:
+    static constexpr int HeadsetPath = 0;
+    static constexpr int LoudspeakerPath = 21;
+    static constexpr int NoPath = -1;
+    static constexpr int AudioHeld = -11;
+    static constexpr int InitFailed = -2;
+
+    explicit V4l2Tuner(const QString& devicePath);
+    ~V4l2Tuner() override;
+
+    void setSpace(int spacingKHz) override;
+    int getAudioPath() override;
+    int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
+    void preset(int freq, int muted) override;
+    void mute(int mute) override;
+    void setVolume(int level) override;
+    int setAudioPath(int path) override;
+    void standby() override;
+    void close() override;
+    void initSearch(int startFreq, int direction, int constant) override;
+    int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) override;
+    int levelADC() override;
+    bool hasVolumeControl() const override { return m_volumeControl.present; }
+    bool hasMuteControl() const override { return m_muteControl.present; }
+
+    QString devicePath() const { return m_path; }
+    int frequency() const { return m_frequency; }
+    int volume() const { return m_volume; }
+    bool isMuted() const { return m_muted; }
+    bool deviceGone() const { return m_gone; }
+    bool hardwareSeekMoves() const { return m_seek.hardwareSeekMoves(); }
+    // The receiver's sound where it reaches the computer as samples.
+    const ReceiverSound& sound() const { return m_sound; }
+
+private:
+    enum class Open
+    {
+        Ok,
+        Busy,
+        Failed
+    };
+    Open ensureOpen();
+    bool playing() const { return m_open && !m_standby && !m_gone; }
+    void tune(int kHz);
+    void applyMute();
+    void startRds();
+    void stopRds();
+    void onRdsReadable();
+    void onSeekFinished();
+    // The device failed with ENODEV: treated as a pulled headset.
+    void checkGone(const V4l2Device& device);
+    void markGone();
+    void onDevicesChanged();
+    void announcePathChange();
+    // The sound output follows the volume and mute; it plays while a path is
+    // selected and the radio is on.
+    void updateSound();
+
+    QString m_path;
+    V4l2Device m_device;
+    V4l2Seek m_seek;
+    QObject m_context; // receives calls queued from the search thread
+    HeadphoneJack* m_jack = nullptr;
+    QSocketNotifier* m_rdsNotifier = nullptr;
+    QFileSystemWatcher* m_devWatch = nullptr;
+
+    V4l2Device::Control m_muteControl;
+    V4l2Device::Control m_volumeControl;
+    ReceiverSound m_sound;
+
+    bool m_open = false;
+    bool m_standby = false;
+    bool m_gone = false;
+    bool m_searching = false; // a search was started and not yet reported
+    bool m_retuneAfterSeek = false;
+    int m_spacing = 100;
+    int m_frequency = 87500;
+    int m_volume = 0;
+    bool m_muted = false;
+    int m_selectedPath = NoPath;
+};

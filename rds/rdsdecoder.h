@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rds/rdsblock.h"
+#include "rds/rdsstation.h"
+#include "rds/rdstext.h"
+
+#include <QObject>
+
+// Decodes RDS blocks into the station record: PI, the programme service
+// name, RadioText, programme type and clock time. Blocks arrive in order
+// A, B, C (or C'), D; a block whose offset does not follow the one before
+// starts a new group, and blocks marked uncorrectable are left out. Nothing
+// here knows where the blocks come from.
+class RdsDecoder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RdsDecoder(QObject* parent = nullptr);
+
+    void pushBlock(const RdsBlock& block);
+    // Forgets everything: the tuner moved to another frequency.
+    void reset();
+
+    const RdsStation& station() const { return m_station; }
+
+signals:
+    // The station record changed.
+    void changed();
+
+private:
+    void endGroup();
+    void decodeGroup();
+    void takePi(quint16 pi);
+    void takePty(int pty);
+    void takeRadioText(quint16 b, bool versionB);
+    void takeClock(quint16 b, quint16 c, quint16 d);
+    void clearStation();
+
+    // The group being assembled: A, B, C or C', D.
+    quint16 m_data[4] = {};
+    bool m_have[4] = {};
+    bool m_cPrime = false;
+    int m_lastSlot = -1;
+
+    RdsStation m_station;
+    // A value counts once it has arrived twice in a row.
+    int m_piCandidate = -1;
+    int m_ptyCandidate = -1;
+    RdsText m_ps;
+    RdsText m_rt;
+    int m_rtFlag = -1; // the text A/B flag of the RadioText being collected
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "rds/rdsblock.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The RDS groups a station sends over and over, as blocks A, B, C, D: its
+// name (PS) in four groups 0A and its RadioText in groups 2A, two of them
+// after every round of the name until the text has gone out whole (a text
+// shorter than 64 characters ends with a carriage return). Characters are
+// bytes of the RDS character table, which matches ASCII for the printable
+// ones.
+class RdsStationGroups
+{
+public:
+    RdsStationGroups(quint16 pi, const QByteArray& ps, const QByteArray& rt = QByteArray(), int pty = 0);
+
+    // One whole cycle: every segment of the name and of the text.
+    const QList<RdsBlock>& cycle() const { return m_blocks; }
+
+private:
+    void group(quint16 b, quint16 c, quint16 d);
+
+    quint16 m_pi;
+    QList<RdsBlock> m_blocks;
+};

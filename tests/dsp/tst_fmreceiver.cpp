@@ -1,0 +1,325 @@
+#include "dsp/fmreceiver.h"
+#include "dsp/rdsblocksync.h"
+
+#include "iqgenerator.h"
+#include "rdsencoder.h"
+#include "tests/common/rdsgroups.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Rate = 480000;
+constexpr int AudioRate = 48000;
+
+struct Reception
+{
+    std::vector<float> audio; // interleaved left, right
+    QVector<RdsRawBlock> blocks;
+    QVector<bool> stereo; // after each chunk
+};
+
+Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50)
+{
+    const std::vector<std::complex<float>> iq = generateIq(recording);
+    Reception r;
+    FmReceiver receiver(recording.rate);
+    receiver.setOffset(offsetHz);
+    receiver.setDeemphasis(deemphasisUs);
+    receiver.setAudioSink([&r](const float* audio, int frames, int rate) {
+        QCOMPARE(rate, AudioRate);
+        r.audio.insert(r.audio.end(), audio, audio + 2 * frames);
+    });
+    receiver.setBlockSink([&r](const RdsRawBlock& b) { r.blocks.append(b); });
+    constexpr int Chunk = 8192;
+    for (size_t pos = 0; pos < iq.size(); pos += Chunk) {
+        receiver.process(iq.data() + pos, int(std::min<size_t>(Chunk, iq.size() - pos)));
+        r.stereo.append(receiver.stereo());
+    }
+    return r;
+}
+
+// Amplitude of the `hz` component of one channel over the last `seconds`.
+double toneAmplitude(const std::vector<float>& audio, int channel, double hz, double seconds = 0.5)
+{
+    const size_t frames = audio.size() / 2;
+    const size_t count = size_t(seconds * AudioRate);
+    const size_t first = frames - count;
+    double re = 0, im = 0;
+    for (size_t n = 0; n < count; ++n) {
+        const double phase = 2 * M_PI * hz * double(n) / AudioRate;
+        re += audio[2 * (first + n) + size_t(channel)] * std::cos(phase);
+        im += audio[2 * (first + n) + size_t(channel)] * std::sin(phase);
+    }
+    return 2 * std::hypot(re, im) / double(count);
+}
+
+double dB(double ratio)
+{
+    return 20 * std::log10(ratio);
+}
+
+Recording oneStation(const StationParams& station, double seconds, double offset = 100000)
+{
+    Recording rec;
+    rec.rate = Rate;
+    rec.seconds = seconds;
+    StationParams s = station;
+    s.offsetHz = offset;
+    rec.stations.push_back(s);
+    return rec;
+}
+
+} // namespace
+
+class TestFmReceiver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stereoChannels_data();
+    void stereoChannels();
+    void monoWithoutPilot();
+    void deemphasis_data();
+    void deemphasis();
+    void rdsAtModerateCarrierToNoise();
+    void nothingFromNoise();
+    void burstCorrection_data();
+    void burstCorrection();
+    void syncAfterSlip();
+};
+
+void TestFmReceiver::stereoChannels_data()
+{
+    QTest::addColumn<bool>("toneLeft");
+    QTest::addColumn<double>("toneHz");
+    QTest::addColumn<double>("rate");
+    QTest::newRow("left 1 kHz") << true << 1000.0 << Rate;
+    QTest::newRow("right 1 kHz") << false << 1000.0 << Rate;
+    QTest::newRow("left 5 kHz") << true << 5000.0 << Rate;
+    // Two decimation stages, and a rate that needs the resampler.
+    QTest::newRow("left 1 kHz at 1.44 MS/s") << true << 1000.0 << 1440000.0;
+    QTest::newRow("right 1 kHz at 500 kS/s") << false << 1000.0 << 500000.0;
+}
+
+// A tone in one channel comes out of that channel at its level, and the
+// other channel stays at least 30 dB below it.
+void TestFmReceiver::stereoChannels()
+{
+    QFETCH(bool, toneLeft);
+    QFETCH(double, toneHz);
+    QFETCH(double, rate);
+    StationParams s;
+    s.cnDb = 45;
+    s.leftHz = toneLeft ? toneHz : 0;
+    s.rightHz = toneLeft ? 0 : toneHz;
+    s.leftAmp = s.rightAmp = 0.5;
+    Recording rec = oneStation(s, 1.5);
+    rec.rate = rate;
+    const Reception r = receive(rec, 100000);
+    QVERIFY(r.stereo.last());
+    const int wanted = toneLeft ? 0 : 1;
+    const double level = toneAmplitude(r.audio, wanted, toneHz);
+    const double leak = toneAmplitude(r.audio, 1 - wanted, toneHz);
+    const double expected = 0.5 * FmStation::AudioShare;
+    QVERIFY2(std::fabs(dB(level / expected)) < 1.0,
+             qPrintable(QString("level %1, expected %2").arg(level).arg(expected)));
+    QVERIFY2(dB(level / leak) > 30, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
+    // Nothing at a neighbouring frequency: the tone is where it was sent.
+    QVERIFY(toneAmplitude(r.audio, wanted, toneHz * 1.1) < level / 100);
+}
+
+// Without a pilot the receiver stays mono and both channels carry the sum;
+// with the pilot it locks once, does not flap, and the pilot is not heard.
+void TestFmReceiver::monoWithoutPilot()
+{
+    StationParams s;
+    s.cnDb = 40;
+    s.leftHz = 1000;
+    s.pilot = false;
+    const Reception mono = receive(oneStation(s, 1.0, -100000), -100000);
+    QVERIFY(!mono.stereo.contains(true));
+    const double left = toneAmplitude(mono.audio, 0, 1000);
+    const double right = toneAmplitude(mono.audio, 1, 1000);
+    QVERIFY(std::fabs(dB(left / right)) < 0.2);
+    QVERIFY(std::fabs(dB(left / (0.25 * FmStation::AudioShare))) < 1.0);
+
+    s.pilot = true;
+    s.cnDb = 20;
+    const Reception stereo = receive(oneStation(s, 1.5, -100000), -100000);
+    const int locked = stereo.stereo.indexOf(true);
+    QVERIFY(locked > 0);
+    QVERIFY2(!stereo.stereo.mid(locked).contains(false), "stereo flapped back to mono");
+    // The pilot (9 % of full deviation) stays out of the audio.
+    for (int channel : {0, 1}) {
+        const double pilot = toneAmplitude(stereo.audio, channel, 19000);
+        QVERIFY2(pilot < 5e-5, qPrintable(QString("pilot %1 in channel %2").arg(pilot).arg(channel)));
+    }
+}
+
+void TestFmReceiver::deemphasis_data()
+{
+    QTest::addColumn<int>("sentUs");
+    QTest::addColumn<int>("receivedUs");
+    QTest::addColumn<double>("gainDb");
+    // A 10 kHz tone: pre-emphasis and de-emphasis of the same time constant
+    // cancel; 75 us sent and 50 us undone leaves it louder, and the reverse quieter.
+    const double w = 2 * M_PI * 10000;
+    const double g75 = std::hypot(1.0, w * 75e-6), g50 = std::hypot(1.0, w * 50e-6);
+    QTest::newRow("50/50") << 50 << 50 << 0.0;
+    QTest::newRow("75/75") << 75 << 75 << 0.0;
+    QTest::newRow("75 sent, 50 undone") << 75 << 50 << dB(g75 / g50);
+    QTest::newRow("50 sent, 75 undone") << 50 << 75 << dB(g50 / g75);
+}
+
+void TestFmReceiver::deemphasis()
+{
+    QFETCH(int, sentUs);
+    QFETCH(int, receivedUs);
+    QFETCH(double, gainDb);
+    StationParams s;
+    s.cnDb = 45;
+    s.pilot = false;
+    s.rds = false;
+    s.leftHz = s.rightHz = 10000;
+    s.leftAmp = s.rightAmp = 0.1;
+    s.preemphasisUs = sentUs;
+    const Reception r = receive(oneStation(s, 0.8, 0), 0, receivedUs);
+    const double level = toneAmplitude(r.audio, 0, 10000, 0.3);
+    const double measured = dB(level / (0.1 * FmStation::AudioShare));
+    QVERIFY2(std::fabs(measured - gainDb) < 0.7,
+             qPrintable(QString("gain %1 dB, expected %2 dB").arg(measured).arg(gainDb)));
+}
+
+// At 20 dB C/N in the presence of a second station the name, the text and
+// the PI come through whole.
+void TestFmReceiver::rdsAtModerateCarrierToNoise()
+{
+    StationParams s;
+    s.cnDb = 20;
+    s.pi = 0x5A31;
+    s.ps = "RADIO 7";
+    s.rt = "Tuned by software";
+    Recording rec = oneStation(s, 3.0, -120000);
+    StationParams other;
+    other.cnDb = 30;
+    other.offsetHz = 120000;
+    other.pi = 0x1111;
+    other.ps = "OTHER";
+    rec.stations.push_back(other);
+    const Reception r = receive(rec, -120000);
+    RdsGroups groups;
+    for (const RdsRawBlock& b : r.blocks)
+        groups.push(b);
+    QVERIFY2(groups.groups >= 15, qPrintable(QString("%1 groups").arg(groups.groups)));
+    QVERIFY(!groups.pis.isEmpty());
+    QVERIFY(std::all_of(groups.pis.cbegin(), groups.pis.cend(), [](quint16 pi) { return pi == 0x5A31; }));
+    QCOMPARE(groups.ps, QString("RADIO 7 "));
+    QCOMPARE(groups.rt.left(18), QString("Tuned by software\r"));
+}
+
+// Noise alone gives no usable block.
+void TestFmReceiver::nothingFromNoise()
+{
+    Recording rec;
+    rec.rate = Rate;
+    rec.seconds = 3.0;
+    const Reception r = receive(rec, 0);
+    int usable = 0;
+    for (const RdsRawBlock& b : r.blocks)
+        usable += b.uncorrectable ? 0 : 1;
+    QCOMPARE(usable, 0);
+    // and the hiss stays well below full scale
+    float peak = 0;
+    for (float v : r.audio)
+        peak = std::max(peak, std::fabs(v));
+    QVERIFY2(peak < 0.9f, qPrintable(QString("peak %1").arg(peak)));
+}
+
+void TestFmReceiver::burstCorrection_data()
+{
+    QTest::addColumn<quint32>("errors");
+    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("clean") << 0u << false << true;
+    QTest::newRow("one bit in the checkword") << 0x1u << true << true;
+    QTest::newRow("one bit in the data") << (0x1u << 17) << true << true;
+    QTest::newRow("two adjacent bits, first data bits") << (0x3u << 24) << true << true;
+    QTest::newRow("two bits one apart") << (0x5u << 12) << false << false;
+    QTest::newRow("burst of five") << (0x1Fu << 3) << false << false;
+}
+
+// Blocks in sync are corrected when one bit or two adjacent bits are wrong,
+// what one wrong symbol makes after differential decoding; longer bursts are
+// refused rather than guessed.
+void TestFmReceiver::burstCorrection()
+{
+    QFETCH(quint32, errors);
+    QFETCH(bool, corrected);
+    QFETCH(bool, usable);
+    RdsEncoder encoder(0xC0DE, "BURSTS", "x");
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    const auto& words = encoder.cycle();
+    // Two clean groups for sync, then the damaged block B of the third.
+    int sent = 0;
+    for (int g = 0; g < 3; ++g) {
+        for (int k = 0; k < 4; ++k, ++sent) {
+            const int offset = k == 3 ? 4 : k;
+            const quint16 data = words[size_t(4 * g + k)];
+            quint32 block = quint32(data) << 10 | RdsEncoder::checkword(data, offset);
+            if (g == 2 && k == 1)
+                block ^= errors;
+            for (int bit = 25; bit >= 0; --bit)
+                sync.pushBit(int(block >> bit) & 1);
+        }
+    }
+    QCOMPARE(out.size(), sent);
+    const RdsRawBlock b = out[9];
+    QCOMPARE(int(b.offset), 1);
+    QCOMPARE(b.corrected, corrected);
+    QCOMPARE(b.uncorrectable, !usable);
+    if (usable)
+        QCOMPARE(b.data, words[9]);
+    QCOMPARE(out.last().data, words[11]);
+}
+
+// Two errors far apart cannot be corrected; after a lost or a doubled bit
+// the sync follows the blocks, and no block is ever taken wrongly.
+void TestFmReceiver::syncAfterSlip()
+{
+    RdsEncoder encoder(0xBEEF, "SLIP", "y");
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    QVector<int> bits;
+    for (int i = 0; i < 26 * 4 * 40; ++i)
+        bits.append(encoder.nextBit());
+    bits[26 * 9 + 2] ^= 1;
+    bits[26 * 9 + 20] ^= 1;
+    bits.remove(26 * 20 + 5);
+    bits.insert(26 * 30 + 7, 1);
+    for (int b : bits)
+        sync.pushBit(b);
+    QVERIFY(out.size() > 9);
+    QVERIFY(out[9].uncorrectable);
+    QCOMPARE(int(out[9].offset), 1);
+    // The slips cost the block they fall into and no more.
+    QVERIFY(sync.synced());
+    int failures = 0;
+    for (const RdsRawBlock& b : out)
+        failures += b.uncorrectable ? 1 : 0;
+    QCOMPARE(failures, 3);
+    QCOMPARE(out.size(), 4 * 40);
+    QCOMPARE(out.last().data, quint16(encoder.cycle()[size_t((4 * 40 - 1) % encoder.cycle().size())]));
+    int wrongButAccepted = 0;
+    for (const RdsRawBlock& b : out) {
+        if (!b.uncorrectable && b.offset == 0 && b.data != 0xBEEF)
+            ++wrongButAccepted;
+    }
+    QCOMPARE(wrongButAccepted, 0);
+}
+
+QTEST_GUILESS_MAIN(TestFmReceiver)
+#include "tst_fmreceiver.moc"

@@ -1,0 +1,223 @@
+// The sound output and the receiver's capture loop on a real sound server of
+// the test's own: written samples at their rates, the bounded buffer, and a
+// capture source played with the software volume.
+#include "platform/audio/audiooutput.h"
+#include "platform/audio/captureloop.h"
+#include "tests/common/testsupport.h"
+#include "tests/platform/audio/soundserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double SilenceDb = -70.0;
+constexpr double ToneAmplitude = 0.5;
+const double ToneDb = 20.0 * std::log10(ToneAmplitude / std::sqrt(2.0)); // about -9 dB
+
+// Writes a stereo tone into an output as fast as it plays, from a timer,
+// keeping a little ahead of it.
+class ToneFeeder
+{
+public:
+    // Ahead of the output by most of its buffer, so a late timer on a busy
+    // machine does not run it dry.
+    static constexpr int LeadMs = 120;
+
+    ToneFeeder(AudioOutput& output, double hz, int rate, bool asInt16)
+        : m_output(output), m_hz(hz), m_rate(rate), m_int16(asInt16)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { feed(); });
+        m_clock.start();
+        m_timer.start(10);
+    }
+
+private:
+    void feed()
+    {
+        const qint64 due = (m_clock.elapsed() + LeadMs) * m_rate / 1000;
+        const int frames = int(due - m_written);
+        if (frames <= 0)
+            return;
+        std::vector<float> f(std::size_t(frames) * 2);
+        std::vector<qint16> s(f.size());
+        for (int i = 0; i < frames; ++i) {
+            const double x = ToneAmplitude * std::sin(2.0 * M_PI * m_hz * double(m_written + i) / m_rate);
+            f[2 * i] = f[2 * i + 1] = float(x);
+            s[2 * i] = s[2 * i + 1] = qint16(std::lround(x * 32767.0));
+        }
+        if (m_int16)
+            m_output.write(s.data(), frames, m_rate);
+        else
+            m_output.write(f.data(), frames, m_rate);
+        m_written += frames;
+    }
+
+    AudioOutput& m_output;
+    double m_hz;
+    int m_rate;
+    bool m_int16;
+    qint64 m_written = 0;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestAudioOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void writtenSamplesPlayAtTheirRate_data();
+    void writtenSamplesPlayAtTheirRate();
+    void aFullBufferDropsAndARunDryIsCounted();
+    void captureLoopPlaysTheSourceWithTheVolume();
+    void captureLoopFindsTheCardsSourceWhenItComes();
+
+private:
+    std::unique_ptr<SoundServer> server;
+    std::unique_ptr<SinkRecorder> headphones;
+};
+
+void TestAudioOutput::initTestCase()
+{
+    if (!SoundServer::available())
+        QSKIP("pulseaudio is not installed (a PipeWire desktop): no sound server for the sound tests");
+    server = std::make_unique<SoundServer>(
+        QStringList{QStringLiteral("speaker"), QStringLiteral("headphones"), QStringLiteral("stick")});
+    QVERIFY(server->start());
+    headphones = std::make_unique<SinkRecorder>(QStringLiteral("headphones"));
+    QVERIFY(headphones->start());
+}
+
+void TestAudioOutput::cleanupTestCase()
+{
+    headphones.reset();
+    server.reset();
+}
+
+void TestAudioOutput::writtenSamplesPlayAtTheirRate_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("int16");
+    QTest::addColumn<double>("hz");
+    QTest::newRow("float, 48 kHz") << 48000 << false << 1000.0;
+    QTest::newRow("int16, 44.1 kHz") << 44100 << true << 700.0;
+    QTest::newRow("float, 32 kHz") << 32000 << false << 1500.0;
+}
+
+void TestAudioOutput::writtenSamplesPlayAtTheirRate()
+{
+    QFETCH(int, rate);
+    QFETCH(bool, int16);
+    QFETCH(double, hz);
+    AudioOutput output;
+    output.setPath(AudioPath::Headset);
+    output.start();
+    QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
+    ToneFeeder feeder(output, hz, rate, int16);
+    const QVector<float> heard = headphones->record(0.5);
+    QVERIFY2(std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0,
+             qPrintable(QString::number(sound::typicalLevelDb(heard))));
+    // At the rate it was written: the tone keeps its pitch.
+    QVERIFY2(sound::typicalToneShare(heard, {hz}) > 0.7,
+             qPrintable(QString::number(sound::typicalToneShare(heard, {hz}))));
+}
+
+void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
+{
+    AudioOutput output;
+    // Stopped, or without a device, it takes nothing.
+    std::vector<float> samples(2 * 48000 * 2, 0.25f);
+    QCOMPARE(output.write(samples.data(), 48000, 48000), 0);
+
+    output.start();
+    QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
+    // Two seconds at once: the buffer holds its 150 ms, the rest is dropped.
+    const int queued = output.write(samples.data(), 2 * 48000, 48000);
+    QVERIFY2(queued <= 48000 * AudioOutput::BufferMilliseconds / 1000 && queued > 0,
+             qPrintable(QString::number(queued)));
+    QCOMPARE(output.droppedFrames(), quint64(2 * 48000 - queued));
+    // Nothing more comes: it plays what it holds, runs dry once and plays
+    // silence.
+    QVERIFY(testsupport::waitFor([&] { return output.underruns() == 1; }, 5000));
+    QVERIFY(sound::levelDb(headphones->record(0.2)) < SilenceDb);
+    QCOMPARE(output.underruns(), quint64(1));
+}
+
+void TestAudioOutput::captureLoopPlaysTheSourceWithTheVolume()
+{
+    // The stick's capture device: a null sink's monitor, fed with a tone.
+    TonePlayer feed(QStringLiteral("stick"), 600.0, ToneAmplitude);
+    QVERIFY(feed.start());
+    SinkRecorder stick(QStringLiteral("stick"));
+    QVERIFY(stick.start());
+
+    AudioOutput output;
+    output.setPath(AudioPath::Headset);
+    output.start();
+    CaptureLoop loop(output);
+    loop.startSource("stick.monitor");
+    QVERIFY(testsupport::waitFor([&] { return loop.isCapturing() && output.isPlaying(); }, 15000));
+    QCOMPARE(loop.sourceName(), QByteArray("stick.monitor"));
+
+    const QVector<float> full = headphones->record(0.5);
+    const double fullDb = sound::typicalLevelDb(full);
+    QVERIFY2(std::abs(fullDb - ToneDb) < 2.0, qPrintable(QString::number(fullDb)));
+    QVERIFY(sound::typicalToneShare(full, {600.0}) > 0.7);
+
+    output.setVolume(3);
+    const double lower = sound::typicalLevelDb(headphones->record(0.5));
+    QVERIFY2(std::abs(fullDb - lower - 16.0) < 2.0, qPrintable(QString::number(fullDb - lower)));
+
+    output.setMuted(true);
+    QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
+    output.setMuted(false);
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -30.0);
+
+    loop.stop();
+    QVERIFY(!loop.isStarted());
+    QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
+}
+
+void TestAudioOutput::captureLoopFindsTheCardsSourceWhenItComes()
+{
+    // Sources standing in for two sound cards, as the server shows them:
+    // with the ALSA card number among their properties.
+    QVERIFY(addCardSource(QStringLiteral("headset_mic"), QStringLiteral("stick.monitor"), 5));
+    QVERIFY(addCardSource(QStringLiteral("fm_stick"), QStringLiteral("stick.monitor"), 6));
+
+    AudioOutput output;
+    output.start();
+    CaptureLoop loop(output);
+    loop.startAlsaCard(6);
+    QVERIFY(testsupport::waitFor([&] { return loop.isCapturing(); }, 15000));
+    QCOMPARE(loop.sourceName(), QByteArray("fm_stick"));
+
+    // A card the server does not have (yet): nothing is recorded, no other
+    // source stands in; when it comes, it is recorded.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the sound device is not there")));
+    loop.startAlsaCard(7);
+    QTest::qWait(500);
+    QVERIFY(loop.isStarted());
+    QVERIFY(!loop.isCapturing());
+    QVERIFY(addCardSource(QStringLiteral("fm_stick_2"), QStringLiteral("stick.monitor"), 7));
+    QVERIFY(testsupport::waitFor([&] { return loop.isCapturing(); }, 15000));
+    QCOMPARE(loop.sourceName(), QByteArray("fm_stick_2"));
+    loop.stop();
+    QVERIFY(!loop.isCapturing());
+}
+
+QTEST_MAIN(TestAudioOutput)
+#include "tst_audiooutput.moc"

@@ -1,0 +1,166 @@
+// A receiver's sound on a real sound server of the test's own: the capture
+// device of a USB receiver (a source carrying its ALSA card number, fed with
+// a tone) played on the path's output, with the volume and mute applied in
+// software only where the receiver has no control of its own, and stopped
+// as standby, closing or a pulled stick stop it.
+#include "platform/audio/audiooutput.h"
+#include "platform/audio/captureloop.h"
+#include "platform/audio/receiversound.h"
+#include "tests/common/testsupport.h"
+#include "tests/platform/audio/soundserver.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double SilenceDb = -70.0;
+constexpr double ToneAmplitude = 0.5;
+constexpr double ToneHz = 700.0;
+constexpr int StickCard = 3;
+const double ToneDb = 20.0 * std::log10(ToneAmplitude / std::sqrt(2.0));
+
+} // namespace
+
+class TestReceiverSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void softwareLevelsWhereTheReceiverLacksControls_data();
+    void softwareLevelsWhereTheReceiverLacksControls();
+    void playsOnThePathUntilStopped();
+
+private:
+    // The loop records and the output plays, and sound arrives on `sink`.
+    bool waitUntilHeard(ReceiverSound& sound, SinkRecorder& sink);
+
+    std::unique_ptr<SoundServer> server;
+    std::unique_ptr<TonePlayer> stick;
+    std::unique_ptr<SinkRecorder> headphones;
+    std::unique_ptr<SinkRecorder> speaker;
+};
+
+void TestReceiverSound::initTestCase()
+{
+    if (!SoundServer::available())
+        QSKIP("pulseaudio is not installed (a PipeWire desktop): no sound server for the sound tests");
+    server = std::make_unique<SoundServer>(
+        QStringList{QStringLiteral("speaker"), QStringLiteral("headphones"), QStringLiteral("stick")});
+    QVERIFY(server->start());
+    stick = std::make_unique<TonePlayer>(QStringLiteral("stick"), ToneHz, ToneAmplitude);
+    QVERIFY(stick->start());
+    QVERIFY(addCardSource(QStringLiteral("fm_stick"), QStringLiteral("stick.monitor"), StickCard));
+    headphones = std::make_unique<SinkRecorder>(QStringLiteral("headphones"));
+    QVERIFY(headphones->start());
+    speaker = std::make_unique<SinkRecorder>(QStringLiteral("speaker"));
+    QVERIFY(speaker->start());
+}
+
+void TestReceiverSound::cleanupTestCase()
+{
+    speaker.reset();
+    headphones.reset();
+    stick.reset();
+    server.reset();
+}
+
+bool TestReceiverSound::waitUntilHeard(ReceiverSound& sound, SinkRecorder& sink)
+{
+    if (!testsupport::waitFor(
+            [&] {
+                return sound.output() && sound.output()->isPlaying() && sound.captureLoop() &&
+                       sound.captureLoop()->isCapturing();
+            },
+            15000))
+        return false;
+    // The stand-in source (a remapped monitor) may take a moment to run at
+    // the latency the loop asks for; until then its sound comes late.
+    return testsupport::waitFor([&] { return sound::levelDb(sink.record(0.1, 0)) > SilenceDb; }, 15000);
+}
+
+void TestReceiverSound::softwareLevelsWhereTheReceiverLacksControls_data()
+{
+    QTest::addColumn<bool>("hardwareVolume");
+    QTest::addColumn<bool>("hardwareMute");
+    QTest::newRow("no controls") << false << false;
+    QTest::newRow("volume control") << true << false;
+    QTest::newRow("mute control") << false << true;
+    QTest::newRow("both controls") << true << true;
+}
+
+void TestReceiverSound::softwareLevelsWhereTheReceiverLacksControls()
+{
+    QFETCH(bool, hardwareVolume);
+    QFETCH(bool, hardwareMute);
+    ReceiverSound sound;
+    sound.setHardwareControls(hardwareVolume, hardwareMute);
+    sound.setCaptureCard(StickCard);
+    sound.setVolume(7);
+    sound.play(AudioPath::Headset);
+    QVERIFY(waitUntilHeard(sound, *headphones));
+    QCOMPARE(sound.captureLoop()->sourceName(), QByteArray("fm_stick"));
+
+    const double fullDb = sound::typicalLevelDb(headphones->record(0.5));
+    QVERIFY2(std::abs(fullDb - ToneDb) < 2.0, qPrintable(QString::number(fullDb)));
+
+    // Three steps down: 12 dB quieter in software, or left to the receiver.
+    sound.setVolume(4);
+    const double lowerDb = sound::typicalLevelDb(headphones->record(0.5));
+    const double expectedDrop = hardwareVolume ? 0.0 : 12.0;
+    QVERIFY2(std::abs(fullDb - lowerDb - expectedDrop) < 2.0, qPrintable(QString::number(fullDb - lowerDb)));
+
+    // Muted: silent in software, or left to the receiver (whose sound the
+    // stand-in keeps playing).
+    sound.setMuted(true);
+    const double mutedDb = sound::typicalLevelDb(headphones->record(0.4));
+    if (hardwareMute)
+        QVERIFY2(std::abs(mutedDb - lowerDb) < 2.0, qPrintable(QString::number(mutedDb)));
+    else
+        QVERIFY2(mutedDb < SilenceDb, qPrintable(QString::number(mutedDb)));
+    sound.setMuted(false);
+    QVERIFY(std::abs(sound::typicalLevelDb(headphones->record(0.4)) - lowerDb) < 2.0);
+    sound.stop();
+}
+
+void TestReceiverSound::playsOnThePathUntilStopped()
+{
+    ReceiverSound sound;
+    sound.setCaptureCard(StickCard);
+    sound.setVolume(7);
+    sound.play(AudioPath::Loudspeaker);
+    QVERIFY(waitUntilHeard(sound, *speaker));
+    const QVector<float> onSpeaker = speaker->record(0.5);
+    QVERIFY(sound::typicalLevelDb(onSpeaker) > ToneDb - 2.0);
+    QVERIFY(sound::typicalToneShare(onSpeaker, {ToneHz}) > 0.7);
+    QVERIFY(sound::levelDb(headphones->record(0.3, 0)) < SilenceDb);
+
+    // Standby (or a pulled stick, or closing): nothing plays, nothing records.
+    sound.stop();
+    QVERIFY(!sound.isPlaying());
+    QVERIFY(!sound.captureLoop()->isStarted());
+    QVERIFY(!sound.output()->isStarted());
+    QVERIFY(sound::levelDb(speaker->record(0.3)) < SilenceDb);
+
+    // Resumed on the headset path.
+    sound.play(AudioPath::Headset);
+    QVERIFY(waitUntilHeard(sound, *headphones));
+    QVERIFY(sound::typicalLevelDb(headphones->record(0.5)) > ToneDb - 2.0);
+    QVERIFY(sound::levelDb(speaker->record(0.3)) < SilenceDb);
+
+    // A receiver without a capture device of its own plays nothing.
+    sound.stop();
+    sound.setCaptureCard(-1);
+    sound.play(AudioPath::Headset);
+    QVERIFY(!sound.captureLoop()->isStarted());
+    QVERIFY(sound::levelDb(headphones->record(0.5)) < SilenceDb);
+    sound.stop();
+}
+
+QTEST_MAIN(TestReceiverSound)
+#include "tst_receiversound.moc"

@@ -1,0 +1,171 @@
+// Screenshots of the player screen in its main states, on a real X server,
+// saved as test artefacts: a named preset playing, seeking, scanning, muted
+// with the options menu open, the band submenu open, and the station's RDS
+// name and text over the picture.
+#include "platform/toolkit/lists/vxoptionsmenu.h"
+#include "platform/toolkit/widgets/vxlabel.h"
+#include "platform/toolkit/widgets/vxpanel.h"
+#include "platform/toolkit/widgets/vxscrollpanel.h"
+#include "platform/tuner/simulated/simulatedtuner.h"
+#include "radio/fmradio_ui_manager.h"
+#include "store/fmradio_datamanager.h"
+#include "tests/common/rdsblocks.h"
+#include "tests/common/testsupport.h"
+#include "tests/ui/player/playerfixture.h"
+#include "ui/player/fmradio_ui_mainframe.h"
+#include "ui/player/rdsview.h"
+#include "ui/player/tuningscale.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+
+using namespace playerfixture;
+using Frame = FMRADIO_UI_MainFrame;
+
+namespace {
+
+// The window with the menus open over it, as the user sees them.
+QImage screen(Frame* frame)
+{
+    QTest::qWait(100);
+    QPixmap shot = frame->grab();
+    QPainter p(&shot);
+    for (VxOptionsMenu* menu : {frame->optionsMenuWidget(), frame->bandMenuWidget()}) {
+        if (menu && menu->isVisible())
+            p.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - frame->mapToGlobal(QPoint(0, 0)), menu->grab());
+    }
+    p.end();
+    return shot.toImage();
+}
+
+void save(const QImage& image, const QString& name)
+{
+    const QString path = QDir(testsupport::artefactDir()).filePath(name + QStringLiteral(".png"));
+    QVERIFY2(image.save(path), qPrintable(path));
+}
+
+// Share of pixels in `area` that differ from the colour at its top left.
+double busyShare(const QImage& image, const QRect& area)
+{
+    const QRgb base = image.pixel(area.topLeft());
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differ += image.pixel(x, y) != base;
+    return double(differ) / (area.width() * area.height());
+}
+
+} // namespace
+
+class TestPlayerScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { resetAll(); }
+
+    void namedPreset();
+    void seeking();
+    void scanning();
+    void mutedWithOptions();
+    void bandSubmenu();
+    void rdsNameAndText();
+
+private:
+    Frame* frame = nullptr;
+};
+
+void TestPlayerScreens::init()
+{
+    resetAll();
+    SimulatedTuner::instance().setStations({{91300, 70}, {107900, 60}});
+    frame = startRadio();
+    QVERIFY(frame);
+    QVERIFY(addPreset(0, 0, 89100));
+    QVERIFY(addPreset(0, 2, 98800, QStringLiteral("Jazz Radio Lounge")));
+    QVERIFY(store()->selectPreset(2, 0));
+    frame->refreshDisplay(false, false);
+}
+
+void TestPlayerScreens::namedPreset()
+{
+    QCOMPARE(frame->stationText(), QStringLiteral("FM 1 Jazz Radio Lounge"));
+    const QImage shot = screen(frame);
+    save(shot, QStringLiteral("player-named-preset"));
+    // Both lines are drawn in the strip beside the five-way control.
+    const QRect strip = frame->controllerStrip()->geometry().translated(frame->contentArea()->pos());
+    QVERIFY(busyShare(shot, strip) > 0.2);
+}
+
+void TestPlayerScreens::seeking()
+{
+    QTest::keyPress(frame, Qt::Key_Right);
+    QVERIFY(testsupport::waitFor([] { return manager()->m_SearchState; }, 2000));
+    QCOMPARE(frame->stationText(), QStringLiteral("Seeking"));
+    save(screen(frame), QStringLiteral("player-seeking"));
+    QTest::keyRelease(frame, Qt::Key_Right);
+}
+
+void TestPlayerScreens::scanning()
+{
+    QVERIFY(openOptions(frame));
+    QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemScan));
+    QCOMPARE(frame->stationText(), QStringLiteral("Scanning"));
+    save(screen(frame), QStringLiteral("player-scanning"));
+}
+
+void TestPlayerScreens::mutedWithOptions()
+{
+    QTest::keyClick(frame, Qt::Key_Asterisk);
+    QVERIFY(store()->muted);
+    QVERIFY(openOptions(frame));
+    QCOMPARE(frame->optionsMenuWidget()->text(Frame::ItemMute), QStringLiteral("Unmute [*]"));
+    save(screen(frame), QStringLiteral("player-muted-options"));
+}
+
+void TestPlayerScreens::bandSubmenu()
+{
+    QVERIFY(openOptions(frame));
+    QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemBands));
+    QVERIFY(testsupport::waitFor([this] { return frame->bandMenuWidget()->isVisible(); }, 2000));
+    QVERIFY(frame->bandMenuWidget()->isItemChecked(0));
+    save(screen(frame), QStringLiteral("player-band-submenu"));
+}
+
+void TestPlayerScreens::rdsNameAndText()
+{
+    RdsView* rds = frame->rdsView();
+    const QImage before = screen(frame);
+    QVERIFY(!rds->nameLabel()->isVisible());
+
+    const QByteArray text = "Now playing: Take Five, The Dave Quartet, live from the lounge";
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", text));
+    QCOMPARE(rds->nameText(), QStringLiteral("JAZZ FM"));
+    QCOMPARE(rds->radioText(), QString::fromLatin1(text));
+    QVERIFY(rds->nameLabel()->isVisible());
+    // The text is too long for the screen: it scrolls.
+    QVERIFY(testsupport::waitFor([rds] { return rds->textLabel()->marqueeOffset() != 0; }, 3000));
+    const QImage shot = screen(frame);
+    save(shot, QStringLiteral("player-rds"));
+    // Drawn over the picture, above the strip; the two lines stay as they were.
+    const QRect area = rds->geometry().translated(frame->contentArea()->pos());
+    QVERIFY(area.bottom() <
+            frame->controllerStrip()->geometry().translated(frame->contentArea()->pos()).top());
+    // ... and clear of the tuning scale, whose needle moves at a retune.
+    QVERIFY(!rds->geometry().intersects(frame->tuningScale()->geometry()));
+    QVERIFY(shot.copy(area) != before.copy(area));
+    QCOMPARE(frame->stationText(), QStringLiteral("FM 1 Jazz Radio Lounge"));
+
+    // A retune clears it, and the picture shows as before.
+    frame->setFocus();
+    QTest::keyClick(frame, Qt::Key_Right);
+    QVERIFY(testsupport::waitFor([rds] { return rds->nameText().isEmpty(); }, 2000));
+    QVERIFY(rds->radioText().isEmpty());
+    QVERIFY(!rds->nameLabel()->isVisible());
+    QVERIFY(screen(frame).copy(area) == before.copy(area));
+}
+
+QTEST_MAIN(TestPlayerScreens)
+#include "tst_playerscreens.moc"
