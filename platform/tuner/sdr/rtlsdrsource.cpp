@@ -24,6 +24,11 @@ QStringList RtlSdrSource::list()
     return found;
 }
 
+int RtlSdrSource::count()
+{
+    return int(rtlsdr_get_device_count());
+}
+
 bool RtlSdrSource::open(QString* error)
 {
     close();
