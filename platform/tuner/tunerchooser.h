@@ -38,4 +38,8 @@ public:
     // to one line naming the device and what it lacks (or the unknown
     // choice).
     static TunerBackend* choose(const QString& choice, QString* description, QString* error);
+
+private:
+    // As receivers(); with `firstOnly` the search ends at the first one.
+    static QStringList receiversIn(const QString& folder, bool firstOnly);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class VxLabel;
@@ -31,4 +32,7 @@ private:
 
     VxLabel* m_name = nullptr;
     VxLabel* m_text = nullptr;
+    QFont m_nameFont;
+    QFont m_textFont;
+    bool m_fontsSet = false;
 };
