@@ -12,7 +12,7 @@
 #include "ui/presets/presetslog.h"
 
 FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, bool bandMode_, int slot,
-                                       int bandIndex)
+                                       int bandIndex, bool suggested)
     : VxSingleCaptureDlg(QString(), QString(), 0, nullptr, nullptr, true, 0, 0),
       store(FMRADIO_DataManager::instance()), lineEdit(getLineEdit()), bandMode(bandMode_),
       presetSlot(bandMode_ ? 0 : slot), band(bandIndex >= 0 ? bandIndex : store->selectedBandIndex)
@@ -27,6 +27,8 @@ FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, boo
         setInstructText(vxTr("TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME", "Enter Preset Name:"));
         startText = initialText;
     }
+    suggested = suggested && !bandMode && !startText.isEmpty();
+    storedText = suggested ? QString() : startText;
     lineEdit->setMaxLength(MaxNameLength);
     lineEdit->setText(startText);
 
@@ -40,6 +42,8 @@ FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, boo
     connect(lineEdit, &VxLineEdit::textChanged, this, &FMRADIO_UI_EditDlg::fieldChanged);
     softKey->setButtonEnable(0, false);
     enableAia(true);
+    if (suggested)
+        fieldChanged(startText);
 }
 
 void FMRADIO_UI_EditDlg::setRightKey(bool save)
@@ -88,7 +92,7 @@ void FMRADIO_UI_EditDlg::slotSave()
     QString text = lineEdit->text().trimmed();
     if (text.isNull())
         text = QLatin1String("");
-    if (text.compare(startText) == 0) {
+    if (text.compare(storedText) == 0) {
         accept();
         return;
     }

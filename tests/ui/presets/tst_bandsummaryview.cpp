@@ -541,6 +541,11 @@ void TestBandSummaryView::renamePreset_data()
                                                        << "JAZZ FM 98"
                                                        << "JAZZ FM 98"
                                                        << "" << QByteArray("JAZZ FM");
+    QTest::newRow("unnamed: its station's name accepted as offered")
+        << QString() << "JAZZ FM" << false << "JAZZ FM"
+        << "JAZZ FM"
+        << "JAZZ FM"
+        << "" << QByteArray("JAZZ FM");
     QTest::newRow("named: its own name though another was heard") << "Jazz"
                                                                   << "Blues" << false << "Jazz"
                                                                   << "Blues"

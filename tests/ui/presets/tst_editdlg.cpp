@@ -1,5 +1,5 @@
 // The name dialog on its own: soft-key states, the length limit and the
-// unchanged-text shortcut.
+// unchanged-text shortcut, the station's name offered as a proposal.
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/widgets/vxlineedit.h"
 #include "platform/toolkit/widgets/vxsoftkey.h"
@@ -172,6 +172,50 @@ private slots:
         QVERIFY(dlg->getSoftKey()->click(1));
         QCOMPARE(dlg->result(), 1);
         QVERIFY(dialogs().isEmpty());
+    }
+
+    // The station's name offered for an unnamed preset is saved as it
+    // stands, by the right key, Return or Enter, and also when typed anew by
+    // hand; Escape still saves nothing.
+    void suggestionSaves_data()
+    {
+        QTest::addColumn<QString>("retyped"); // null: left as offered
+        QTest::addColumn<int>("key");         // 0: the right soft key
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("right key") << QString() << 0 << "JAZZ FM";
+        QTest::newRow("Return") << QString() << int(Qt::Key_Return) << "JAZZ FM";
+        QTest::newRow("Enter") << QString() << int(Qt::Key_Enter) << "JAZZ FM";
+        QTest::newRow("typed anew by hand") << "JAZZ FM" << int(Qt::Key_Return) << "JAZZ FM";
+        QTest::newRow("corrected") << "JAZZ 98" << 0 << "JAZZ 98";
+        QTest::newRow("Escape") << QString() << int(Qt::Key_Escape) << "";
+    }
+
+    void suggestionSaves()
+    {
+        QFETCH(QString, retyped);
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+
+        QVERIFY(putPreset(1, 4, 101300, QString()));
+        FMRADIO_UI_EditDlg dlg(nullptr, QStringLiteral("JAZZ FM"), false, 4, 1, true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.getLineEdit()->text(), QStringLiteral("JAZZ FM"));
+        QCOMPARE(dlg.getSoftKey()->text(1), QStringLiteral("Save"));
+        QVERIFY(dlg.getSoftKey()->isButtonEnabled(0));
+        if (!retyped.isNull()) {
+            dlg.getLineEdit()->selectAll();
+            QTest::keyClick(dlg.getLineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(dlg.getLineEdit(), retyped);
+        }
+        if (key)
+            QTest::keyClick(dlg.getLineEdit(), Qt::Key(key));
+        else
+            QVERIFY(dlg.getSoftKey()->click(1));
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), stored.isEmpty() ? 0 : 1);
+        QVERIFY(dialogs().isEmpty());
+        QCOMPARE(store->findPreset(4, 1)->name, stored);
     }
 };
 
