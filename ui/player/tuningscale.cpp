@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/skin/vxtheme.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,7 +21,6 @@ const QColor Edge(0x45, 0x4f, 0x5c);
 
 TuningScale::TuningScale(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -64,6 +64,40 @@ double TuningScale::pictureX(quint32 kHz) const
 double TuningScale::needleX() const
 {
     return pictureX(m_kHz) * width() / PictureSize.width();
+}
+
+double TuningScale::tickSpacing() const
+{
+    const double mhz = 1000.0 / double(m_high - m_low) * (ScaleRight - ScaleLeft);
+    return mhz * width() / PictureSize.width();
+}
+
+void TuningScale::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_swiping = true;
+    m_anchorX = event->position().x();
+}
+
+void TuningScale::mouseMoveEvent(QMouseEvent* event)
+{
+    const double spacing = tickSpacing();
+    if (!m_swiping || spacing <= 0)
+        return;
+    const int channels = int(std::trunc((event->position().x() - m_anchorX) / spacing));
+    if (channels == 0)
+        return;
+    m_anchorX += channels * spacing;
+    emit swiped(channels);
+}
+
+void TuningScale::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_swiping) {
+        mouseMoveEvent(event);
+        m_swiping = false;
+    }
 }
 
 void TuningScale::paintEvent(QPaintEvent*)

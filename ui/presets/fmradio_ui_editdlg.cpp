@@ -40,6 +40,8 @@ FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, boo
     softKey->setClickedSlot(0, nullptr, nullptr);
     softKey->setClickedSlot(1, this, &FMRADIO_UI_EditDlg::slotCancel);
     connect(lineEdit, &VxLineEdit::textChanged, this, &FMRADIO_UI_EditDlg::fieldChanged);
+    // A word still open on an on-screen keyboard is already a change.
+    connect(lineEdit, &VxLineEdit::preeditChanged, this, &FMRADIO_UI_EditDlg::fieldChanged);
     softKey->setButtonEnable(0, false);
     enableAia(true);
     if (suggested)
@@ -68,7 +70,7 @@ void FMRADIO_UI_EditDlg::fieldChanged(const QString&)
     }
     if (!bandMode)
         return; // a blank preset name clears the name, so Save stays
-    const bool blank = lineEdit->text().trimmed().isEmpty();
+    const bool blank = (lineEdit->text() + lineEdit->preeditText()).trimmed().isEmpty();
     if (blank && !rightKeyIsCancel) {
         setRightKey(false);
         rightKeyIsCancel = true;
@@ -88,6 +90,9 @@ void FMRADIO_UI_EditDlg::showFailure(const QString& text)
 
 void FMRADIO_UI_EditDlg::slotSave()
 {
+    // What an on-screen keyboard still holds as an open word is part of the
+    // name on screen.
+    lineEdit->commitPreedit();
     // Empty, not null: a null name would tell the store to keep the old one.
     QString text = lineEdit->text().trimmed();
     if (text.isNull())
