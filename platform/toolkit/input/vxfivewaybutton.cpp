@@ -2,11 +2,21 @@
 
 #include "platform/toolkit/input/vxholdtracker.h"
 #include "platform/toolkit/input/vxkeys.h"
+#include "platform/toolkit/skin/vxtouch.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
+
+namespace {
+// The centre direction's circle, as a share of the control's radius; the
+// other four directions are the quarters of the rest.
+constexpr double CentreShare = 0.38;
+// The largest square a quarter holds, as a share of the control's side:
+// (1 - CentreShare) of the radius.
+constexpr double QuarterSquareShare = (1.0 - CentreShare) / 2.0;
+} // namespace
 
 VxFiveWayButton::VxFiveWayButton(QWidget* parent, const char* name, int, bool windowKeys, int)
     : VxSkinBase(parent, name), m_tracker(new VxHoldTracker(this)), m_windowKeys(windowKeys)
@@ -104,7 +114,7 @@ int VxFiveWayButton::directionAt(const QPoint& pos) const
 {
     const QPointF d = QPointF(pos) - QRectF(rect()).center();
     const double radius = std::min(width(), height()) / 2.0;
-    if (std::hypot(d.x(), d.y()) < radius * 0.38)
+    if (std::hypot(d.x(), d.y()) < radius * CentreShare)
         return VxKeys::Centre;
     if (std::abs(d.x()) > std::abs(d.y()))
         return d.x() < 0 ? VxKeys::Left : VxKeys::Right;
@@ -113,15 +123,24 @@ int VxFiveWayButton::directionAt(const QPoint& pos) const
 
 QSize VxFiveWayButton::sizeHint() const
 {
-    return m_normal.isNull() ? QSize(64, 64) : m_normal.deviceIndependentSize().toSize();
+    const QSize picture = m_normal.isNull() ? QSize(64, 64) : m_normal.deviceIndependentSize().toSize();
+    // On a touch screen each direction must hold a finger's square.
+    const int touch = int(std::ceil(VxTouch::targetSize() / QuarterSquareShare));
+    return picture.expandedTo(QSize(touch, touch));
 }
 
 void VxFiveWayButton::drawCentred(QPainter& painter, const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return;
-    const QSize size = pixmap.deviceIndependentSize().toSize();
-    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, pixmap);
+    // The pictures grow with a control made larger than the normal picture
+    // (for touch), in proportion.
+    const QSizeF normal = m_normal.isNull() ? QSizeF(64, 64) : m_normal.deviceIndependentSize();
+    const double grow = std::max(1.0, std::min(width() / normal.width(), height() / normal.height()));
+    const QSizeF size = pixmap.deviceIndependentSize() * grow;
+    painter.drawPixmap(
+        QRectF((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()),
+        pixmap, QRectF(pixmap.rect()));
 }
 
 void VxFiveWayButton::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 #include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/lists/vxlistboxitem.h"
 #include "platform/toolkit/skin/vxtheme.h"
+#include "platform/toolkit/skin/vxtouch.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -133,7 +134,7 @@ void VxListBox::checkItem(int index, bool check)
 
 int VxListBox::rowHeight() const
 {
-    return std::max(QFontMetrics(font()).height() + 10, 28);
+    return std::max({QFontMetrics(font()).height() + 10, 28, VxTouch::targetSize()});
 }
 
 QSize VxListBox::sizeHint() const

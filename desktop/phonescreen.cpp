@@ -1,0 +1,73 @@
+#include "desktop/phonescreen.h"
+
+#include "desktop/desktoplog.h"
+#include "platform/toolkit/skin/vxtouch.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
+
+#include <algorithm>
+#include <cmath>
+
+PhoneScreen::PhoneScreen(QObject* parent) : QObject(parent)
+{}
+
+bool PhoneScreen::isPhoneSized(const QScreen* screen)
+{
+    if (!screen)
+        return false;
+    const QSize size = screen->geometry().size();
+    return !size.isEmpty() && std::min(size.width(), size.height()) < PhoneSide;
+}
+
+double PhoneScreen::scaleFor(const QScreen* screen)
+{
+    if (!screen)
+        return 1.0;
+    const QSize size = screen->geometry().size();
+    return std::max(1.0, std::min(size.width(), size.height()) / double(PhoneWidth));
+}
+
+int PhoneScreen::touchTargetPixels(const QScreen* screen)
+{
+    if (!screen)
+        return TargetPixels;
+    const QSizeF mm = screen->physicalSize();
+    const QSize px = screen->geometry().size();
+    if (mm.width() <= 0 || mm.height() <= 0 || px.isEmpty())
+        return TargetPixels;
+    const double perMm = std::max(px.width() / mm.width(), px.height() / mm.height());
+    return int(std::ceil(TargetMillimetres * perMm));
+}
+
+bool PhoneScreen::apply(double scale)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!isPhoneSized(screen))
+        return false;
+    if (scale <= 0)
+        scale = scaleFor(screen);
+    const int target = touchTargetPixels(screen);
+    qCDebug(lcDesktop) << "phone screen" << screen->geometry().size() << "drawn at scale" << scale
+                       << "touch target" << target << "px";
+    if (scale != 1.0)
+        QHighDpiScaling::setGlobalFactor(scale);
+    // The target in the windows' own (scaled) pixels.
+    VxTouch::setTargetSize(int(std::ceil(target / scale)));
+    return true;
+}
+
+bool PhoneScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // Phone screens fill the screen; dialogs and menus stay as they are.
+        if (widget->isWindow() && widget->inherits("VxKbMainWidget") &&
+            !(widget->windowState() & Qt::WindowFullScreen))
+            widget->setWindowState(widget->windowState() | Qt::WindowFullScreen);
+    }
+    return QObject::eventFilter(watched, event);
+}
