@@ -10,6 +10,8 @@
 #include "platform/toolkit/lists/vxlistbox.h"
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/skin/vxtouch.h"
+#include "platform/toolkit/widgets/vxpanel.h"
+#include "platform/toolkit/widgets/vxscrollpanel.h"
 #include "platform/toolkit/widgets/vxsoftkey.h"
 #include "radio/fmradio_ui_manager.h"
 #include "tests/common/testsupport.h"

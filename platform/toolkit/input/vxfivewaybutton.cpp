@@ -7,15 +7,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 // The centre direction's circle, as a share of the control's radius; the
 // other four directions are the quarters of the rest.
 constexpr double CentreShare = 0.38;
-// The largest square a quarter holds, as a share of the control's side:
-// (1 - CentreShare) of the radius.
+// The largest squares the directions hold, as shares of the control's side:
+// a quarter holds one of (1 - CentreShare) of the radius, the centre circle
+// one of its diameter over the square root of 2. A finger needs the smaller.
 constexpr double QuarterSquareShare = (1.0 - CentreShare) / 2.0;
+constexpr double CentreSquareShare = CentreShare * 0.70710678;
+constexpr double SmallestSquareShare = std::min(QuarterSquareShare, CentreSquareShare);
 } // namespace
 
 VxFiveWayButton::VxFiveWayButton(QWidget* parent, const char* name, int, bool windowKeys, int)
@@ -125,7 +129,7 @@ QSize VxFiveWayButton::sizeHint() const
 {
     const QSize picture = m_normal.isNull() ? QSize(64, 64) : m_normal.deviceIndependentSize().toSize();
     // On a touch screen each direction must hold a finger's square.
-    const int touch = int(std::ceil(VxTouch::targetSize() / QuarterSquareShare));
+    const int touch = int(std::ceil(VxTouch::targetSize() / SmallestSquareShare));
     return picture.expandedTo(QSize(touch, touch));
 }
 

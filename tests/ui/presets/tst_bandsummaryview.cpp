@@ -398,6 +398,9 @@ void TestBandSummaryView::longPressOnARow()
     QFETCH(bool, stored);
 
     static QPointingDevice* touchScreen = QTest::createTouchDevice();
+    // A finger of its own for each case: the device remembers its points.
+    static int finger = 0;
+    ++finger;
     QVERIFY(store->setCurrentBand(0));
     QVERIFY(store->setFrequency(98800));
     view = openView(1);
@@ -407,13 +410,13 @@ void TestBandSummaryView::longPressOnARow()
     VxListBox* list = view->listBox();
     const int h = list->rowHeight();
     const QPoint at(list->width() / 2, 4 * h + h / 2); // the fifth row
-    QTest::touchEvent(view, touchScreen).press(0, at, list);
+    QTest::touchEvent(view, touchScreen).press(finger, at, list);
     if (moveBy) {
         QTest::qWait(100);
-        QTest::touchEvent(view, touchScreen).move(0, at + QPoint(0, moveBy), list);
+        QTest::touchEvent(view, touchScreen).move(finger, at + QPoint(0, moveBy), list);
     }
     QTest::qWait(holdMs);
-    QTest::touchEvent(view, touchScreen).release(0, at + QPoint(0, moveBy), list);
+    QTest::touchEvent(view, touchScreen).release(finger, at + QPoint(0, moveBy), list);
 
     QCOMPARE(currentRow(view), 4);
     if (!stored) {
