@@ -116,34 +116,47 @@ private slots:
         keys({"F1"});
         QVERIFY(shoot("phone-player-options.png"));
         keys({"Up", "Return"}); // Presets List
-        QVERIFY(!findWindow(QStringLiteral("^Station Preset List$")).isEmpty());
+        // sway gives no window opened over a full-screen one the keyboard
+        // by itself (a phone's user would tap it): the test does.
+        const QString chooser = findWindow(QStringLiteral("^Station Preset List$"));
+        QVERIFY(!chooser.isEmpty());
+        focus(chooser);
         keys({"Return"});
         const QString list = findWindow(QStringLiteral("^FM 1 Station Presets$"));
         QVERIFY(!list.isEmpty());
         QVERIFY(fillsTheScreen(list));
+        focus(list);
 
         // Held past the hold time with the compositor repeating the key: one
         // store, one notice.
-        hold("1", 1500);
-        QVERIFY(testsupport::waitFor([] { return presets().size() == 1; }));
-        QTest::qWait(400);
-        keys({"Return"}); // the notice
-        hold("3", 1500);
-        QVERIFY(testsupport::waitFor([] { return presets().size() == 2; }));
-        QTest::qWait(400);
-        keys({"Return"});
+        for (const char* digit : {"1", "3"}) {
+            const int before = presets().size();
+            hold(QString::fromLatin1(digit), 1500);
+            QVERIFY(testsupport::waitFor([&] { return presets().size() == before + 1; }));
+            // The stored-as notice: without a title of its own, the window
+            // system knows it by the program's name.
+            const QString notice = findWindow(QStringLiteral("^fmradio$"));
+            QVERIFY(!notice.isEmpty());
+            focus(notice);
+            keys({"Return"});
+            QVERIFY(windowGone(QStringLiteral("^fmradio$")));
+            focus(list);
+        }
         QCOMPARE(presets(), (QList<QStringList>{{"0", "87800", ""}, {"2", "87800", ""}}));
         QVERIFY(shoot("phone-presets.png"));
 
         // The third row is the current preset: Store, Rename Preset, ...
         keys({"F1", "2"});
-        QVERIFY(!findWindow(QStringLiteral("^Preset Name$")).isEmpty());
+        const QString dialog = findWindow(QStringLiteral("^Preset Name$"));
+        QVERIFY(!dialog.isEmpty());
+        focus(dialog);
         keys({"ctrl+a", "BackSpace"});
         type(QStringLiteral("Morning"));
         QVERIFY(shoot("phone-presets-name.png"));
         keys({"F2"}); // Save
         QVERIFY(testsupport::waitFor([] { return presets().value(1).value(2) == "Morning"; }));
 
+        focus(list);
         keys({"Escape"}); // Back to the player
         QVERIFY(windowGone(QStringLiteral("^FM 1 Station Presets$")));
         radio.terminate();

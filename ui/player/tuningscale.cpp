@@ -46,13 +46,19 @@ void TuningScale::placeOver(const QSize& area)
 {
     if (area.isEmpty())
         return;
-    // As the picture is drawn: scaled to cover the area, centred.
+    // As the picture is drawn: scaled to cover the area, centred. On an area
+    // taller than the picture (a phone's screen) that crops its sides, so
+    // the scale is drawn smaller there, the whole band in view, centred on
+    // its place in the picture.
     const double s =
         std::max(double(area.width()) / PictureSize.width(), double(area.height()) / PictureSize.height());
-    const double left = (area.width() - PictureSize.width() * s) / 2;
+    const double k = std::min(s, double(area.width()) / PictureSize.width());
     const double top = (area.height() - PictureSize.height() * s) / 2;
-    setGeometry(int(std::lround(left)), int(std::lround(top + StripTop * s)),
-                int(std::lround(PictureSize.width() * s)), int(std::lround(StripHeight * s)));
+    const double middle = top + (StripTop + StripHeight / 2.0) * s;
+    const double w = PictureSize.width() * k;
+    const double h = StripHeight * k;
+    setGeometry(int(std::lround((area.width() - w) / 2)), int(std::lround(middle - h / 2)),
+                int(std::lround(w)), int(std::lround(h)));
 }
 
 double TuningScale::pictureX(quint32 kHz) const
