@@ -26,7 +26,8 @@ public:
     // The drawing scale that makes PhoneWidth span the shorter side, at
     // least 1.
     static double scaleFor(const QScreen* screen);
-    // A finger's width in the screen's logical pixels.
+    // A finger's width in the screen's logical pixels: 7 mm by the physical
+    // size the screen reports, else TargetPixels.
     static int touchTargetPixels(const QScreen* screen);
 
     // On a phone-sized primary screen: draws the windows at `scale` (0 picks

@@ -1,8 +1,8 @@
 // The radio on a phone's own screen (an offscreen screen of 360 x 720
 // logical pixels, as a 720 x 1440 phone at scale 2 reports): the player and
 // the preset list fill it, and every tappable region is at least a finger
-// wide: 7 mm by the screen's physical size, and 44 logical pixels, the
-// width taken where a screen reports no physical size.
+// wide: 44 logical pixels, as the screen reports no physical size of its
+// own (Qt's stand-in from 100 dots an inch is not taken for one).
 #include "app/fmradio_application.h"
 #include "desktop/phonescreen.h"
 #include "platform/toolkit/input/vxfivewaybutton.h"
@@ -30,13 +30,6 @@ namespace {
 
 // The windows are drawn at this scale: 240 pixels span the 360.
 constexpr double Scale = 1.5;
-
-// 7 mm in the windows' own pixels, from the screen's physical size.
-double sevenMillimetres()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return 7.0 * screen->geometry().width() / screen->physicalSize().width();
-}
 
 // The side of the largest square of points of `fiveWay` that report
 // `direction`, found by sliding squares over the control.
@@ -93,26 +86,12 @@ private slots:
         frame->grab().save(QDir(testsupport::artefactDir()).filePath("player-phone.png"));
     }
 
-    void everyTargetIsAFingerWide_data()
-    {
-        QTest::addColumn<bool>("withoutPhysicalSize");
-        QTest::newRow("7 mm") << false;
-        QTest::newRow("44 logical pixels") << true;
-    }
-
     void everyTargetIsAFingerWide()
     {
-        QFETCH(bool, withoutPhysicalSize);
-        double finger = sevenMillimetres();
-        QVERIFY(VxTouch::targetSize() >= finger - 1);
-        if (withoutPhysicalSize) {
-            // As PhoneScreen sets it where the screen tells no size.
-            finger = 44 / Scale;
-            VxTouch::setTargetSize(int(std::ceil(finger)));
-        }
-        endRadio();
-        resetAll();
-        FMRADIO_UI_MainFrame* frame = startRadio();
+        // 44 logical pixels of the screen, in the windows' own pixels.
+        const double finger = 44 / Scale;
+        QCOMPARE(VxTouch::targetSize(), int(std::ceil(finger)));
+        FMRADIO_UI_MainFrame* frame = FMRADIO_UI_Manager::instance()->mainFrame();
         QVERIFY(frame);
 
         VxFiveWayButton* fiveWay = frame->fiveWayControl();
