@@ -40,10 +40,13 @@ int PhoneScreen::touchTargetPixels(const QScreen* screen)
     if (mm.width() <= 0 || mm.height() <= 0 || px.isEmpty())
         return TargetPixels;
     // Where the window system tells no size (a headless or virtual output),
-    // Qt makes one up from 100 dots an inch: that is no size either.
-    const QSizeF madeUp = QSizeF(px) * screen->devicePixelRatio() * 25.4 / 100.0;
-    if (std::abs(mm.width() - madeUp.width()) < 1.0 && std::abs(mm.height() - madeUp.height()) < 1.0)
-        return TargetPixels;
+    // Qt makes one up from 100 dots an inch, of the screen's logical or its
+    // device pixels as the platform counts them: that is no size either.
+    for (const double ratio : {1.0, screen->devicePixelRatio()}) {
+        const QSizeF madeUp = QSizeF(px) * ratio * 25.4 / 100.0;
+        if (std::abs(mm.width() - madeUp.width()) < 1.0 && std::abs(mm.height() - madeUp.height()) < 1.0)
+            return TargetPixels;
+    }
     const double perMm = std::max(px.width() / mm.width(), px.height() / mm.height());
     return int(std::ceil(TargetMillimetres * perMm));
 }
