@@ -1,7 +1,8 @@
 // The real program on a phone's screen under a real Wayland compositor (a
 // headless sway with one 720 x 1440 output at scale 2), driven by keys sent
 // with wtype: the player and the preset list fill the screen, holding a
-// digit stores with the compositor's key repeat, a name is typed and saved.
+// digit stores and holding an arrow seeks with the compositor's key repeat,
+// a name is typed and saved.
 // The pictures grim takes are the README's phone screenshots.
 #include "tests/common/testsupport.h"
 #include "tests/common/windowdriver.h"
@@ -159,10 +160,18 @@ private slots:
         focus(list);
         keys({"Escape"}); // Back to the player
         QVERIFY(windowGone(QStringLiteral("^FM 1 Station Presets$")));
+
+        // An arrow held with the compositor repeating it seeks, from 87.8 to
+        // the next station, 88.1.
+        focus(player);
+        hold("Right", 1500);
+        QTest::qWait(3000);
         radio.terminate();
         QVERIFY(radio.waitForFinished(10000));
         QVERIFY(radio.readAllStandardOutput().contains("app end"));
         QCOMPARE(radio.exitCode(), 0);
+        QCOMPARE(storefixture::rows("SELECT lastfreq FROM FMRADIO_BAND_TABLE_9 ORDER BY UID").value(0),
+                 QStringList{"88100"});
     }
 };
 
