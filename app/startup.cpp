@@ -4,6 +4,7 @@
 #include "app/fontpreloader.h"
 #include "desktop/desktopscale.h"
 #include "desktop/mprisservice.h"
+#include "desktop/phonescreen.h"
 #include "desktop/playerwheel.h"
 #include "desktop/windowshape.h"
 #include "platform/toolkit/text/vxtext.h"
@@ -40,7 +41,12 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     }
     app->installTerminationHandler();
     vxInstallTranslations();
-    DesktopScale::apply(scale);
+    // A phone's own screen is filled; a desktop gets the phone-shaped
+    // window at a whole-number scale.
+    if (PhoneScreen::apply(scale))
+        app->installEventFilter(new PhoneScreen(app));
+    else
+        DesktopScale::apply(scale);
     // Lets the desktop match the windows to the launcher entry and its icon.
     app->setDesktopFileName(MprisService::desktopEntry());
 

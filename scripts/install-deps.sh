@@ -13,6 +13,7 @@ packages=(
   qt6-base-private-dev qt6-svg-dev
   playerctl desktop-file-utils appstream dpkg-dev file man-db
   clang libclang-rt-14-dev llvm util-linux
+  qt6-wayland sway wtype grim
 )
 # The sound tests run a PulseAudio server of their own. A desktop that plays
 # through PipeWire keeps it: Debian's pulseaudio would replace pipewire-pulse.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Refreshes the README's screenshots: runs the screenshot tests (English
-# texts, their own X server) and copies the pictures they make into
+# texts, their own X server, or for the phone screens a headless sway) and copies the pictures they make into
 # docs/screenshots/. Commit the result.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ build="${FMRADIO_BUILD_DIR:-build}"
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 (cd "$build" && FMRADIO_ARTEFACTS="$shots" \
-  ctest --output-on-failure -R '^(tst_playerscreens|tst_presetscreens|tst_desktopscale)$')
+  ctest --output-on-failure -R '^(tst_playerscreens|tst_presetscreens|tst_desktopscale|tst_phonescreens)$')
 mkdir -p "$repo/docs/screenshots"
 # test artefact -> README picture
 while read -r from to; do
@@ -22,5 +22,9 @@ player-muted-options.png player-options.png
 presets-list.png presets.png
 presets-name-dialog.png presets-name.png
 player-scale-2.png player-scale-2.png
+phone-player.png phone-player.png
+phone-player-options.png phone-player-options.png
+phone-presets.png phone-presets.png
+phone-presets-name.png phone-presets-name.png
 LIST
 echo "screenshots written to docs/screenshots/"

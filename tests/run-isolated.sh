@@ -40,4 +40,49 @@ if [ "${1:-}" = "--xvfb" ]; then
   dbus-run-session -- "$@"
   exit $?
 fi
+# --sway: a real Wayland compositor instead: sway in headless mode, with
+# one output of a phone's size (FMRADIO_SWAY_OUTPUT, default 720x1440 at
+# scale 2). sway refuses to run as root, so it runs as nobody, in a runtime
+# folder of its own that nobody owns; the test (and wtype, grim, swaymsg)
+# reach it through the socket's absolute path, which root may always open.
+if [ "${1:-}" = "--sway" ]; then
+  shift
+  sway_dir=$(mktemp -d "${TMPDIR:-/tmp}/fmradio-sway.XXXXXX")
+  chmod 700 "$sway_dir"
+  printf '%s\n' "xwayland disable" "default_border none" \
+    "output HEADLESS-1 mode ${FMRADIO_SWAY_OUTPUT:-720x1440 scale 2}" >"$sway_dir/config"
+  # It also ends with this script, however this script ends.
+  runas=(setpriv --pdeathsig KILL)
+  if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody:nogroup "$sway_dir"
+    runas+=(--reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  "${runas[@]}" env -i PATH="$PATH" HOME="$sway_dir" XDG_RUNTIME_DIR="$sway_dir" \
+    WLR_BACKENDS=headless WLR_RENDERER=pixman sway -c "$sway_dir/config" >"$tmp/sway.log" 2>&1 &
+  sway=$!
+  trap 'kill $sway 2>/dev/null; wait $sway 2>/dev/null; rm -rf "$tmp" "$sway_dir"' EXIT
+  for _ in $(seq 100); do
+    [ -S "$sway_dir/wayland-1" ] && ls "$sway_dir"/sway-ipc.*.sock >/dev/null 2>&1 && break
+    kill -0 $sway 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -S "$sway_dir/wayland-1" ]; then
+    echo "run-isolated: sway did not start" >&2
+    cat "$tmp/sway.log" >&2
+    exit 1
+  fi
+  export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$sway_dir/wayland-1"
+  SWAYSOCK=$(ls "$sway_dir"/sway-ipc.*.sock | head -n 1)
+  export SWAYSOCK
+  unset DISPLAY
+  # The headless seat has no keyboard but those wtype brings for one run;
+  # when a run ends and the seat has none left, clients lose the keyboard
+  # focus and open menus close. A wtype that only waits keeps one there, as
+  # a phone's seat keeps its keys.
+  setpriv --pdeathsig KILL wtype -s 86400000 &
+  seat_keyboard=$!
+  trap 'kill $seat_keyboard $sway 2>/dev/null; wait $sway 2>/dev/null; rm -rf "$tmp" "$sway_dir"' EXIT
+  dbus-run-session -- "$@"
+  exit $?
+fi
 dbus-run-session -- "$@"

@@ -105,6 +105,8 @@ void FMRADIO_UI_MainFrame::buildScreen()
     buildFiveWay();
     frequencyLabel = new VxLabel(controllerPanel, nullptr, 0, 85);
     stationLabel = new VxLabel(controllerPanel, nullptr, 0, 85);
+    frequencyLabel->installEventFilter(this);
+    connect(scale, &TuningScale::swiped, this, &FMRADIO_UI_MainFrame::onScaleSwiped);
     applyFonts();
     refreshDisplay(manager->m_SearchState, manager->m_StatusScan);
     frequencyLabel->setFontColor(QColor(QRgb(quint32(skin.fontA.color) & 0xffffffu)));
@@ -215,6 +217,8 @@ bool FMRADIO_UI_MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == contentPanel && event->type() == QEvent::Resize && controllerPanel)
         layoutStrip();
+    if (watched == frequencyLabel && tapOnFrequency(event))
+        return true;
     return VxKbMainWidget::eventFilter(watched, event);
 }
 

@@ -85,6 +85,7 @@ private slots:
     void slotkeyPressAndHold(int code);
     void slotFivePressAndHold(int direction);
     void slotFiveReleased(int direction);
+    void onScaleSwiped(int channels);
 
 private:
     void buildScreen();
@@ -104,6 +105,9 @@ private:
     void switchToNextBand();
     void storePresetHeld(int slot);
     void openBandChooser();
+    void openPresetList(int band);
+    // A tap on the frequency line opens the current band's preset list.
+    bool tapOnFrequency(QEvent* event);
     void stopRepeat();
 
     FMRADIO_DataManager* store;

@@ -229,7 +229,12 @@ void FMRADIO_UI_MainFrame::openBandChooser()
     delete chooser;
     if (!self || !storeAlive() || result != 1 || row < 0 || row >= names.size())
         return;
-    store->selectedBandIndex = quint16(row);
+    openPresetList(row);
+}
+
+void FMRADIO_UI_MainFrame::openPresetList(int band)
+{
+    store->selectedBandIndex = quint16(band);
     auto* view = new FMRADIO_UI_BandSummaryView(nullptr, nullptr);
     connect(view, &FMRADIO_UI_BandSummaryView::ReturnView, this, &FMRADIO_UI_MainFrame::onReturnView);
     view->show();

@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/skin/vxtheme.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,7 +21,6 @@ const QColor Edge(0x45, 0x4f, 0x5c);
 
 TuningScale::TuningScale(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -46,13 +46,19 @@ void TuningScale::placeOver(const QSize& area)
 {
     if (area.isEmpty())
         return;
-    // As the picture is drawn: scaled to cover the area, centred.
+    // As the picture is drawn: scaled to cover the area, centred. On an area
+    // taller than the picture (a phone's screen) that crops its sides, so
+    // the scale is drawn smaller there, the whole band in view, centred on
+    // its place in the picture.
     const double s =
         std::max(double(area.width()) / PictureSize.width(), double(area.height()) / PictureSize.height());
-    const double left = (area.width() - PictureSize.width() * s) / 2;
+    const double k = std::min(s, double(area.width()) / PictureSize.width());
     const double top = (area.height() - PictureSize.height() * s) / 2;
-    setGeometry(int(std::lround(left)), int(std::lround(top + StripTop * s)),
-                int(std::lround(PictureSize.width() * s)), int(std::lround(StripHeight * s)));
+    const double middle = top + (StripTop + StripHeight / 2.0) * s;
+    const double w = PictureSize.width() * k;
+    const double h = StripHeight * k;
+    setGeometry(int(std::lround((area.width() - w) / 2)), int(std::lround(middle - h / 2)),
+                int(std::lround(w)), int(std::lround(h)));
 }
 
 double TuningScale::pictureX(quint32 kHz) const
@@ -64,6 +70,40 @@ double TuningScale::pictureX(quint32 kHz) const
 double TuningScale::needleX() const
 {
     return pictureX(m_kHz) * width() / PictureSize.width();
+}
+
+double TuningScale::tickSpacing() const
+{
+    const double mhz = 1000.0 / double(m_high - m_low) * (ScaleRight - ScaleLeft);
+    return mhz * width() / PictureSize.width();
+}
+
+void TuningScale::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    m_swiping = true;
+    m_anchorX = event->position().x();
+}
+
+void TuningScale::mouseMoveEvent(QMouseEvent* event)
+{
+    const double spacing = tickSpacing();
+    if (!m_swiping || spacing <= 0)
+        return;
+    const int channels = int(std::trunc((event->position().x() - m_anchorX) / spacing));
+    if (channels == 0)
+        return;
+    m_anchorX += channels * spacing;
+    emit swiped(channels);
+}
+
+void TuningScale::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_swiping) {
+        mouseMoveEvent(event);
+        m_swiping = false;
+    }
 }
 
 void TuningScale::paintEvent(QPaintEvent*)

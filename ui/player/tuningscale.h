@@ -8,7 +8,11 @@
 //
 // It is laid out in the picture's own coordinates (a picture of PictureSize
 // drawn to cover its area and centred, as the content area draws it), so it
-// stays on the picture when the area is resized. It takes no input.
+// stays on the picture when the area is resized.
+//
+// A horizontal swipe along it (a finger, or the mouse dragged) asks to tune:
+// swiped(channels) with one channel, up to the right, for each tick spacing
+// the press has moved since the last report. A tap does nothing.
 class TuningScale : public QWidget
 {
     Q_OBJECT
@@ -30,9 +34,17 @@ public:
     void placeOver(const QSize& area);
     // Where the needle stands, in this widget's coordinates.
     double needleX() const;
+    // The distance between two ticks (1 MHz), in this widget's pixels.
+    double tickSpacing() const;
+
+signals:
+    void swiped(int channels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Picture x of a frequency, clamped into the band.
@@ -41,4 +53,6 @@ private:
     quint32 m_low = 87500;
     quint32 m_high = 108000;
     quint32 m_kHz = 87500;
+    bool m_swiping = false;
+    double m_anchorX = 0; // where the last reported channel step ended
 };

@@ -42,6 +42,9 @@ FMRADIO_UI_BandSummaryView::FMRADIO_UI_BandSummaryView(QWidget* parent, const ch
         list->insertItem(item, -1, true);
     }
     connect(list, &VxListBox::selected, this, &FMRADIO_UI_BandSummaryView::slotItemSelected);
+    // A long press on a row (by touch) stores there, as holding its digit does.
+    connect(list, &VxListBox::pressAndHold, this,
+            [this](int row) { slotkeyPressAndHold(FirstDigitKey + row); });
 
     auto* softKey = new VxSoftKey(QStringLiteral("CST_2A"), this);
     softKey->setText(0, vxTr("TXT_RID_SOFTKEY_OPTIONS", "Options"), 0);

@@ -170,11 +170,14 @@ void FMRADIO_UI_BandSummaryView::renamePreset()
     // An unnamed preset starts with the name its station sends, where the
     // radio has heard one on that frequency, else with its frequency.
     QString initial = preset->name;
-    if (initial.isEmpty())
+    bool suggested = false;
+    if (initial.isEmpty()) {
         initial = RdsReception::instance().nameAt(preset->freq);
+        suggested = !initial.isEmpty();
+    }
     if (initial.isEmpty())
         initial = store->formatFrequency(quint32(preset->freq));
-    auto* dlg = new FMRADIO_UI_EditDlg(this, initial, false, row, bandIndex);
+    auto* dlg = new FMRADIO_UI_EditDlg(this, initial, false, row, bandIndex, suggested);
     const int result = dlg->exec();
     delete dlg;
     if (!result || !radioAlive())

@@ -12,7 +12,7 @@
 #include "ui/presets/presetslog.h"
 
 FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, bool bandMode_, int slot,
-                                       int bandIndex)
+                                       int bandIndex, bool suggested)
     : VxSingleCaptureDlg(QString(), QString(), 0, nullptr, nullptr, true, 0, 0),
       store(FMRADIO_DataManager::instance()), lineEdit(getLineEdit()), bandMode(bandMode_),
       presetSlot(bandMode_ ? 0 : slot), band(bandIndex >= 0 ? bandIndex : store->selectedBandIndex)
@@ -27,6 +27,8 @@ FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, boo
         setInstructText(vxTr("TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME", "Enter Preset Name:"));
         startText = initialText;
     }
+    suggested = suggested && !bandMode && !startText.isEmpty();
+    storedText = suggested ? QString() : startText;
     lineEdit->setMaxLength(MaxNameLength);
     lineEdit->setText(startText);
 
@@ -38,8 +40,12 @@ FMRADIO_UI_EditDlg::FMRADIO_UI_EditDlg(QWidget*, const QString& initialText, boo
     softKey->setClickedSlot(0, nullptr, nullptr);
     softKey->setClickedSlot(1, this, &FMRADIO_UI_EditDlg::slotCancel);
     connect(lineEdit, &VxLineEdit::textChanged, this, &FMRADIO_UI_EditDlg::fieldChanged);
+    // A word still open on an on-screen keyboard is already a change.
+    connect(lineEdit, &VxLineEdit::preeditChanged, this, &FMRADIO_UI_EditDlg::fieldChanged);
     softKey->setButtonEnable(0, false);
     enableAia(true);
+    if (suggested)
+        fieldChanged(startText);
 }
 
 void FMRADIO_UI_EditDlg::setRightKey(bool save)
@@ -64,7 +70,7 @@ void FMRADIO_UI_EditDlg::fieldChanged(const QString&)
     }
     if (!bandMode)
         return; // a blank preset name clears the name, so Save stays
-    const bool blank = lineEdit->text().trimmed().isEmpty();
+    const bool blank = (lineEdit->text() + lineEdit->preeditText()).trimmed().isEmpty();
     if (blank && !rightKeyIsCancel) {
         setRightKey(false);
         rightKeyIsCancel = true;
@@ -84,11 +90,14 @@ void FMRADIO_UI_EditDlg::showFailure(const QString& text)
 
 void FMRADIO_UI_EditDlg::slotSave()
 {
+    // What an on-screen keyboard still holds as an open word is part of the
+    // name on screen.
+    lineEdit->commitPreedit();
     // Empty, not null: a null name would tell the store to keep the old one.
     QString text = lineEdit->text().trimmed();
     if (text.isNull())
         text = QLatin1String("");
-    if (text.compare(startText) == 0) {
+    if (text.compare(storedText) == 0) {
         accept();
         return;
     }

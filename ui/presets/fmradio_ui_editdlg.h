@@ -22,6 +22,11 @@ class VxSoftKey;
 // negative. In band mode the dialog starts with the band's name and
 // `initialText` is not used; in preset mode it names the preset in `slot`.
 // `parent` is not used: the dialog places itself on the active screen.
+//
+// A `suggested` initial text (the name the preset's station sends, offered
+// for a preset without a name) is a proposal, not the preset's name: the
+// dialog opens in the changed state, with Save on the right key, and saving
+// it unchanged stores it.
 class FMRADIO_UI_EditDlg : public VxSingleCaptureDlg
 {
     Q_OBJECT
@@ -29,7 +34,7 @@ public:
     static constexpr int MaxNameLength = 20;
 
     FMRADIO_UI_EditDlg(QWidget* parent, const QString& initialText, bool bandMode, int slot,
-                       int bandIndex = -1);
+                       int bandIndex = -1, bool suggested = false);
 
     bool isBandMode() const { return bandMode; }
     QString startingText() const { return startText; }
@@ -51,6 +56,7 @@ private:
     int presetSlot;
     int band;
     QString startText;
+    QString storedText; // the name the store holds now: saving it writes nothing
     bool edited = false;
     bool rightKeyIsCancel = false;
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -191,6 +192,14 @@ void VxPopup::placeOnScreen()
         }
     }
     m_screen = screenWidget;
+    // The dialog belongs to that screen for the window system too: a
+    // compositor shows it over that screen even while the screen is full
+    // screen (on Wayland, an unrelated window would open behind it).
+    if (screenWidget && !parentWidget()) {
+        winId();
+        if (QWindow* handle = windowHandle(); handle && screenWidget->windowHandle())
+            handle->setTransientParent(screenWidget->windowHandle());
+    }
     QRect area = screenWidget ? QRect(screenWidget->mapToGlobal(QPoint(0, 0)), screenWidget->size())
                               : QRect(QPoint(0, 0), QSize(VxTheme::ScreenWidth, VxTheme::ScreenHeight));
     if (!screenWidget) {

@@ -2,12 +2,26 @@
 
 #include "platform/toolkit/input/vxholdtracker.h"
 #include "platform/toolkit/input/vxkeys.h"
+#include "platform/toolkit/skin/vxtouch.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+namespace {
+// The centre direction's circle, as a share of the control's radius; the
+// other four directions are the quarters of the rest.
+constexpr double CentreShare = 0.38;
+// The largest squares the directions hold, as shares of the control's side:
+// a quarter holds one of (1 - CentreShare) of the radius, the centre circle
+// one of its diameter over the square root of 2. A finger needs the smaller.
+constexpr double QuarterSquareShare = (1.0 - CentreShare) / 2.0;
+constexpr double CentreSquareShare = CentreShare * 0.70710678;
+constexpr double SmallestSquareShare = std::min(QuarterSquareShare, CentreSquareShare);
+} // namespace
 
 VxFiveWayButton::VxFiveWayButton(QWidget* parent, const char* name, int, bool windowKeys, int)
     : VxSkinBase(parent, name), m_tracker(new VxHoldTracker(this)), m_windowKeys(windowKeys)
@@ -112,7 +126,7 @@ int VxFiveWayButton::directionAt(const QPoint& pos) const
 {
     const QPointF d = QPointF(pos) - QRectF(rect()).center();
     const double radius = std::min(width(), height()) / 2.0;
-    if (std::hypot(d.x(), d.y()) < radius * 0.38)
+    if (std::hypot(d.x(), d.y()) < radius * CentreShare)
         return VxKeys::Centre;
     if (std::abs(d.x()) > std::abs(d.y()))
         return d.x() < 0 ? VxKeys::Left : VxKeys::Right;
@@ -121,15 +135,24 @@ int VxFiveWayButton::directionAt(const QPoint& pos) const
 
 QSize VxFiveWayButton::sizeHint() const
 {
-    return m_normal.isNull() ? QSize(64, 64) : m_normal.deviceIndependentSize().toSize();
+    const QSize picture = m_normal.isNull() ? QSize(64, 64) : m_normal.deviceIndependentSize().toSize();
+    // On a touch screen each direction must hold a finger's square.
+    const int touch = int(std::ceil(VxTouch::targetSize() / SmallestSquareShare));
+    return picture.expandedTo(QSize(touch, touch));
 }
 
 void VxFiveWayButton::drawCentred(QPainter& painter, const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return;
-    const QSize size = pixmap.deviceIndependentSize().toSize();
-    painter.drawPixmap((width() - size.width()) / 2, (height() - size.height()) / 2, pixmap);
+    // The pictures grow with a control made larger than the normal picture
+    // (for touch), in proportion.
+    const QSizeF normal = m_normal.isNull() ? QSizeF(64, 64) : m_normal.deviceIndependentSize();
+    const double grow = std::max(1.0, std::min(width() / normal.width(), height() / normal.height()));
+    const QSizeF size = pixmap.deviceIndependentSize() * grow;
+    painter.drawPixmap(
+        QRectF((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()),
+        pixmap, QRectF(pixmap.rect()));
 }
 
 void VxFiveWayButton::paintEvent(QPaintEvent*)

@@ -1,9 +1,13 @@
 #include "platform/toolkit/lists/vxlistbox.h"
 
+#include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/lists/vxlistboxitem.h"
 #include "platform/toolkit/skin/vxtheme.h"
+#include "platform/toolkit/skin/vxtouch.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -130,7 +134,7 @@ void VxListBox::checkItem(int index, bool check)
 
 int VxListBox::rowHeight() const
 {
-    return std::max(QFontMetrics(font()).height() + 10, 28);
+    return std::max({QFontMetrics(font()).height() + 10, 28, VxTouch::targetSize()});
 }
 
 QSize VxListBox::sizeHint() const
@@ -200,6 +204,12 @@ void VxListBox::updateMarquee()
 
 void VxListBox::timerEvent(QTimerEvent* event)
 {
+    if (event->timerId() == m_hold.timerId()) {
+        m_hold.stop();
+        if (m_holdRow >= 0 && m_holdRow < count())
+            emit pressAndHold(m_holdRow);
+        return;
+    }
     if (event->timerId() != m_marquee.timerId())
         return QWidget::timerEvent(event);
     const VxListBoxItem* row = item(m_current);
@@ -240,6 +250,22 @@ void VxListBox::mousePressEvent(QMouseEvent* event)
         return;
     if (row != m_current)
         setCurrentItem(row);
+    m_holdRow = row;
+    m_holdStart = event->position().toPoint();
+    m_hold.start(VxKeys::HoldMilliseconds, this);
+}
+
+void VxListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_hold.isActive() &&
+        (event->position().toPoint() - m_holdStart).manhattanLength() > QApplication::startDragDistance())
+        m_hold.stop();
+}
+
+void VxListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_hold.stop();
 }
 
 void VxListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -269,6 +295,7 @@ void VxListBox::showEvent(QShowEvent* event)
 void VxListBox::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    m_hold.stop();
     updateMarquee();
 }
 

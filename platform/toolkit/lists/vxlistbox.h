@@ -15,6 +15,11 @@ class VxListBoxItem;
 // checks it. With the marquee enabled for the text region, the current
 // row's text scrolls when it does not fit. `flags` and `classId` are
 // accepted and not used.
+//
+// A press that stays on one row for VxKeys::HoldMilliseconds (a finger's
+// long press, or the mouse held down) emits pressAndHold(row) once; moving
+// away by more than the drag distance first makes it a drag, which emits
+// nothing.
 class VxListBox : public QWidget
 {
     Q_OBJECT
@@ -62,12 +67,15 @@ public:
 signals:
     void highlighted(int index);
     void selected(int index);
+    void pressAndHold(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -90,4 +98,7 @@ private:
     int m_textAlign = 0x81;
     int m_marqueeOffset = 0;
     QBasicTimer m_marquee;
+    QBasicTimer m_hold; // runs while a press may become a long press
+    int m_holdRow = -1;
+    QPoint m_holdStart;
 };

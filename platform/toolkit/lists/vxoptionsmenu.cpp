@@ -2,6 +2,7 @@
 
 #include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/skin/vxtheme.h"
+#include "platform/toolkit/skin/vxtouch.h"
 #include "platform/toolkit/toolkitlog.h"
 
 #include <QGuiApplication>
@@ -14,7 +15,11 @@
 #include <algorithm>
 
 namespace {
-constexpr int RowHeight = 30;
+// A row's height: 30, or a finger's width on a touch screen.
+int rowHeight()
+{
+    return std::max(30, VxTouch::targetSize());
+}
 constexpr int Margin = 4;
 constexpr int MinWidth = 150;
 // A menu opens 4 pixels in from the screen's edge and keeps as far from
@@ -187,7 +192,7 @@ QRect VxOptionsMenu::textRect(int index) const
     if (index < 0 || index >= count())
         return QRect();
     const Item& item = m_items[index];
-    const QRect row(Margin, Margin + index * RowHeight, width() - 2 * Margin, RowHeight);
+    const QRect row(Margin, Margin + index * rowHeight(), width() - 2 * Margin, rowHeight());
     const int left = row.left() + roomBefore(!item.icon.isNull());
     const int right = row.right() + 1 - roomAfter(item.submenu || item.checkable);
     return QRect(left, row.top(), std::max(0, right - left), row.height());
@@ -201,7 +206,7 @@ QSize VxOptionsMenu::sizeHint() const
         w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) + fm.horizontalAdvance(item.text) +
                             roomAfter(item.submenu || item.checkable));
     }
-    return QSize(std::min(w, MaxWidth), count() * RowHeight + 2 * Margin);
+    return QSize(std::min(w, MaxWidth), count() * rowHeight() + 2 * Margin);
 }
 
 bool VxOptionsMenu::popup(const QPoint& bottomLeft)
@@ -325,7 +330,7 @@ int VxOptionsMenu::indexAt(const QPoint& pos) const
 {
     if (pos.x() < 0 || pos.x() >= width() || pos.y() < Margin)
         return -1;
-    const int index = (pos.y() - Margin) / RowHeight;
+    const int index = (pos.y() - Margin) / rowHeight();
     return index < count() ? index : -1;
 }
 
@@ -394,7 +399,7 @@ void VxOptionsMenu::paintEvent(QPaintEvent*)
     p.setFont(font());
     for (int i = 0; i < count(); ++i) {
         const Item& item = m_items[i];
-        const QRect row(Margin, Margin + i * RowHeight, width() - 2 * Margin, RowHeight);
+        const QRect row(Margin, Margin + i * rowHeight(), width() - 2 * Margin, rowHeight());
         const bool current = i == m_current && item.enabled;
         if (current) {
             QPainterPath band;

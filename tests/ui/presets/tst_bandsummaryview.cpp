@@ -2,6 +2,7 @@
 // operations with their dialogs.
 #include "platform/toolkit/dialogs/vxpopup.h"
 #include "platform/toolkit/dialogs/vxsinglecapturedlg.h"
+#include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/lists/vxlistbox.h"
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/widgets/vxlineedit.h"
@@ -18,6 +19,7 @@
 
 #include <QPointer>
 
+#include <QPointingDevice>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -108,6 +110,8 @@ private slots:
     void storeFromMenu_data();
     void storeFromMenu();
     void storeByHoldingDigit();
+    void longPressOnARow_data();
+    void longPressOnARow();
     void clearOne_data();
     void clearOne();
     void clearAll_data();
@@ -374,6 +378,58 @@ void TestBandSummaryView::storeByHoldingDigit()
     QCOMPARE(presetRows(), (QList<QStringList>{{"10", "90000", ""}, {"14", "98800", ""}}));
 }
 
+// A finger held on a row stores there as holding its digit does; a finger
+// that moves away first is a drag, and a short tap only highlights the row.
+void TestBandSummaryView::longPressOnARow_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("moveBy"); // pixels down while held
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("long press") << VxKeys::HoldMilliseconds + 200 << 0 << true;
+    QTest::newRow("long press, trembling a little") << VxKeys::HoldMilliseconds + 200 << 2 << true;
+    QTest::newRow("drag") << VxKeys::HoldMilliseconds + 200 << 40 << false;
+    QTest::newRow("tap") << 50 << 0 << false;
+}
+
+void TestBandSummaryView::longPressOnARow()
+{
+    QFETCH(int, holdMs);
+    QFETCH(int, moveBy);
+    QFETCH(bool, stored);
+
+    static QPointingDevice* touchScreen = QTest::createTouchDevice();
+    // A finger of its own for each case: the device remembers its points.
+    static int finger = 0;
+    ++finger;
+    QVERIFY(store->setCurrentBand(0));
+    QVERIFY(store->setFrequency(98800));
+    view = openView(1);
+    view->listBox()->setCurrentItem(0);
+    answerWith(1);
+
+    VxListBox* list = view->listBox();
+    const int h = list->rowHeight();
+    const QPoint at(list->width() / 2, 4 * h + h / 2); // the fifth row
+    QTest::touchEvent(view, touchScreen).press(finger, at, list);
+    if (moveBy) {
+        QTest::qWait(100);
+        QTest::touchEvent(view, touchScreen).move(finger, at + QPoint(0, moveBy), list);
+    }
+    QTest::qWait(holdMs);
+    QTest::touchEvent(view, touchScreen).release(finger, at + QPoint(0, moveBy), list);
+
+    QCOMPARE(currentRow(view), 4);
+    if (!stored) {
+        QVERIFY(dialogs().isEmpty());
+        QVERIFY(presetRows().isEmpty());
+        return;
+    }
+    QCOMPARE(dialogs().size(), 1);
+    QCOMPARE(dialogs()[0].text, QStringLiteral("98.8 stored as preset  5\n"));
+    QCOMPARE(rowTexts(view)[4], QStringLiteral("98.8"));
+    QCOMPARE(presetRows(), (QList<QStringList>{{"14", "98800", ""}}));
+}
+
 void TestBandSummaryView::clearOne_data()
 {
     QTest::addColumn<bool>("byKey");
@@ -541,6 +597,11 @@ void TestBandSummaryView::renamePreset_data()
                                                        << "JAZZ FM 98"
                                                        << "JAZZ FM 98"
                                                        << "" << QByteArray("JAZZ FM");
+    QTest::newRow("unnamed: its station's name accepted as offered")
+        << QString() << "JAZZ FM" << false << "JAZZ FM"
+        << "JAZZ FM"
+        << "JAZZ FM"
+        << "" << QByteArray("JAZZ FM");
     QTest::newRow("named: its own name though another was heard") << "Jazz"
                                                                   << "Blues" << false << "Jazz"
                                                                   << "Blues"

@@ -1,5 +1,5 @@
 // The name dialog on its own: soft-key states, the length limit and the
-// unchanged-text shortcut.
+// unchanged-text shortcut, the station's name offered as a proposal.
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/widgets/vxlineedit.h"
 #include "platform/toolkit/widgets/vxsoftkey.h"
@@ -172,6 +172,114 @@ private slots:
         QVERIFY(dlg->getSoftKey()->click(1));
         QCOMPARE(dlg->result(), 1);
         QVERIFY(dialogs().isEmpty());
+    }
+
+    // An on-screen keyboard types through input-method events: committed
+    // text, corrections that replace text before the cursor, and a word it
+    // still holds open (pre-edit), which is part of the name when it is
+    // saved. Each step: "commit|preedit|replaceFrom|replaceLength".
+    void inputMethodText_data()
+    {
+        QTest::addColumn<bool>("bandMode");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("key"); // 0: the right soft key
+        QTest::addColumn<QString>("rightKey");
+        QTest::addColumn<QString>("stored"); // null: nothing stored
+
+        QTest::newRow("typed") << false << QStringList{" Trio||0|0"} << 0 << "Save"
+                               << "Jazz Trio";
+        QTest::newRow("word replaced, then a letter taken back")
+            << false << QStringList{"Blues||-4|4", "||-1|1"} << int(Qt::Key_Return) << "Save"
+            << "Blue";
+        QTest::newRow("open word saved") << false << QStringList{"||-4|4", "|Soul|0|0"} << 0 << "Save"
+                                         << "Soul";
+        QTest::newRow("open word completed") << false << QStringList{"|So|-4|4", "Soul||0|0"} << 0 << "Save"
+                                             << "Soul";
+        QTest::newRow("open word, Escape")
+            << false << QStringList{"|Soul|0|0"} << int(Qt::Key_Escape) << "Save" << QString();
+        QTest::newRow("twenty characters")
+            << false << QStringList{"abcdefghijklmnopqrstuvwxy||-4|4"} << 0 << "Save"
+            << "abcdefghijklmnopqrst";
+        QTest::newRow("band: open word on a blank name")
+            << true << QStringList{"||-4|4", "|Talk|0|0"} << int(Qt::Key_Enter) << "Save"
+            << "Talk";
+        QTest::newRow("band: blank") << true << QStringList{"||-4|4"} << 0 << "Cancel" << QString();
+    }
+
+    void inputMethodText()
+    {
+        QFETCH(bool, bandMode);
+        QFETCH(QStringList, steps);
+        QFETCH(int, key);
+        QFETCH(QString, rightKey);
+        QFETCH(QString, stored);
+
+        auto dlg = open(bandMode);
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        VxLineEdit* field = dlg->getLineEdit();
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->cursorPosition(), 4);
+        for (const QString& step : steps) {
+            const QStringList part = step.split(QLatin1Char('|'));
+            QInputMethodEvent event(part[1], {});
+            event.setCommitString(part[0], part[2].toInt(), part[3].toInt());
+            QApplication::sendEvent(field, &event);
+        }
+        QCOMPARE(dlg->getSoftKey()->text(1), rightKey);
+        if (key)
+            QTest::keyClick(field, Qt::Key(key));
+        else
+            QVERIFY(dlg->getSoftKey()->click(1));
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), stored.isNull() ? 0 : 1);
+        if (bandMode)
+            QCOMPARE(store->band(1)->name, stored.isNull() ? QStringLiteral("FM 2") : stored);
+        else
+            QCOMPARE(store->findPreset(3, 1)->name, stored.isNull() ? QStringLiteral("Jazz") : stored);
+    }
+
+    // The station's name offered for an unnamed preset is saved as it
+    // stands, by the right key, Return or Enter, and also when typed anew by
+    // hand; Escape still saves nothing.
+    void suggestionSaves_data()
+    {
+        QTest::addColumn<QString>("retyped"); // null: left as offered
+        QTest::addColumn<int>("key");         // 0: the right soft key
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("right key") << QString() << 0 << "JAZZ FM";
+        QTest::newRow("Return") << QString() << int(Qt::Key_Return) << "JAZZ FM";
+        QTest::newRow("Enter") << QString() << int(Qt::Key_Enter) << "JAZZ FM";
+        QTest::newRow("typed anew by hand") << "JAZZ FM" << int(Qt::Key_Return) << "JAZZ FM";
+        QTest::newRow("corrected") << "JAZZ 98" << 0 << "JAZZ 98";
+        QTest::newRow("Escape") << QString() << int(Qt::Key_Escape) << "";
+    }
+
+    void suggestionSaves()
+    {
+        QFETCH(QString, retyped);
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+
+        QVERIFY(putPreset(1, 4, 101300, QString()));
+        FMRADIO_UI_EditDlg dlg(nullptr, QStringLiteral("JAZZ FM"), false, 4, 1, true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.getLineEdit()->text(), QStringLiteral("JAZZ FM"));
+        QCOMPARE(dlg.getSoftKey()->text(1), QStringLiteral("Save"));
+        QVERIFY(dlg.getSoftKey()->isButtonEnabled(0));
+        if (!retyped.isNull()) {
+            dlg.getLineEdit()->selectAll();
+            QTest::keyClick(dlg.getLineEdit(), Qt::Key_Backspace);
+            QTest::keyClicks(dlg.getLineEdit(), retyped);
+        }
+        if (key)
+            QTest::keyClick(dlg.getLineEdit(), Qt::Key(key));
+        else
+            QVERIFY(dlg.getSoftKey()->click(1));
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), stored.isEmpty() ? 0 : 1);
+        QVERIFY(dialogs().isEmpty());
+        QCOMPARE(store->findPreset(4, 1)->name, stored);
     }
 };
 

@@ -1,81 +1,42 @@
-// The real program on a real X server, driven with xdotool: presets stored
-// and renamed in the list survive a quit and a new start.
+// The real program on a real window system, driven by keys from outside (on
+// X11 with xdotool, on Wayland under sway with wtype): presets stored and
+// renamed in the list survive a quit and a new start.
 #include "tests/common/testsupport.h"
+#include "tests/common/windowdriver.h"
 #include "tests/store/storefixture.h"
 
 #include <QProcess>
 #include <QtTest>
 
+using namespace windowdriver;
+
 namespace {
-
-QString xdo(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished();
-        return QString();
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// The id of the first window whose title matches `pattern`, or empty.
-QString findWindow(const QString& pattern, int timeoutMs = 8000)
-{
-    QString id;
-    testsupport::waitFor(
-        [&] {
-            id = xdo({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
-            return !id.isEmpty();
-        },
-        timeoutMs);
-    return id;
-}
 
 // Gives `window` the keyboard and sends keys to it.
 void keys(const QString& window, const QStringList& names)
 {
-    QTest::qWait(300);
-    xdo({"windowfocus", "--sync", window});
-    QTest::qWait(200);
-    for (const QString& name : names) {
-        xdo({"key", name});
-        QTest::qWait(250);
-    }
+    focus(window);
+    windowdriver::keys(names);
 }
 
 // Sends keys to whatever window has the keyboard, without giving it to one.
 void press(const QStringList& names)
 {
-    for (const QString& name : names) {
-        QTest::qWait(300);
-        xdo({"key", name});
-    }
     QTest::qWait(300);
-}
-
-bool windowGone(const QString& pattern)
-{
-    return testsupport::waitFor(
-        [&] {
-            return xdo({"search", "--onlyvisible", "--name", pattern}).isEmpty();
-        },
-        8000);
+    windowdriver::keys(names, 300);
+    QTest::qWait(300);
 }
 
 void holdKey(const QString& window, const QString& name)
 {
-    keys(window, {});
-    xdo({"keydown", name});
-    QTest::qWait(1200);
-    xdo({"keyup", name});
+    focus(window);
+    hold(name, 1200);
 }
 
 void type(const QString& window, const QString& text)
 {
     keys(window, {"ctrl+a", "BackSpace"});
-    xdo({"type", "--delay", "40", text});
+    windowdriver::type(text);
 }
 
 QList<QStringList> presets()
@@ -136,7 +97,7 @@ private:
         QVERIFY(testsupport::waitFor([&] { return presets().size() == expectedCount; }));
         // The notice has the keyboard (it has no title to find it by).
         QTest::qWait(400);
-        xdo({"key", "Return"});
+        windowdriver::keys({"Return"});
     }
 
 private slots:
@@ -199,8 +160,8 @@ private slots:
         quit();
     }
 
-    // No window manager runs on this X server and no window is given the
-    // keyboard by hand: every window that shows takes it itself.
+    // No window is given the keyboard by hand (and on Xvfb no window manager
+    // runs): every window that shows takes it itself.
     void keysReachEachWindowWithoutAWindowManager()
     {
         storefixture::resetAll(); // new bands, no presets
@@ -214,9 +175,7 @@ private slots:
         // keyboard after the notice.
         for (const char* digit : {"1", "2"}) {
             QTest::qWait(300);
-            xdo({"keydown", digit});
-            QTest::qWait(1200);
-            xdo({"keyup", digit});
+            hold(QString::fromLatin1(digit), 1200);
             const int count = digit[0] - '0';
             QVERIFY(testsupport::waitFor([&] { return presets().size() == count; }));
             press({"Return"});
