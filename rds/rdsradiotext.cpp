@@ -39,9 +39,13 @@ bool RdsRadioText::receive(bool versionB, int flag, int segment, const QByteArra
     // Two groups in a row agree: a new text begins, or the same one again.
     const Pending first = m_pending;
     m_pending = Pending();
+    // A toggled flag keeps the segments collected: stations toggle it with
+    // every round of the same text, and a text that really changed
+    // restarts the collection at its first new segment anyway.
+    if (versionB != m_versionB)
+        m_text = RdsText(Segments, versionB ? CharsB : CharsA, true);
     m_versionB = versionB;
     m_flag = flag;
-    m_text = RdsText(Segments, versionB ? CharsB : CharsA, true);
     m_comparing = !m_shownCodes.isEmpty();
     take(first.segment, first.chars, first.trusted);
     take(segment, chars, trusted);

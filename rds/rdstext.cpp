@@ -102,7 +102,7 @@ bool RdsText::runComplete(int end) const
             return false;
         allTwice = allTwice && m_count[i] >= 2;
     }
-    return m_anchored || allTwice || m_inOrder > end;
+    return allTwice || m_inOrder > end;
 }
 
 QByteArray RdsText::runCodes(int end) const
