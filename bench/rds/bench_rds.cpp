@@ -19,6 +19,7 @@ struct Tally
 {
     int logs = 0;
     int psWanted = 0, psShown = 0;
+    int psClean = 0, psCleanShown = 0; // adjusted names that are no mix themselves
     int rtWanted = 0, rtShown = 0;
     int ourMixes = 0, redseaMixes = 0;
     QList<int> ourFirstPs, redseaFirstPs, ourFirstRt, redseaFirstRt;
@@ -54,10 +55,16 @@ void add(Tally& t, const QJsonObject& ref, const LogResult& r, bool list, const 
     const QStringList psValues = strings(ps["values"]);
     for (const QString& v : strings(ps["adjusted"])) {
         ++t.psWanted;
-        if (r.ps.contains(v))
+        QStringList others = psValues;
+        others.removeAll(v);
+        const bool clean = !isMix(v, others);
+        t.psClean += clean;
+        if (r.ps.contains(v)) {
             ++t.psShown;
-        else if (list)
-            printf("  missed PS  %-40s '%s'\n", qPrintable(name), qPrintable(v));
+            t.psCleanShown += clean;
+        } else if (list) {
+            printf("  missed PS  %-40s '%s'%s\n", qPrintable(name), qPrintable(v), clean ? "" : " (a mix)");
+        }
     }
     for (const QString& v : strings(rt["adjusted"])) {
         ++t.rtWanted;
@@ -90,6 +97,8 @@ void print(const char* title, const Tally& t)
     printf("  %-34s %14s %14s\n", "", "fmradio", "redsea");
     printf("  %-34s %8d/%d %5.1f%% %14s\n", "PS shown", t.psShown, t.psWanted, share(t.psShown, t.psWanted),
            "100.0%");
+    printf("  %-34s %8d/%d %5.1f%% %14s\n", "PS shown, of those no mix", t.psCleanShown, t.psClean,
+           share(t.psCleanShown, t.psClean), "100.0%");
     printf("  %-34s %8d/%d %5.1f%% %14s\n", "RadioText shown", t.rtShown, t.rtWanted,
            share(t.rtShown, t.rtWanted), "100.0%");
     printf("  %-34s %14d %14d\n", "PS shown mixed", t.ourMixes, t.redseaMixes);

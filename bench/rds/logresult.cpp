@@ -33,25 +33,44 @@ bool LogResult::run(const QString& path)
     return true;
 }
 
+namespace {
+
+// Every way `value` (stored without its blanks) can have stood in the
+// eight characters of a name: a name may begin with blanks.
+QStringList placements(const QString& value)
+{
+    QStringList out;
+    const QString v = value.trimmed().left(8);
+    for (int lead = 0; lead + v.size() <= 8; ++lead)
+        out << (QString(lead, ' ') + v).leftJustified(8, ' ');
+    return out;
+}
+
+} // namespace
+
 bool isMix(const QString& shown, const QStringList& values)
 {
-    QStringList padded;
+    const QString target = shown.trimmed();
+    QList<QStringList> placed;
     for (const QString& v : values) {
-        if (v.trimmed() == shown.trimmed())
+        if (v.trimmed() == target)
             return false;
-        padded << v.leftJustified(8, ' ', true);
+        placed << placements(v);
     }
-    const QString target = shown.leftJustified(8, ' ', true);
-    for (const QString& a : padded) {
-        for (const QString& b : padded) {
-            if (a == b)
+    for (int i = 0; i < placed.size(); ++i) {
+        for (int j = 0; j < placed.size(); ++j) {
+            if (i == j)
                 continue;
-            for (int mask = 1; mask < 15; ++mask) {
-                QString mixed;
-                for (int seg = 0; seg < 4; ++seg)
-                    mixed += (mask >> seg & 1 ? b : a).mid(seg * 2, 2);
-                if (mixed.trimmed() == target.trimmed())
-                    return true;
+            for (const QString& a : placed[i]) {
+                for (const QString& b : placed[j]) {
+                    for (int mask = 1; mask < 15; ++mask) {
+                        QString mixed;
+                        for (int seg = 0; seg < 4; ++seg)
+                            mixed += (mask >> seg & 1 ? b : a).mid(seg * 2, 2);
+                        if (mixed.trimmed() == target)
+                            return true;
+                    }
+                }
             }
         }
     }

@@ -20,4 +20,6 @@ struct LogResult
 
 // True when `shown` is not one of `values` but can be put together from
 // the segments (two characters each) of two of them at the same places.
+// Values come without their blanks, so every place a value could have
+// stood in the name's eight characters is tried.
 bool isMix(const QString& shown, const QStringList& values);
