@@ -25,6 +25,8 @@ bool RdsRadioText::receive(bool versionB, int flag, int segment, const QByteArra
 {
     const QString before = m_shown;
     if (m_flag < 0 || (versionB == m_versionB && flag == m_flag)) {
+        if (versionB != m_versionB)
+            m_text = RdsText(Segments, versionB ? CharsB : CharsA, true);
         m_versionB = versionB;
         m_flag = flag;
         m_pending = Pending();

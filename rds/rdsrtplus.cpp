@@ -59,13 +59,10 @@ bool RdsRtPlus::receive(quint16 b, quint16 c, quint16 d, const QString& radioTex
     m_haveCandidate = true;
     if (!confirmed)
         return false;
-    const bool newItem = m_haveTags && ((packed ^ m_tags) >> 36 & 1);
+    // A new item (the toggle bit) brings its own tags: what is cut comes
+    // from them alone.
     m_tags = packed;
     m_haveTags = true;
-    if (newItem) {
-        m_title.clear();
-        m_artist.clear();
-    }
     return cut(radioText);
 }
 
