@@ -33,8 +33,7 @@ QByteArray codes(quint16 word)
 
 } // namespace
 
-RdsDecoder::RdsDecoder(QObject* parent)
-    : QObject(parent), m_ps(PsSegments, 2, false)
+RdsDecoder::RdsDecoder(QObject* parent) : QObject(parent), m_ps(PsSegments, 2, false)
 {}
 
 void RdsDecoder::reset()
@@ -121,8 +120,8 @@ void RdsDecoder::decodeGroup()
     takePty((b >> 5) & 0x1f);
 
     const bool haveD = m_have[SlotD];
-    const bool trusted = !m_corrected[SlotB] && (!haveD || !m_corrected[SlotD]) &&
-                         (!haveC || versionB || !m_corrected[SlotC]);
+    const bool trusted =
+        !m_corrected[SlotB] && (!haveD || !m_corrected[SlotD]) && (!haveC || versionB || !m_corrected[SlotC]);
     if (haveD && haveC && !versionB && m_rtPlus.groupCode() == (b >> 11) && type != 2 && type != 0)
         takeRtPlus(b, m_data[SlotC], m_data[SlotD]);
     switch (type) {

@@ -8,7 +8,8 @@ constexpr int CharsA = 4;
 constexpr int CharsB = 2;
 } // namespace
 
-RdsRadioText::RdsRadioText() : m_text(Segments, CharsA, true) {}
+RdsRadioText::RdsRadioText() : m_text(Segments, CharsA, true)
+{}
 
 void RdsRadioText::clear()
 {

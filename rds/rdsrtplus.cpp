@@ -18,7 +18,8 @@ Tag tag(quint64 packed, int index)
 {
     const quint32 bits = quint32(packed & 0xffffffffu);
     if (index == 0)
-        return {int((packed >> 32) & 0x7) << 3 | int(bits >> 29), int(bits >> 23) & 0x3f, int(bits >> 17) & 0x3f};
+        return {int((packed >> 32) & 0x7) << 3 | int(bits >> 29), int(bits >> 23) & 0x3f,
+                int(bits >> 17) & 0x3f};
     return {int(bits >> 11) & 0x3f, int(bits >> 5) & 0x3f, int(bits & 0x1f)};
 }
 

@@ -36,8 +36,7 @@ struct RdsStation
     {
         return piValid == o.piValid && pi == o.pi && psValid == o.psValid && ps == o.ps &&
                rtValid == o.rtValid && rt == o.rt && title == o.title && artist == o.artist &&
-               ptyValid == o.ptyValid && pty == o.pty &&
-               clockValid == o.clockValid && clock == o.clock;
+               ptyValid == o.ptyValid && pty == o.pty && clockValid == o.clockValid && clock == o.clock;
     }
     bool operator!=(const RdsStation& o) const { return !(*this == o); }
 };

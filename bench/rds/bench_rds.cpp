@@ -102,7 +102,8 @@ void print(const char* title, const Tally& t)
     printf("  %-34s %8d/%d %5.1f%% %14s\n", "RadioText shown", t.rtShown, t.rtWanted,
            share(t.rtShown, t.rtWanted), "100.0%");
     printf("  %-34s %14d %14d\n", "PS shown mixed", t.ourMixes, t.redseaMixes);
-    printf("  %-34s %14.1f %14.1f\n", "median groups to first PS", median(t.ourFirstPs), median(t.redseaFirstPs));
+    printf("  %-34s %14.1f %14.1f\n", "median groups to first PS", median(t.ourFirstPs),
+           median(t.redseaFirstPs));
     printf("  %-34s %14.1f %14.1f\n", "median groups to first RadioText", median(t.ourFirstRt),
            median(t.redseaFirstRt));
 }
@@ -137,7 +138,8 @@ int main(int argc, char** argv)
         if (ref["ps"].toObject()["values"].toArray().size() > 3)
             add(dynamic, ref, r, false, name);
     }
-    printf("RDS decoder on %d real station logs, %d groups (redsea: its reference results)\n", all.logs, groups);
+    printf("RDS decoder on %d real station logs, %d groups (redsea: its reference results)\n", all.logs,
+           groups);
     print("All logs", all);
     print("Dynamic PS (more than 3 names)", dynamic);
     return 0;

@@ -125,12 +125,13 @@ void TestRdsRealStations::radioTextForms_data()
     QTest::newRow("A: ended by a carriage return") << rtCycles(song + '\r', 2, false) << QStringList{song};
     QTest::newRow("B: padded to 64") << rtRounds(song, 16, 2) << QStringList{song};
     QTest::newRow("B: 2B padded to 32")
-        << rtCycles(QByteArray("Short text").leftJustified(32, ' '), 2, false, true) << QStringList{"Short text"};
+        << rtCycles(QByteArray("Short text").leftJustified(32, ' '), 2, false, true)
+        << QStringList{"Short text"};
     QTest::newRow("C: no end mark, length from the repeat") << rtRounds(song, 8, 3) << QStringList{song};
     QTest::newRow("A+B: carriage return, then blanks") << rtRounds(song + '\r', 16, 2) << QStringList{song};
     QTest::newRow("A/B flag toggled every round, same text")
-        << rtCycles(song + '\r', 1, false) + rtCycles(song + '\r', 1, true) + rtCycles(song + '\r', 1, false) +
-               rtCycles(song + '\r', 1, true)
+        << rtCycles(song + '\r', 1, false) + rtCycles(song + '\r', 1, true) +
+               rtCycles(song + '\r', 1, false) + rtCycles(song + '\r', 1, true)
         << QStringList{song};
     QTest::newRow("A/B toggled for a new text: the old goes at its first new segment")
         << rtCycles(song + '\r', 2, false) + rtCycles("Next: the news\r", 2, true)
@@ -244,10 +245,11 @@ void TestRdsRealStations::realLogExcerpts_data()
                       "7709 2540 442D 464D\n7709 2550 442D 464D\n")
         << QStringList{} << QStringList{"D-FM 103,4"};
     QTest::newRow("headers, time stamps, run-together digits and junk")
-        << QByteArray("<recorder=\"RDS Spy\" date=\"2019-05-04\">\n% comment\n\n"
-                      "D301 0148 E0CD 5241 @2019/05/04 01:38:17.05\nD301014AE0CD4F20\nnot a group\n"
-                      "D301 0149 E0CD 4449 1234\nD301 0149 E0CD 4449\nD301 014F E0CD 3120\nD301 0148 E0CD 5241\n"
-                      "D301 0149 E0CD 4449\nD301 014A E0CD 4F20\nD301 014F E0CD 3120\n")
+        << QByteArray(
+               "<recorder=\"RDS Spy\" date=\"2019-05-04\">\n% comment\n\n"
+               "D301 0148 E0CD 5241 @2019/05/04 01:38:17.05\nD301014AE0CD4F20\nnot a group\n"
+               "D301 0149 E0CD 4449 1234\nD301 0149 E0CD 4449\nD301 014F E0CD 3120\nD301 0148 E0CD 5241\n"
+               "D301 0149 E0CD 4449\nD301 014A E0CD 4F20\nD301 014F E0CD 3120\n")
         << QStringList{"RADIO 1"} << QStringList{};
 }
 

@@ -12,18 +12,17 @@
 namespace {
 
 constexpr char Usage[] = "usage: fmradio-rds [FILE]...\n";
-constexpr char Help[] =
-    "Reads RDS group logs (RDS Spy format or hex group lines, `----` for a\n"
-    "block not received; other lines are skipped) and prints one JSON object\n"
-    "per group line with what the radio shows after it: \"ps\", \"rt\" (null\n"
-    "while nothing is shown), \"pi\", \"pty\" and the RadioText Plus \"title\" and\n"
-    "\"artist\". Without FILE, or for `-`, reads standard input. Each file\n"
-    "starts a new station.\n"
-    "\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "Exit status: 0 done, 1 a file could not be read, 2 bad arguments.\n";
+constexpr char Help[] = "Reads RDS group logs (RDS Spy format or hex group lines, `----` for a\n"
+                        "block not received; other lines are skipped) and prints one JSON object\n"
+                        "per group line with what the radio shows after it: \"ps\", \"rt\" (null\n"
+                        "while nothing is shown), \"pi\", \"pty\" and the RadioText Plus \"title\" and\n"
+                        "\"artist\". Without FILE, or for `-`, reads standard input. Each file\n"
+                        "starts a new station.\n"
+                        "\n"
+                        "  --help      this text\n"
+                        "  --version   the version\n"
+                        "\n"
+                        "Exit status: 0 done, 1 a file could not be read, 2 bad arguments.\n";
 
 bool decode(QFile& in)
 {
@@ -68,7 +67,8 @@ int main(int argc, char** argv)
     int status = 0;
     for (const QString& name : files) {
         QFile in;
-        const bool opened = name == "-" ? in.open(stdin, QIODevice::ReadOnly) : (in.setFileName(name), in.open(QIODevice::ReadOnly));
+        const bool opened = name == "-" ? in.open(stdin, QIODevice::ReadOnly)
+                                        : (in.setFileName(name), in.open(QIODevice::ReadOnly));
         if (!opened || !decode(in)) {
             fprintf(stderr, "fmradio-rds: %s: %s\n", qPrintable(name), qPrintable(in.errorString()));
             status = 1;

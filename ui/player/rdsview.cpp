@@ -51,11 +51,24 @@ QString RdsView::radioText() const
     return m_text->text();
 }
 
+void RdsView::setFrequency(int kHz)
+{
+    if (kHz == m_kHz)
+        return;
+    m_kHz = kHz;
+    refresh();
+}
+
 void RdsView::refresh()
 {
-    const RdsStation& s = RdsReception::instance().station();
-    m_name->setText(s.psValid ? s.ps : QString());
-    m_text->setText(s.rtValid ? s.rt : QString());
+    const RdsReception& rds = RdsReception::instance();
+    const bool here = rds.frequency() > 0 && rds.frequency() == m_kHz;
+    const RdsStation& s = rds.station();
+    QString text = s.rtValid ? s.rt : QString();
+    if (!s.title.isEmpty())
+        text = s.artist.isEmpty() ? s.title : s.artist + QString::fromUtf8(" – ") + s.title;
+    m_name->setText(here && s.psValid ? s.ps : QString());
+    m_text->setText(here ? text : QString());
     layoutLabels();
     update();
 }

@@ -7,12 +7,18 @@ class VxLabel;
 // The station's RDS in the player's picture area: its name (PS) in large
 // letters and, under it, its RadioText scrolling round where it is too long.
 // It follows the RDS reception: nothing shows until a name or text has been
-// confirmed, and a retune clears both.
+// confirmed, and a retune clears both. Where RadioText Plus names the item
+// playing, "artist – title" scrolls in place of the RadioText. Only the RDS
+// of the frequency the player shows is shown: after a retune the tuner
+// refused, the old station's RDS stays off the screen.
 class RdsView : public QWidget
 {
     Q_OBJECT
 public:
     explicit RdsView(QWidget* parent = nullptr);
+
+    // The frequency (kHz) the player shows.
+    void setFrequency(int kHz);
 
     QString nameText() const;
     QString radioText() const;
@@ -31,4 +37,5 @@ private:
 
     VxLabel* m_name = nullptr;
     VxLabel* m_text = nullptr;
+    int m_kHz = 0;
 };
