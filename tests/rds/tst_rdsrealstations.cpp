@@ -4,6 +4,7 @@
 // station (PI) and the day they were received.
 #include "rds/rdsdecoder.h"
 #include "rds/rdslogline.h"
+#include "rds/rdsprogrammetype.h"
 #include "tests/rds/rdsfixture.h"
 
 #include <QRandomGenerator>
@@ -82,6 +83,8 @@ private slots:
     void radioTextPlus_data();
     void radioTextPlus();
     void clockNeedsTwoGroups();
+    void programmeTypeByRegion_data();
+    void programmeTypeByRegion();
     void realLogExcerpts_data();
     void realLogExcerpts();
 };
@@ -199,6 +202,32 @@ void TestRdsRealStations::clockNeedsTwoGroups()
     feed(decoder, first + nextMinute);
     QVERIFY(decoder.station().clockValid);
     QCOMPARE(decoder.station().clock.toString(Qt::ISODate), QString("2024-03-31T14:35:00+02:00"));
+}
+
+void TestRdsRealStations::programmeTypeByRegion_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("pty");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Europe") << "en_GB" << 14 << "Serious classical";
+    QTest::newRow("United States: RBDS") << "en_US" << 14 << "Jazz";
+    QTest::newRow("Canada: RBDS") << "fr_CA" << 5 << "Rock";
+    QTest::newRow("Mexico: RBDS") << "es_MX" << 29 << "Weather";
+    QTest::newRow("France") << "fr_FR" << 29 << "Documentary";
+    QTest::newRow("German") << "de_DE" << 10 << "Popmusik";
+    QTest::newRow("German, RBDS") << "de_US" << 20 << "Religiöses Wort";
+    QTest::newRow("none") << "en_GB" << 0 << "";
+    QTest::newRow("RBDS leaves it unassigned") << "en_US" << 25 << "";
+    QTest::newRow("out of the table") << "en_GB" << 32 << "";
+}
+
+void TestRdsRealStations::programmeTypeByRegion()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, pty);
+    QFETCH(QString, name);
+    QCOMPARE(RdsProgrammeType::name(pty, QLocale(locale)), name);
 }
 
 void TestRdsRealStations::realLogExcerpts_data()

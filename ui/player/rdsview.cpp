@@ -1,6 +1,7 @@
 #include "ui/player/rdsview.h"
 
 #include "platform/toolkit/widgets/vxlabel.h"
+#include "rds/rdsprogrammetype.h"
 #include "rds/rdsreception.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int NamePointSize = 22;
 constexpr int TextPointSize = 12;
+constexpr int TypePointSize = 9;
 constexpr int Margin = 6;
 const QColor TextColour(Qt::white);
 const QColor PanelColour(0, 0, 0, 150);
@@ -19,6 +21,10 @@ RdsView::RdsView(QWidget* parent) : QWidget(parent)
 {
     m_name = new VxLabel(this);
     m_text = new VxLabel(this);
+    m_type = new VxLabel(this);
+    QFont typeFont = font();
+    typeFont.setPointSize(TypePointSize);
+    m_type->setFont(typeFont);
     QFont nameFont = font();
     nameFont.setPointSize(NamePointSize);
     nameFont.setBold(true);
@@ -26,7 +32,7 @@ RdsView::RdsView(QWidget* parent) : QWidget(parent)
     QFont textFont = font();
     textFont.setPointSize(TextPointSize);
     m_text->setFont(textFont);
-    for (VxLabel* label : {m_name, m_text}) {
+    for (VxLabel* label : {m_type, m_name, m_text}) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         label->setFontColor(TextColour);
         label->setParentBackground(true);
@@ -51,6 +57,11 @@ QString RdsView::radioText() const
     return m_text->text();
 }
 
+QString RdsView::typeText() const
+{
+    return m_type->text();
+}
+
 void RdsView::setFrequency(int kHz)
 {
     if (kHz == m_kHz)
@@ -69,6 +80,7 @@ void RdsView::refresh()
         text = s.artist.isEmpty() ? s.title : s.artist + QString::fromUtf8(" – ") + s.title;
     m_name->setText(here && s.psValid ? s.ps : QString());
     m_text->setText(here ? text : QString());
+    m_type->setText(here && s.ptyValid ? RdsProgrammeType::name(s.pty) : QString());
     layoutLabels();
     update();
 }
@@ -91,6 +103,11 @@ void RdsView::layoutLabels()
     y -= hName;
     m_name->setGeometry(Margin, y, w, hName);
     m_name->setPreferredWidth(w);
+    const int hType = m_type->text().isEmpty() ? 0 : m_type->sizeHint().height();
+    y -= hType;
+    m_type->setGeometry(Margin, y, w, hType);
+    m_type->setPreferredWidth(w);
+    m_type->setVisible(hType > 0);
     m_name->setVisible(hName > 0);
     m_text->setVisible(hText > 0);
 }
@@ -98,7 +115,7 @@ void RdsView::layoutLabels()
 QRect RdsView::panelRect() const
 {
     QRect r;
-    for (VxLabel* label : {m_name, m_text}) {
+    for (VxLabel* label : {m_type, m_name, m_text}) {
         if (label->isVisible())
             r |= label->geometry();
     }

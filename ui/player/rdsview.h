@@ -6,6 +6,7 @@ class VxLabel;
 
 // The station's RDS in the player's picture area: its name (PS) in large
 // letters and, under it, its RadioText scrolling round where it is too long.
+// Above the name, in small letters, the programme type.
 // It follows the RDS reception: nothing shows until a name or text has been
 // confirmed, and a retune clears both. Where RadioText Plus names the item
 // playing, "artist – title" scrolls in place of the RadioText. Only the RDS
@@ -22,6 +23,8 @@ public:
 
     QString nameText() const;
     QString radioText() const;
+    // The programme type's name, as the region names it.
+    QString typeText() const;
     VxLabel* nameLabel() const { return m_name; }
     VxLabel* textLabel() const { return m_text; }
 
@@ -37,5 +40,6 @@ private:
 
     VxLabel* m_name = nullptr;
     VxLabel* m_text = nullptr;
+    VxLabel* m_type = nullptr;
     int m_kHz = 0;
 };

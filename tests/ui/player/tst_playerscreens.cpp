@@ -141,8 +141,9 @@ void TestPlayerScreens::rdsNameAndText()
     QVERIFY(!rds->nameLabel()->isVisible());
 
     const QByteArray text = "Now playing: Take Five, The Dave Quartet, live from the lounge";
-    rdsblocks::hear(rdsblocks::station("JAZZ FM", text));
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", text, 2, 0xd3a1, 24));
     QCOMPARE(rds->nameText(), QStringLiteral("JAZZ FM"));
+    QCOMPARE(rds->typeText(), QStringLiteral("Jazz music"));
     QCOMPARE(rds->radioText(), QString::fromLatin1(text));
     QVERIFY(rds->nameLabel()->isVisible());
     // The text is too long for the screen: it scrolls.
@@ -163,6 +164,7 @@ void TestPlayerScreens::rdsNameAndText()
     QTest::keyClick(frame, Qt::Key_Right);
     QVERIFY(testsupport::waitFor([rds] { return rds->nameText().isEmpty(); }, 2000));
     QVERIFY(rds->radioText().isEmpty());
+    QVERIFY(rds->typeText().isEmpty());
     QVERIFY(!rds->nameLabel()->isVisible());
     QVERIFY(screen(frame).copy(area) == before.copy(area));
 }
