@@ -206,28 +206,28 @@ void TestRdsRealStations::clockNeedsTwoGroups()
 
 void TestRdsRealStations::programmeTypeByRegion_data()
 {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("pty");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("Europe") << "en_GB" << 14 << "Serious classical";
-    QTest::newRow("United States: RBDS") << "en_US" << 14 << "Jazz";
-    QTest::newRow("Canada: RBDS") << "fr_CA" << 5 << "Rock";
-    QTest::newRow("Mexico: RBDS") << "es_MX" << 29 << "Weather";
-    QTest::newRow("France") << "fr_FR" << 29 << "Documentary";
-    QTest::newRow("German") << "de_DE" << 10 << "Popmusik";
-    QTest::newRow("German, RBDS") << "de_US" << 20 << "Religiöses Wort";
-    QTest::newRow("none") << "en_GB" << 0 << "";
-    QTest::newRow("RBDS leaves it unassigned") << "en_US" << 25 << "";
-    QTest::newRow("out of the table") << "en_GB" << 32 << "";
+    QTest::newRow("Europe") << QLocale("en_GB") << 14 << "Serious classical";
+    QTest::newRow("United States: RBDS") << QLocale("en_US") << 14 << "Jazz";
+    QTest::newRow("Canada: RBDS") << QLocale("fr_CA") << 5 << "Rock";
+    QTest::newRow("Mexico: RBDS") << QLocale("es_MX") << 29 << "Weather";
+    QTest::newRow("France") << QLocale("fr_FR") << 29 << "Documentary";
+    QTest::newRow("German") << QLocale("de_DE") << 10 << "Popmusik";
+    QTest::newRow("German, Austria") << QLocale("de_AT") << 12 << "Unterhaltungsmusik";
+    QTest::newRow("none") << QLocale("en_GB") << 0 << "";
+    QTest::newRow("RBDS leaves it unassigned") << QLocale("en_US") << 25 << "";
+    QTest::newRow("out of the table") << QLocale("en_GB") << 32 << "";
 }
 
 void TestRdsRealStations::programmeTypeByRegion()
 {
-    QFETCH(QString, locale);
+    QFETCH(QLocale, locale);
     QFETCH(int, pty);
     QFETCH(QString, name);
-    QCOMPARE(RdsProgrammeType::name(pty, QLocale(locale)), name);
+    QCOMPARE(RdsProgrammeType::name(pty, locale), name);
 }
 
 void TestRdsRealStations::realLogExcerpts_data()
