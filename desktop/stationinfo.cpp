@@ -27,6 +27,8 @@ StationInfo StationInfo::current(FMRADIO_DataManager& store)
             info.rdsName = station.ps;
         if (station.rtValid)
             info.rdsText = station.rt;
+        info.itemTitle = station.title;
+        info.itemArtist = station.artist;
     }
     return info;
 }
@@ -36,10 +38,10 @@ QVariantMap StationInfo::mprisMetadata() const
     QVariantMap map;
     map.insert(QStringLiteral("mpris:trackid"),
                QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/vesk/fmradio/station/%1").arg(kHz))));
-    map.insert(QStringLiteral("xesam:title"), presetName.isEmpty() ? frequencyText : presetName);
+    const QString station = !rdsName.isEmpty() ? rdsName : !presetName.isEmpty() ? presetName : frequencyText;
+    map.insert(QStringLiteral("xesam:title"), itemTitle.isEmpty() ? station : itemTitle);
+    map.insert(QStringLiteral("xesam:artist"), QStringList{itemArtist.isEmpty() ? station : itemArtist});
     map.insert(QStringLiteral("xesam:album"), band);
-    if (!rdsName.isEmpty())
-        map.insert(QStringLiteral("xesam:artist"), QStringList{rdsName});
     if (!rdsText.isEmpty())
         map.insert(QStringLiteral("xesam:comment"), QStringList{rdsText});
     return map;
@@ -48,5 +50,6 @@ QVariantMap StationInfo::mprisMetadata() const
 bool StationInfo::operator==(const StationInfo& other) const
 {
     return kHz == other.kHz && frequencyText == other.frequencyText && band == other.band &&
-           presetName == other.presetName && rdsName == other.rdsName && rdsText == other.rdsText;
+           presetName == other.presetName && rdsName == other.rdsName && rdsText == other.rdsText &&
+           itemTitle == other.itemTitle && itemArtist == other.itemArtist;
 }

@@ -14,12 +14,16 @@ struct StationInfo
     QString presetName;    // the name of the tuned preset, empty for none or an unnamed one
     QString rdsName;       // RDS programme service name (PS), empty while unknown
     QString rdsText;       // RDS RadioText (RT), empty while unknown
+    QString itemTitle;     // RadioText Plus: the title of the item playing
+    QString itemArtist;    // RadioText Plus: its artist
 
     // The station the store says is tuned.
     static StationInfo current(FMRADIO_DataManager& store);
 
-    // The MPRIS metadata: the preset name or else the frequency text as
-    // title, the band as album, PS as artist and RT as comment when known.
+    // The MPRIS metadata. The station is its PS, else the preset name, else
+    // the frequency text. xesam:title: the RadioText Plus title, else the
+    // station; xesam:artist: the RadioText Plus artist, else the station;
+    // xesam:album: the band; xesam:comment: the RadioText when known.
     QVariantMap mprisMetadata() const;
 
     bool operator==(const StationInfo& other) const;

@@ -26,6 +26,10 @@ void checkStation(const RdsStation& s)
 {
     checkShown(s.ps, 8, "a programme service name is at most 8 characters");
     checkShown(s.rt, 64, "a RadioText is at most 64 characters");
+    checkShown(s.title, 64, "a RadioText Plus title is part of a RadioText");
+    checkShown(s.artist, 64, "a RadioText Plus artist is part of a RadioText");
+    if ((!s.title.isEmpty() || !s.artist.isEmpty()) && !s.rtValid)
+        fuzzsupport::fail("RadioText Plus is shown only with its RadioText");
     if ((!s.psValid && !s.ps.isEmpty()) || (!s.rtValid && !s.rt.isEmpty()))
         fuzzsupport::fail("a text is shown only once it is whole");
     if (s.pty < 0 || s.pty > 31 || (!s.ptyValid && s.pty != 0))

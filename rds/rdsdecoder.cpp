@@ -14,7 +14,9 @@ enum Slot
 };
 
 constexpr int PsSegments = 4;
-constexpr int RtSegments = 16;
+// Clock time groups come once a minute: two in a row agree when the second
+// is no more than this after the first.
+constexpr qint64 ClockSpreadSecs = 120;
 // The Modified Julian Date is the Julian day number less 2400000.5; a day
 // of QDate starts at the Julian day's noon, hence the extra one.
 constexpr qint64 MjdToJulianDay = 2400001;
@@ -31,8 +33,7 @@ QByteArray codes(quint16 word)
 
 } // namespace
 
-RdsDecoder::RdsDecoder(QObject* parent)
-    : QObject(parent), m_ps(PsSegments, 2, false), m_rt(RtSegments, 4, true)
+RdsDecoder::RdsDecoder(QObject* parent) : QObject(parent), m_ps(PsSegments, 2, false)
 {}
 
 void RdsDecoder::reset()
@@ -42,6 +43,7 @@ void RdsDecoder::reset()
     m_lastSlot = -1;
     m_piCandidate = -1;
     m_ptyCandidate = -1;
+    m_clockCandidate = QDateTime();
     const bool hadData = m_station != RdsStation();
     clearStation();
     if (hadData)
@@ -53,7 +55,7 @@ void RdsDecoder::clearStation()
     m_station = RdsStation();
     m_ps.clear();
     m_rt.clear();
-    m_rtFlag = -1;
+    m_rtPlus.clear();
 }
 
 void RdsDecoder::pushBlock(const RdsBlock& block)
@@ -82,6 +84,7 @@ void RdsDecoder::pushBlock(const RdsBlock& block)
     if (!block.uncorrectable) {
         m_data[slot] = block.data;
         m_have[slot] = true;
+        m_corrected[slot] = block.corrected;
         if (slot == SlotC)
             m_cPrime = block.offset == 3;
     }
@@ -117,19 +120,24 @@ void RdsDecoder::decodeGroup()
     takePty((b >> 5) & 0x1f);
 
     const bool haveD = m_have[SlotD];
+    const bool trusted =
+        !m_corrected[SlotB] && (!haveD || !m_corrected[SlotD]) && (!haveC || versionB || !m_corrected[SlotC]);
+    if (haveD && haveC && !versionB && m_rtPlus.groupCode() == (b >> 11) && type != 2 && type != 0)
+        takeRtPlus(b, m_data[SlotC], m_data[SlotD]);
     switch (type) {
     case 0:
-        if (haveD) {
-            m_ps.receive(b & 0x3, codes(m_data[SlotD]));
-            if (m_ps.complete()) {
-                m_station.ps = m_ps.text();
-                m_station.psValid = true;
-            }
+        if (haveD && m_ps.receive(b & 0x3, codes(m_data[SlotD]), trusted)) {
+            m_station.ps = m_ps.text();
+            m_station.psValid = !m_station.ps.isEmpty();
         }
         break;
     case 2:
         if (haveD && (versionB || haveC))
-            takeRadioText(b, versionB);
+            takeRadioText(b, versionB, trusted);
+        break;
+    case 3:
+        if (!versionB && haveD)
+            m_rtPlus.announce(b, m_data[SlotD]);
         break;
     case 4:
         if (!versionB && haveC && haveD)
@@ -165,25 +173,28 @@ void RdsDecoder::takePty(int pty)
     m_station.ptyValid = true;
 }
 
-void RdsDecoder::takeRadioText(quint16 b, bool versionB)
+void RdsDecoder::takeRadioText(quint16 b, bool versionB, bool trusted)
 {
     const int flag = (b >> 4) & 1;
-    const int segmentLength = versionB ? 2 : 4;
-    if (flag != m_rtFlag || segmentLength != m_rt.segmentLength()) {
-        // A new text begins: the old one is no longer shown.
-        if (segmentLength != m_rt.segmentLength())
-            m_rt = RdsText(RtSegments, segmentLength, true);
-        m_rt.clear();
-        m_rtFlag = flag;
-        m_station.rt.clear();
-        m_station.rtValid = false;
-    }
     const QByteArray chars = versionB ? codes(m_data[SlotD]) : codes(m_data[SlotC]) + codes(m_data[SlotD]);
-    m_rt.receive(b & 0xf, chars);
-    if (m_rt.complete()) {
-        m_station.rt = m_rt.text();
-        m_station.rtValid = true;
+    if (m_rt.receive(versionB, flag, b & 0xf, chars, trusted)) {
+        m_rtPlus.textChanged(m_rt.fullText());
+        showRadioText();
     }
+}
+
+void RdsDecoder::takeRtPlus(quint16 b, quint16 c, quint16 d)
+{
+    if (m_rtPlus.receive(b, c, d, m_rt.fullText()))
+        showRadioText();
+}
+
+void RdsDecoder::showRadioText()
+{
+    m_station.rt = m_rt.text();
+    m_station.rtValid = !m_station.rt.isEmpty();
+    m_station.title = m_rtPlus.title();
+    m_station.artist = m_rtPlus.artist();
 }
 
 void RdsDecoder::takeClock(quint16 b, quint16 c, quint16 d)
@@ -199,6 +210,16 @@ void RdsDecoder::takeClock(quint16 b, quint16 c, quint16 d)
     if (!date.isValid())
         return;
     const QDateTime utc(date, QTime(hour, minute), Qt::UTC);
-    m_station.clock = utc.toOffsetFromUtc((west ? -1 : 1) * halfHours * 1800);
+    const QDateTime clock = utc.toOffsetFromUtc((west ? -1 : 1) * halfHours * 1800);
+    // One group could be a wrong one that passed the checks: the time
+    // counts once the next clock group agrees with it.
+    const QDateTime before = m_clockCandidate;
+    m_clockCandidate = clock;
+    if (!before.isValid() || before.offsetFromUtc() != clock.offsetFromUtc())
+        return;
+    const qint64 spread = before.secsTo(clock);
+    if (spread < 0 || spread > ClockSpreadSecs)
+        return;
+    m_station.clock = clock;
     m_station.clockValid = true;
 }

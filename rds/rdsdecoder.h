@@ -1,16 +1,20 @@
 #pragma once
 
 #include "rds/rdsblock.h"
+#include "rds/rdsradiotext.h"
+#include "rds/rdsrtplus.h"
 #include "rds/rdsstation.h"
 #include "rds/rdstext.h"
 
+#include <QDateTime>
 #include <QObject>
 
 // Decodes RDS blocks into the station record: PI, the programme service
-// name, RadioText, programme type and clock time. Blocks arrive in order
-// A, B, C (or C'), D; a block whose offset does not follow the one before
-// starts a new group, and blocks marked uncorrectable are left out. Nothing
-// here knows where the blocks come from.
+// name, RadioText with its RadioText Plus title and artist, programme type
+// and clock time. Blocks arrive in order A, B, C (or C'), D; a block whose
+// offset does not follow the one before starts a new group, and blocks
+// marked uncorrectable are left out. Nothing here knows where the blocks
+// come from.
 class RdsDecoder : public QObject
 {
     Q_OBJECT
@@ -32,13 +36,16 @@ private:
     void decodeGroup();
     void takePi(quint16 pi);
     void takePty(int pty);
-    void takeRadioText(quint16 b, bool versionB);
+    void takeRadioText(quint16 b, bool versionB, bool trusted);
+    void takeRtPlus(quint16 b, quint16 c, quint16 d);
     void takeClock(quint16 b, quint16 c, quint16 d);
+    void showRadioText();
     void clearStation();
 
     // The group being assembled: A, B, C or C', D.
     quint16 m_data[4] = {};
     bool m_have[4] = {};
+    bool m_corrected[4] = {};
     bool m_cPrime = false;
     int m_lastSlot = -1;
 
@@ -46,7 +53,8 @@ private:
     // A value counts once it has arrived twice in a row.
     int m_piCandidate = -1;
     int m_ptyCandidate = -1;
+    QDateTime m_clockCandidate;
     RdsText m_ps;
-    RdsText m_rt;
-    int m_rtFlag = -1; // the text A/B flag of the RadioText being collected
+    RdsRadioText m_rt;
+    RdsRtPlus m_rtPlus;
 };

@@ -20,6 +20,11 @@ struct RdsStation
     bool rtValid = false;
     QString rt;
 
+    // RadioText Plus: the title and artist of the item playing, cut from
+    // the RadioText by the station's tags; empty where it sends none.
+    QString title;
+    QString artist;
+
     bool ptyValid = false;
     int pty = 0; // 0 to 31
 
@@ -30,8 +35,8 @@ struct RdsStation
     bool operator==(const RdsStation& o) const
     {
         return piValid == o.piValid && pi == o.pi && psValid == o.psValid && ps == o.ps &&
-               rtValid == o.rtValid && rt == o.rt && ptyValid == o.ptyValid && pty == o.pty &&
-               clockValid == o.clockValid && clock == o.clock;
+               rtValid == o.rtValid && rt == o.rt && title == o.title && artist == o.artist &&
+               ptyValid == o.ptyValid && pty == o.pty && clockValid == o.clockValid && clock == o.clock;
     }
     bool operator!=(const RdsStation& o) const { return !(*this == o); }
 };

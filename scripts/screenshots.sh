@@ -18,6 +18,7 @@ while read -r from to; do
   cp "$shots/$from" "$repo/docs/screenshots/$to"
 done <<'LIST'
 player-named-preset.png player.png
+player-rds.png player-rds.png
 player-muted-options.png player-options.png
 presets-list.png presets.png
 presets-name-dialog.png presets-name.png

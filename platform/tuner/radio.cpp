@@ -8,6 +8,14 @@ namespace {
 
 TunerBackend* chosen = nullptr;
 
+// RDS follows the frequency the tuner is really on: after a retune it
+// refused or that failed, that is not the one asked for.
+int reallyTuned(int asked)
+{
+    const int tuned = chosen ? chosen->tunedKHz() : -1;
+    return tuned < 0 ? asked : tuned;
+}
+
 // The back-end is chosen once: by the program's start-up, else at the first
 // driver call.
 TunerBackend& backend()
@@ -50,14 +58,14 @@ int radio_get_audio_path()
 int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjection)
 {
     const int result = backend().init(freq, deemphasis, snc, constant, defaultInjection);
-    RdsReception::instance().tuned(result >= -1 ? freq : 0);
+    RdsReception::instance().tuned(result >= -1 ? reallyTuned(freq) : 0);
     return result;
 }
 
 void radio_preset(int freq, int muted)
 {
     backend().preset(freq, muted);
-    RdsReception::instance().tuned(freq);
+    RdsReception::instance().tuned(reallyTuned(freq));
 }
 
 void radio_mute(int mute)

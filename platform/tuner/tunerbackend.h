@@ -29,6 +29,9 @@ public:
     // the sound output has to apply them.
     virtual bool hasVolumeControl() const { return true; }
     virtual bool hasMuteControl() const { return true; }
+    // The frequency (kHz) the tuner is really on after the last call; 0 on
+    // none (a retune failed, a search runs); -1 where it cannot tell.
+    virtual int tunedKHz() const { return -1; }
 
     // Where the tuner's RDS blocks go.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }

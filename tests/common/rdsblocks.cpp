@@ -3,9 +3,10 @@
 #include "rds/rdsreception.h"
 #include "rds/rdsstationgroups.h"
 
-QList<RdsBlock> rdsblocks::station(const QByteArray& ps, const QByteArray& rt, int cycles, quint16 pi)
+QList<RdsBlock> rdsblocks::station(const QByteArray& ps, const QByteArray& rt, int cycles, quint16 pi,
+                                   int pty)
 {
-    const RdsStationGroups groups(pi, ps, rt);
+    const RdsStationGroups groups(pi, ps, rt, pty);
     QList<RdsBlock> out;
     for (int n = 0; n < cycles; ++n)
         out += groups.cycle();

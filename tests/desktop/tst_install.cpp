@@ -45,6 +45,7 @@ QStringList installedFiles()
 {
     return {"bin/fmradio",
             "bin/fmradio-qcop",
+            "bin/fmradio-rds",
             DesktopFile,
             MetainfoFile,
             "share/icons/hicolor/scalable/apps/org.vesk.fmradio.svg",
@@ -52,7 +53,8 @@ QStringList installedFiles()
             "share/icons/hicolor/48x48/apps/org.vesk.fmradio.png",
             "share/icons/hicolor/256x256/apps/org.vesk.fmradio.png",
             "share/man/man1/fmradio.1",
-            "share/man/man1/fmradio-qcop.1"};
+            "share/man/man1/fmradio-qcop.1",
+            "share/man/man1/fmradio-rds.1"};
 }
 
 } // namespace
@@ -119,11 +121,14 @@ void TestInstall::installedProgramRuns()
     QVERIFY2(r.out.startsWith("fmradio "), qPrintable(r.out));
     r = run(m_prefix.filePath("bin/fmradio-qcop"), {});
     QCOMPARE(r.status, 2); // usage
+    r = run(m_prefix.filePath("bin/fmradio-rds"), {"--help"});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.startsWith("usage: fmradio-rds"), qPrintable(r.out));
 }
 
 void TestInstall::manualPagesRender()
 {
-    for (const QString& page : {"fmradio.1", "fmradio-qcop.1"}) {
+    for (const QString& page : {"fmradio.1", "fmradio-qcop.1", "fmradio-rds.1"}) {
         const Result r =
             run("man", {"--warnings", "-l", "-Tutf8", m_prefix.filePath("share/man/man1/" + page)});
         QCOMPARE(r.status, 0);

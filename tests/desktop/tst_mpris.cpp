@@ -225,15 +225,15 @@ void TestMpris::metadataCarriesTheStationsRds()
     // The text takes longer: a few groups at a time between the name's.
     const QStringList format{"metadata", "--format", "{{xesam:title}}|{{xesam:artist}}|{{xesam:comment}}"};
     QVERIFY(testsupport::waitFor(
-        [&] { return playerctl(format) == "96.7 FM|CITY FM|City FM - the hits of today, all day long"; },
+        [&] { return playerctl(format) == "CITY FM|CITY FM|City FM - the hits of today, all day long"; },
         10000));
 
-    // A step to where no station is: the name goes with the station.
+    // A step to where no station is: the name goes with the station, the
+    // frequency stands for it.
     playerctl({"next"});
-    QVERIFY(changes.waitFor("Metadata.artist", ""));
-    QCOMPARE(playerctl(format), QString("96.8 FM||"));
+    QVERIFY(changes.waitFor("Metadata.artist", "96.8 FM"));
+    QCOMPARE(playerctl(format), QString("96.8 FM|96.8 FM|"));
     playerctl({"previous"});
-    QVERIFY(waitForTitle("96.7 FM"));
     QVERIFY(testsupport::waitFor([] { return playerctl({"metadata", "xesam:artist"}) == "CITY FM"; }, 10000));
 }
 

@@ -1,122 +1,10 @@
 #include "rds/rdscharset.h"
 #include "rds/rdsdecoder.h"
+#include "tests/rds/rdsfixture.h"
 
 #include <QtTest>
 
-using Blocks = QList<RdsBlock>;
-
-namespace {
-
-constexpr quint16 Pi = 0xd301;
-constexpr int Pty = 10;
-
-Blocks group(quint16 b, quint16 c, quint16 d, quint16 pi = Pi, bool cPrime = false)
-{
-    return {{pi, 0, false, false},
-            {b, 1, false, false},
-            {c, quint8(cPrime ? 3 : 2), false, false},
-            {d, 4, false, false}};
-}
-
-quint16 word(const QByteArray& text, int at)
-{
-    return quint16((quint8(text.at(at)) << 8) | quint8(text.at(at + 1)));
-}
-
-// Whole cycles of group 0A carrying an 8-character name, segments in the
-// order given.
-Blocks psCycles(const QByteArray& name, int cycles, quint16 pi = Pi, QVector<int> order = {0, 1, 2, 3})
-{
-    Blocks out;
-    for (int n = 0; n < cycles; ++n) {
-        for (int seg : order)
-            out += group(quint16((Pty << 5) | seg), 0xe0cd, word(name, seg * 2), pi);
-    }
-    return out;
-}
-
-// Whole cycles of RadioText: group 2A (4 characters a segment) or 2B (2),
-// with the text A/B flag. The text is sent up to its end, as stations do.
-Blocks rtCycles(const QByteArray& text, int cycles, bool flagB, bool versionB = false)
-{
-    const int per = versionB ? 2 : 4;
-    QByteArray padded = text;
-    while (padded.size() % per)
-        padded += ' ';
-    Blocks out;
-    for (int n = 0; n < cycles; ++n) {
-        for (int seg = 0; seg * per < padded.size(); ++seg) {
-            const quint16 b =
-                quint16((2 << 12) | (versionB ? 0x0800 : 0) | (Pty << 5) | (flagB ? 0x10 : 0) | seg);
-            if (versionB)
-                out += group(b, Pi, word(padded, seg * 2), Pi, true);
-            else
-                out += group(b, word(padded, seg * 4), word(padded, seg * 4 + 2));
-        }
-    }
-    return out;
-}
-
-// Group 4A: clock time at `hour`:`minute` UTC on day `mjd`, local offset in
-// half hours (negative west of Greenwich).
-Blocks clockGroup(int mjd, int hour, int minute, int offsetHalfHours)
-{
-    const quint16 b = quint16((4 << 12) | (Pty << 5) | ((mjd >> 15) & 0x3));
-    const quint16 c = quint16(((mjd & 0x7fff) << 1) | ((hour >> 4) & 1));
-    const quint16 d = quint16(((hour & 0xf) << 12) | (minute << 6) | (offsetHalfHours < 0 ? 0x20 : 0) |
-                              (qAbs(offsetHalfHours) & 0x1f));
-    return group(b, c, d) + group(b, c, d);
-}
-
-// Block `index` of `blocks` damaged: garbage data, flagged uncorrectable or not.
-Blocks damaged(Blocks blocks, int index, bool flagged = true)
-{
-    blocks[index].data ^= 0x5a5a;
-    blocks[index].uncorrectable = flagged;
-    blocks[index].corrected = !flagged;
-    return blocks;
-}
-
-Blocks withoutOffset(const Blocks& blocks, int offset)
-{
-    Blocks out;
-    for (const RdsBlock& b : blocks) {
-        if (b.offset != offset)
-            out += b;
-    }
-    return out;
-}
-
-// Every value a text took while the blocks went in, in order; an empty
-// string where it was cleared.
-struct History
-{
-    QStringList ps;
-    QStringList rt;
-    QList<int> pty;
-};
-
-History feed(RdsDecoder& decoder, const Blocks& blocks)
-{
-    History h;
-    QObject watch; // ends the connection with this call
-    QObject::connect(&decoder, &RdsDecoder::changed, &watch, [&] {
-        const RdsStation& s = decoder.station();
-        const QString ps = s.psValid ? s.ps : QString();
-        const QString rt = s.rtValid ? s.rt : QString();
-        if (ps != (h.ps.isEmpty() ? QString() : h.ps.last()))
-            h.ps += ps;
-        if (rt != (h.rt.isEmpty() ? QString() : h.rt.last()))
-            h.rt += rt;
-        if (s.ptyValid && (h.pty.isEmpty() || h.pty.last() != s.pty))
-            h.pty += s.pty;
-    });
-    for (const RdsBlock& b : blocks)
-        decoder.pushBlock(b);
-    return h;
-}
-
-} // namespace
+using namespace rdsfixture;
 
 class TestRdsDecoder : public QObject
 {
@@ -147,7 +35,10 @@ void TestRdsDecoder::programmeServiceName_data()
         << psCycles("RADIO 1 ", 2, Pi, {3, 1, 0, 2}) << QStringList{"RADIO 1"};
     QTest::newRow("flagged block left out until it comes twice")
         << once + damaged(once, 4 * 2 + 3) + once << QStringList{"RADIO 1"};
-    QTest::newRow("flagged block: one segment short") << once + damaged(once, 4 * 2 + 3) << QStringList{};
+    QTest::newRow("a lost segment breaks the order: one round after it is not enough")
+        << damaged(once, 4 * 3 + 3) + once << QStringList{};
+    QTest::newRow("one round and the first segment again")
+        << once + psCycles("RADIO 1 ", 1, Pi, {0}) << QStringList{"RADIO 1"};
     QTest::newRow("unflagged garbage once is never shown")
         << once + damaged(once, 4 * 2 + 3, false) + once + once << QStringList{"RADIO 1"};
     QTest::newRow("no A blocks: still decoded")

@@ -257,6 +257,7 @@ void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)
     scale->setBand(store->bandLimitLow, store->bandLimitHigh);
     if (store->currentBand)
         scale->setFrequency(quint32(store->currentBand->lastfreq));
+    rdsPanel->setFrequency(store->currentBand ? store->currentBand->lastfreq : 0);
     if (lines.showsBand && !fiveWay->isDisable(VxKeys::Left)) {
         const bool none = !currentBandHasPresets();
         fiveWay->setDisable(VxKeys::Up, none);

@@ -1,6 +1,7 @@
 #include "ui/player/rdsview.h"
 
 #include "platform/toolkit/widgets/vxlabel.h"
+#include "rds/rdsprogrammetype.h"
 #include "rds/rdsreception.h"
 
 #include <QPainter>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int NamePointSize = 22;
 constexpr int TextPointSize = 12;
+constexpr int TypePointSize = 9;
 constexpr int Margin = 6;
 const QColor TextColour(Qt::white);
 const QColor PanelColour(0, 0, 0, 150);
@@ -19,12 +21,15 @@ RdsView::RdsView(QWidget* parent) : QWidget(parent)
 {
     m_name = new VxLabel(this);
     m_text = new VxLabel(this);
+    m_type = new VxLabel(this);
+    m_typeFont = font();
+    m_typeFont.setPointSize(TypePointSize);
     m_nameFont = font();
     m_nameFont.setPointSize(NamePointSize);
     m_nameFont.setBold(true);
     m_textFont = font();
     m_textFont.setPointSize(TextPointSize);
-    for (VxLabel* label : {m_name, m_text}) {
+    for (VxLabel* label : {m_type, m_name, m_text}) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         label->setFontColor(TextColour);
         label->setParentBackground(true);
@@ -49,19 +54,39 @@ QString RdsView::radioText() const
     return m_text->text();
 }
 
+QString RdsView::typeText() const
+{
+    return m_type->text();
+}
+
+void RdsView::setFrequency(int kHz)
+{
+    if (kHz == m_kHz)
+        return;
+    m_kHz = kHz;
+    refresh();
+}
+
 void RdsView::refresh()
 {
-    const RdsStation& s = RdsReception::instance().station();
-    if (!m_fontsSet && (s.psValid || s.rtValid)) {
+    const RdsReception& rds = RdsReception::instance();
+    const bool here = rds.frequency() > 0 && rds.frequency() == m_kHz;
+    const RdsStation& s = rds.station();
+    QString text = s.rtValid ? s.rt : QString();
+    if (!s.title.isEmpty())
+        text = s.artist.isEmpty() ? s.title : s.artist + QString::fromUtf8(" – ") + s.title;
+    if (!m_fontsSet && here && (s.psValid || s.ptyValid || !text.isEmpty())) {
         // A label measures its text in its font as soon as it gets one:
         // fonts no line shows yet (the name's bold face is a font file of
         // its own) are not read before a line does.
+        m_type->setFont(m_typeFont);
         m_name->setFont(m_nameFont);
         m_text->setFont(m_textFont);
         m_fontsSet = true;
     }
-    m_name->setText(s.psValid ? s.ps : QString());
-    m_text->setText(s.rtValid ? s.rt : QString());
+    m_name->setText(here && s.psValid ? s.ps : QString());
+    m_text->setText(here ? text : QString());
+    m_type->setText(here && s.ptyValid ? RdsProgrammeType::name(s.pty) : QString());
     layoutLabels();
     update();
 }
@@ -84,6 +109,11 @@ void RdsView::layoutLabels()
     y -= hName;
     m_name->setGeometry(Margin, y, w, hName);
     m_name->setPreferredWidth(w);
+    const int hType = m_type->text().isEmpty() ? 0 : m_type->sizeHint().height();
+    y -= hType;
+    m_type->setGeometry(Margin, y, w, hType);
+    m_type->setPreferredWidth(w);
+    m_type->setVisible(hType > 0);
     m_name->setVisible(hName > 0);
     m_text->setVisible(hText > 0);
 }
@@ -91,7 +121,7 @@ void RdsView::layoutLabels()
 QRect RdsView::panelRect() const
 {
     QRect r;
-    for (VxLabel* label : {m_name, m_text}) {
+    for (VxLabel* label : {m_type, m_name, m_text}) {
         if (label->isVisible())
             r |= label->geometry();
     }

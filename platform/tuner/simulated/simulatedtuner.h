@@ -53,6 +53,7 @@ public:
     int getAudioPath() override;
     int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
     void preset(int freq, int muted) override;
+    int tunedKHz() const override { return m_searching ? 0 : m_frequency; }
     void mute(int mute) override;
     void setVolume(int level) override;
     int setAudioPath(int path) override;

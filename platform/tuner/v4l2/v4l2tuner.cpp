@@ -172,6 +172,7 @@ int V4l2Tuner::init(int freq, int deemphasis, int snc, int constant, int default
 void V4l2Tuner::tune(int kHz)
 {
     m_frequency = kHz;
+    m_tunedKHz = 0;
     if (!m_device.isOpen())
         return;
     if (!m_device.setFrequency(kHz)) {
@@ -179,6 +180,7 @@ void V4l2Tuner::tune(int kHz)
         checkGone(m_device);
         return;
     }
+    m_tunedKHz = kHz;
     // Blocks still queued belong to the frequency before.
     QVector<RdsBlock> stale;
     if (m_device.hasRds())
@@ -212,6 +214,7 @@ void V4l2Tuner::preset(int freq, int muted)
         // The search thread still has the tuner: tune once it has let go.
         m_seek.cancel();
         m_frequency = freq;
+        m_tunedKHz = freq; // as soon as the search lets go
         m_retuneAfterSeek = true;
     } else {
         tune(freq);

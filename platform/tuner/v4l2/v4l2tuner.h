@@ -39,6 +39,7 @@ public:
     int getAudioPath() override;
     int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
     void preset(int freq, int muted) override;
+    int tunedKHz() const override { return m_tunedKHz; }
     void mute(int mute) override;
     void setVolume(int level) override;
     int setAudioPath(int path) override;
@@ -102,6 +103,7 @@ private:
     bool m_retuneAfterSeek = false;
     int m_spacing = 100;
     int m_frequency = 87500;
+    int m_tunedKHz = 0; // what the device really took
     int m_volume = 0;
     bool m_muted = false;
     int m_selectedPath = NoPath;

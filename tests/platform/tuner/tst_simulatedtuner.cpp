@@ -85,6 +85,7 @@ private slots:
     void controlChannel();
     void controlChannelDropsShortPayload();
     void namedStationsSendRds();
+    void refusedRetuneKeepsRdsWithItsFrequency();
 
 private:
     SimulatedTuner& tuner = SimulatedTuner::instance();
@@ -462,6 +463,28 @@ void TestSimulatedTuner::controlChannelDropsShortPayload()
 
     QVERIFY(tuner.headsetPresent());
     QCOMPARE(radio_init(87500, 0, 1, 1, 0), 0);
+}
+
+void TestSimulatedTuner::refusedRetuneKeepsRdsWithItsFrequency()
+{
+    QVERIFY(testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"),
+                                         "[Stations]\nList=90000:50:TEST FM\n"));
+    tuner.reset();
+    RdsReception& rds = RdsReception::instance();
+    rds.forgetNames();
+    QCOMPARE(radio_init(90000, 0, 1, 1, 0), 0);
+    QVERIFY(testsupport::waitFor([&] { return rds.station().psValid; }, 5000));
+
+    // A frequency the tuner refuses: it stays where it was, and so does the
+    // RDS, still that station's and still under its own frequency.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside the tuner's range"));
+    radio_preset(120000, 0);
+    QCOMPARE(rds.frequency(), 90000);
+    QVERIFY(tuner.sendingRds());
+    QTest::qWait(4 * SimulatedTuner::RdsGroupMs);
+    QCOMPARE(rds.station().ps, QStringLiteral("TEST FM"));
+    QVERIFY(rds.nameAt(120000).isEmpty());
+    radio_close();
 }
 
 void TestSimulatedTuner::namedStationsSendRds()

@@ -6,6 +6,7 @@
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxpanel.h"
 #include "platform/toolkit/widgets/vxscrollpanel.h"
+#include "platform/tuner/radio.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_datamanager.h"
@@ -141,8 +142,12 @@ void TestPlayerScreens::rdsNameAndText()
     QVERIFY(!rds->nameLabel()->isVisible());
 
     const QByteArray text = "Now playing: Take Five, The Dave Quartet, live from the lounge";
-    rdsblocks::hear(rdsblocks::station("JAZZ FM", text));
+    // The preset was chosen in the store only: the tuner goes there too, as
+    // RDS is shown only for the frequency the tuner really took.
+    radio_preset(98800, 0);
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", text, 2, 0xd3a1, 24));
     QCOMPARE(rds->nameText(), QStringLiteral("JAZZ FM"));
+    QCOMPARE(rds->typeText(), QStringLiteral("Jazz music"));
     QCOMPARE(rds->radioText(), QString::fromLatin1(text));
     QVERIFY(rds->nameLabel()->isVisible());
     // The text is too long for the screen: it scrolls.
@@ -163,6 +168,7 @@ void TestPlayerScreens::rdsNameAndText()
     QTest::keyClick(frame, Qt::Key_Right);
     QVERIFY(testsupport::waitFor([rds] { return rds->nameText().isEmpty(); }, 2000));
     QVERIFY(rds->radioText().isEmpty());
+    QVERIFY(rds->typeText().isEmpty());
     QVERIFY(!rds->nameLabel()->isVisible());
     QVERIFY(screen(frame).copy(area) == before.copy(area));
 }

@@ -100,7 +100,7 @@ void TestSdrRadio::playsAndNamesTheRecordedStation()
         [] {
             return playerctl(
                        {"metadata", "--format", "{{xesam:title}}|{{xesam:artist}}|{{xesam:comment}}"}) ==
-                   "98.0 FM|WIRE FM|End-to-end test";
+                   "WIRE FM|WIRE FM|End-to-end test";
         },
         20000));
 

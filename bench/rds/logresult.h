@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// What the radio showed while one log went through the decoder.
+struct LogResult
+{
+    int groups = 0;
+    QSet<QString> ps; // every name shown, blanks at both ends removed
+    QSet<QString> rt; // every RadioText shown, likewise
+    int firstPs = -1; // groups read until the first name showed; -1: never
+    int firstRt = -1;
+
+    // Runs the log at `path` through a new decoder. False when it cannot
+    // be read.
+    bool run(const QString& path);
+};
+
+// True when `shown` is not one of `values` but can be put together from
+// the segments (two characters each) of two of them at the same places.
+// Values come without their blanks, so every place a value could have
+// stood in the name's eight characters is tried.
+bool isMix(const QString& shown, const QStringList& values);
