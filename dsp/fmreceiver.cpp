@@ -27,6 +27,7 @@ const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride
 // decimation.
 constexpr double ChannelPass = 100000;
 constexpr double ChannelEdge = 140000;
+constexpr unsigned ResamplerPhases = 64;
 
 FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
@@ -65,19 +66,29 @@ FmReceiver::FmReceiver(double inputRate)
       }),
       m_rds(StereoDecoder::MpxRate, [this](int bit) { m_blockSync.pushBit(bit); })
 {
-    const double ratio = inputRate / StereoDecoder::MpxRate;
-    const int factor = int(std::lround(ratio));
-    if (std::fabs(ratio - factor) < 1e-9 && factor >= 1) {
-        // A wide first stage down to twice the final rate, then a sharp one.
-        if (factor % 2 == 0 && factor > 2) {
-            const double middle = inputRate / (factor / 2);
-            m_decimators.push_back(decimator(inputRate, factor / 2, middle - ChannelEdge));
-            m_decimators.push_back(decimator(middle, 2, ChannelEdge));
-        } else if (factor > 1) {
-            m_decimators.push_back(decimator(inputRate, factor, ChannelEdge));
-        }
-    } else {
-        m_channel = msresamp_crcf_create(float(1 / ratio), ChannelStopband);
+    // Integer decimation to the lowest rate at or above 240 kHz, then, where
+    // that is not 240 kHz itself, a fractional resampler.
+    const double mpxRate = StereoDecoder::MpxRate;
+    int factor = std::max(1, int(std::floor(inputRate / mpxRate + 1e-9)));
+    const bool exact = std::fabs(inputRate / factor - mpxRate) < 1e-6;
+    // An even factor splits into a wide stage and a sharp one by two.
+    if (!exact && factor >= 4 && factor % 2 == 1)
+        --factor;
+    const double decimated = inputRate / factor;
+    if (factor % 2 == 0 && factor > 2) {
+        const double middle = inputRate / (factor / 2);
+        m_decimators.push_back(decimator(inputRate, factor / 2, middle - (decimated - ChannelPass)));
+        m_decimators.push_back(decimator(middle, 2, decimated - ChannelPass));
+    } else if (factor > 1) {
+        m_decimators.push_back(decimator(inputRate, factor, decimated - ChannelPass));
+    }
+    if (!exact) {
+        // Flat to 100 kHz and closed from 140 kHz, which folds to 100 kHz at 240 kHz.
+        const float transition = float((ChannelEdge - ChannelPass) / decimated);
+        const unsigned length = estimate_req_filter_len(transition, ChannelStopband);
+        m_channel = resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
+                                       float((ChannelPass + ChannelEdge) / 2 / decimated), ChannelStopband,
+                                       ResamplerPhases);
     }
     m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
     m_noiseFilter = noiseFilter();
@@ -90,7 +101,7 @@ FmReceiver::~FmReceiver()
     firfilt_rrrf_destroy(m_noiseFilter);
     freqdem_destroy(m_discriminator);
     if (m_channel)
-        msresamp_crcf_destroy(m_channel);
+        resamp_crcf_destroy(m_channel);
 }
 
 void FmReceiver::setOffset(double hz)
@@ -101,7 +112,7 @@ void FmReceiver::setOffset(double hz)
 void FmReceiver::reset()
 {
     if (m_channel)
-        msresamp_crcf_reset(m_channel);
+        resamp_crcf_reset(m_channel);
     for (FirDecimator& d : m_decimators)
         d.reset();
     freqdem_reset(m_discriminator);
@@ -148,20 +159,24 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     const float norm = std::sqrt(pr * pr + pi * pi);
     m_phasor = {pr / norm, pi / norm};
 
+    // Each stage keeps what does not yet make a whole output.
+    const std::complex<float>* in = m_mixed.data();
+    size_t n = m_mixed.size();
+    for (size_t k = 0; k < m_decimators.size(); ++k) {
+        std::vector<std::complex<float>>& out =
+            k + 1 == m_decimators.size() && !m_channel ? m_channelSamples : m_stage[k % 2];
+        m_decimators[k].process(in, int(n), out);
+        in = out.data();
+        n = out.size();
+    }
     unsigned int produced = 0;
     if (m_channel) {
-        m_channelSamples.resize(size_t(std::ceil(count * StereoDecoder::MpxRate / m_inputRate)) + 64);
-        msresamp_crcf_execute(m_channel, m_mixed.data(), unsigned(count), m_channelSamples.data(), &produced);
+        // At most one output per input: the ratio is below one.
+        m_channelSamples.resize(n + 2);
+        if (n)
+            resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(in), unsigned(n),
+                                      m_channelSamples.data(), &produced);
     } else {
-        // Each stage keeps what does not yet make a whole output.
-        const std::complex<float>* in = m_mixed.data();
-        size_t n = m_mixed.size();
-        for (size_t k = 0; k < m_decimators.size(); ++k) {
-            std::vector<std::complex<float>>& out = k + 1 == m_decimators.size() ? m_channelSamples : m_stage;
-            m_decimators[k].process(in, int(n), out);
-            in = out.data();
-            n = out.size();
-        }
         if (m_decimators.empty())
             m_channelSamples = m_mixed;
         produced = unsigned(m_channelSamples.size());

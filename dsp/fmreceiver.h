@@ -11,7 +11,7 @@
 
 struct firfilt_rrrf_s;
 struct freqdem_s;
-struct msresamp_crcf_s;
+struct resamp_crcf_s;
 
 // One FM station out of complex samples: the station is mixed to zero,
 // filtered and brought to 240 kHz, frequency demodulated into its multiplex
@@ -57,11 +57,12 @@ private:
     // Mixer: a rotating phasor.
     std::complex<float> m_phasor{1, 0};
     std::complex<float> m_step{1, 0};
-    // Channel filter: two integer decimators where the input rate is a
-    // multiple of 240 kHz (2.4 MS/s: 5 and 2), else a resampler.
+    // Channel filter: integer decimators down to the lowest rate at or
+    // above 240 kHz (2.4 MS/s: 5 and 2; 2.048 MS/s: 4 and 2), then a
+    // fractional resampler where that rate is not 240 kHz.
     std::vector<FirDecimator> m_decimators;
-    msresamp_crcf_s* m_channel = nullptr;
-    std::vector<std::complex<float>> m_stage;
+    resamp_crcf_s* m_channel = nullptr;
+    std::vector<std::complex<float>> m_stage[2];
     freqdem_s* m_discriminator;
     firfilt_rrrf_s* m_noiseFilter;
     float m_noisePower = 0;

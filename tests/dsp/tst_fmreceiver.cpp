@@ -13,6 +13,8 @@ namespace {
 
 constexpr double Rate = 480000;
 constexpr int AudioRate = 48000;
+// Left against right at 40 dB carrier to noise.
+constexpr double SeparationDb = 30;
 
 struct Reception
 {
@@ -81,6 +83,8 @@ class TestFmReceiver : public QObject
 private slots:
     void stereoChannels_data();
     void stereoChannels();
+    void everyRate_data();
+    void everyRate();
     void monoWithoutPilot();
     void deemphasis_data();
     void deemphasis();
@@ -129,6 +133,46 @@ void TestFmReceiver::stereoChannels()
     QVERIFY2(dB(level / leak) > 30, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
     // Nothing at a neighbouring frequency: the tone is where it was sent.
     QVERIFY(toneAmplitude(r.audio, wanted, toneHz * 1.1) < level / 100);
+}
+
+void TestFmReceiver::everyRate_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("offset");
+    // What dongles and rtl_sdr recordings run at, and a recording at the
+    // multiplex rate itself.
+    for (double rate : {960e3, 1024e3, 1200e3, 1440e3, 1800e3, 1920e3, 2048e3, 2400e3, 2560e3, 2880e3, 3200e3})
+        QTest::newRow(qPrintable(QString("%1 kS/s").arg(rate / 1000))) << rate << 250000.0;
+    QTest::newRow("240 kS/s") << 240000.0 << 0.0;
+    QTest::newRow("310 kS/s") << 310000.0 << 0.0;
+}
+
+// At every input rate the tone comes out at its level in its own channel,
+// the other channel stays far below it, and RDS delivers the station's name.
+void TestFmReceiver::everyRate()
+{
+    QFETCH(double, rate);
+    QFETCH(double, offset);
+    StationParams s;
+    s.cnDb = 40;
+    s.leftHz = 1000;
+    s.rightHz = 0;
+    s.ps = "RATES";
+    Recording rec = oneStation(s, 2.5, offset);
+    rec.rate = rate;
+    const Reception r = receive(rec, offset);
+    QVERIFY(r.stereo.last());
+    const double level = toneAmplitude(r.audio, 0, 1000);
+    const double leak = toneAmplitude(r.audio, 1, 1000);
+    const double expected = 0.5 * FmStation::AudioShare;
+    QVERIFY2(std::fabs(dB(level / expected)) < 1.0,
+             qPrintable(QString("level %1, expected %2").arg(level).arg(expected)));
+    QVERIFY2(dB(level / leak) > SeparationDb, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
+    RdsGroups groups;
+    for (const RdsRawBlock& b : r.blocks)
+        groups.push(b);
+    QVERIFY2(groups.groups >= 20, qPrintable(QString("%1 groups").arg(groups.groups)));
+    QCOMPARE(groups.ps, QString("RATES   "));
 }
 
 // Without a pilot the receiver stays mono and both channels carry the sum;
