@@ -29,6 +29,19 @@ constexpr double ChannelPass = 100000;
 constexpr double ChannelEdge = 140000;
 constexpr unsigned ResamplerPhases = 64;
 
+// The discriminator takes the phase step between neighbouring samples, the
+// frequency averaged over one sample: the multiplex comes out shaped by
+// sinc(f / 240 kHz), 4 % down at 38 kHz, which leaves the difference signal
+// weaker than the sum and limits the stereo separation to about 33 dB. Five
+// symmetric taps undo it to within 0.1 % up to 60 kHz (a least-squares fit
+// of 1 / sinc): centre, neighbours, outer pair.
+constexpr float DroopCentre = 1.12536980f;
+constexpr float DroopNear = -0.07033064f;
+constexpr float DroopFar = 0.00777590f;
+// The multiplex's mean is the station's frequency error (mistuning, a
+// dongle's crystal): taken out before it reaches the audio, over about 30 ms.
+const float DcAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 5.0f / 240000);
+
 FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
     const double transition = (stopHz - ChannelPass) / inputRate;
@@ -118,6 +131,8 @@ void FmReceiver::reset()
     freqdem_reset(m_discriminator);
     firfilt_rrrf_reset(m_noiseFilter);
     m_noisePower = 0;
+    std::fill(std::begin(m_droopHistory), std::end(m_droopHistory), 0.0f);
+    m_dcKnown = false;
     // A new station fades in from the hiss level rather than bursting in.
     m_gain = HissGain;
     m_stereo.reset();
@@ -160,13 +175,13 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     m_phasor = {pr / norm, pi / norm};
 
     // Each stage keeps what does not yet make a whole output.
-    const std::complex<float>* in = m_mixed.data();
+    const std::complex<float>* decimated = m_mixed.data();
     size_t n = m_mixed.size();
     for (size_t k = 0; k < m_decimators.size(); ++k) {
         std::vector<std::complex<float>>& out =
             k + 1 == m_decimators.size() && !m_channel ? m_channelSamples : m_stage[k % 2];
-        m_decimators[k].process(in, int(n), out);
-        in = out.data();
+        m_decimators[k].process(decimated, int(n), out);
+        decimated = out.data();
         n = out.size();
     }
     unsigned int produced = 0;
@@ -174,7 +189,7 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         // At most one output per input: the ratio is below one.
         m_channelSamples.resize(n + 2);
         if (n)
-            resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(in), unsigned(n),
+            resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(decimated), unsigned(n),
                                       m_channelSamples.data(), &produced);
     } else {
         if (m_decimators.empty())
@@ -185,6 +200,24 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         return;
     m_mpx.resize(produced);
     freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
+    if (!m_dcKnown) {
+        // A new station starts from its own mean, not with a thump.
+        double sum = 0;
+        for (float x : m_mpx)
+            sum += x;
+        m_dc = float(sum / produced);
+        m_dcKnown = true;
+    }
+    float* h = m_droopHistory;
+    for (float& x : m_mpx) {
+        const float y = DroopCentre * h[1] + DroopNear * (h[0] + h[2]) + DroopFar * (x + h[3]);
+        h[3] = h[2];
+        h[2] = h[1];
+        h[1] = h[0];
+        h[0] = x;
+        m_dc += DcAverage * (y - m_dc);
+        x = y - m_dc;
+    }
 
     // The noise power needs only every NoiseStride-th output of its filter.
     for (float x : m_mpx) {

@@ -15,7 +15,8 @@ struct resamp_crcf_s;
 
 // One FM station out of complex samples: the station is mixed to zero,
 // filtered and brought to 240 kHz, frequency demodulated into its multiplex
-// (1.0 = 75 kHz deviation), and from there decoded into stereo audio at
+// (1.0 = 75 kHz deviation; the discriminator's droop undone, the mean that a
+// frequency error leaves taken out), and from there decoded into stereo audio at
 // 48 kHz and into RDS blocks. Where the multiplex's empty band above 60 kHz
 // fills with noise (the carrier is weak or gone), the audio is turned down
 // to a soft hiss. Not thread-safe: one thread feeds it.
@@ -64,6 +65,10 @@ private:
     resamp_crcf_s* m_channel = nullptr;
     std::vector<std::complex<float>> m_stage[2];
     freqdem_s* m_discriminator;
+    // The discriminator's droop compensation: the last four inputs, newest first.
+    float m_droopHistory[4] = {};
+    float m_dc = 0;
+    bool m_dcKnown = false;
     firfilt_rrrf_s* m_noiseFilter;
     float m_noisePower = 0;
     int m_noisePhase = 0;

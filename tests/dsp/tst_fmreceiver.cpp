@@ -13,8 +13,8 @@ namespace {
 
 constexpr double Rate = 480000;
 constexpr int AudioRate = 48000;
-// Left against right at 40 dB carrier to noise.
-constexpr double SeparationDb = 30;
+// Left against right at 40 dB carrier to noise (a 1 kHz tone).
+constexpr double SeparationDb = 45;
 
 struct Reception
 {
@@ -85,6 +85,8 @@ private slots:
     void stereoChannels();
     void everyRate_data();
     void everyRate();
+    void crystalError_data();
+    void crystalError();
     void monoWithoutPilot();
     void deemphasis_data();
     void deemphasis();
@@ -139,12 +141,14 @@ void TestFmReceiver::everyRate_data()
 {
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("offset");
-    // What dongles and rtl_sdr recordings run at, and a recording at the
-    // multiplex rate itself.
-    for (double rate : {960e3, 1024e3, 1200e3, 1440e3, 1800e3, 1920e3, 2048e3, 2400e3, 2560e3, 2880e3, 3200e3})
-        QTest::newRow(qPrintable(QString("%1 kS/s").arg(rate / 1000))) << rate << 250000.0;
-    QTest::newRow("240 kS/s") << 240000.0 << 0.0;
-    QTest::newRow("310 kS/s") << 310000.0 << 0.0;
+    QTest::addColumn<double>("separationDb");
+    // What dongles and rtl_sdr recordings run at, and recordings barely wider
+    // than the multiplex rate, which cut the FM signal's outer sidebands.
+    for (double rate :
+         {960e3, 1024e3, 1200e3, 1440e3, 1800e3, 1920e3, 2048e3, 2400e3, 2560e3, 2880e3, 3200e3})
+        QTest::newRow(qPrintable(QString("%1 kS/s").arg(rate / 1000))) << rate << 250000.0 << SeparationDb;
+    QTest::newRow("240 kS/s") << 240000.0 << 0.0 << 30.0;
+    QTest::newRow("310 kS/s") << 310000.0 << 0.0 << 30.0;
 }
 
 // At every input rate the tone comes out at its level in its own channel,
@@ -153,6 +157,7 @@ void TestFmReceiver::everyRate()
 {
     QFETCH(double, rate);
     QFETCH(double, offset);
+    QFETCH(double, separationDb);
     StationParams s;
     s.cnDb = 40;
     s.leftHz = 1000;
@@ -167,12 +172,72 @@ void TestFmReceiver::everyRate()
     const double expected = 0.5 * FmStation::AudioShare;
     QVERIFY2(std::fabs(dB(level / expected)) < 1.0,
              qPrintable(QString("level %1, expected %2").arg(level).arg(expected)));
-    QVERIFY2(dB(level / leak) > SeparationDb, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
+    QVERIFY2(dB(level / leak) > separationDb, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
     RdsGroups groups;
     for (const RdsRawBlock& b : r.blocks)
         groups.push(b);
+    qInfo("%.0f S/s: level %.2f dB, separation %.1f dB, %d groups", rate, dB(level / expected),
+          dB(level / leak), groups.groups);
     QVERIFY2(groups.groups >= 20, qPrintable(QString("%1 groups").arg(groups.groups)));
     QCOMPARE(groups.ps, QString("RATES   "));
+}
+
+void TestFmReceiver::crystalError_data()
+{
+    QTest::addColumn<double>("ppm");
+    QTest::newRow("+100 ppm") << 100.0;
+    QTest::newRow("-100 ppm") << -100.0;
+    QTest::newRow("+30 ppm") << 30.0;
+}
+
+// A dongle whose crystal is off moves its oscillator and its sample clock
+// together: at 98 MHz and 100 ppm the station lands 9.8 kHz off and every
+// frequency in it is scaled. The audio carries no offset from it (it would
+// otherwise reach the speaker and clip), and the tone, the separation and
+// RDS come through.
+void TestFmReceiver::crystalError()
+{
+    QFETCH(double, ppm);
+    constexpr double Nominal = 1024000, Offset = 250000, Centre = 98e6;
+    const double e = ppm * 1e-6;
+    StationParams s;
+    s.cnDb = 40;
+    s.leftHz = 1000;
+    s.rightHz = 0;
+    s.ps = "DRIFT";
+    Recording rec = oneStation(s, 2.5, Offset - Centre * e);
+    rec.rate = Nominal * (1 + e);
+    const std::vector<std::complex<float>> iq = generateIq(rec);
+    Reception r;
+    FmReceiver receiver(Nominal);
+    receiver.setOffset(Offset);
+    receiver.setAudioSink([&r](const float* audio, int frames, int) {
+        r.audio.insert(r.audio.end(), audio, audio + 2 * frames);
+    });
+    receiver.setBlockSink([&r](const RdsRawBlock& b) { r.blocks.append(b); });
+    for (size_t pos = 0; pos < iq.size(); pos += 8192)
+        receiver.process(iq.data() + pos, int(std::min<size_t>(8192, iq.size() - pos)));
+    QVERIFY(receiver.stereo());
+
+    const double hz = 1000 / (1 + e);
+    const double level = toneAmplitude(r.audio, 0, hz);
+    const double leak = toneAmplitude(r.audio, 1, hz);
+    QVERIFY2(std::fabs(dB(level / (0.5 * FmStation::AudioShare))) < 1.0, qPrintable(QString::number(level)));
+    qInfo("%+.0f ppm: separation %.1f dB", ppm, dB(level / leak));
+    QVERIFY2(dB(level / leak) > SeparationDb, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
+    double mean = 0, peak = 0;
+    const size_t frames = AudioRate / 2;
+    for (size_t n = r.audio.size() / 2 - frames; n < r.audio.size() / 2; ++n) {
+        mean += r.audio[2 * n];
+        peak = std::max(peak, double(std::fabs(r.audio[2 * n])));
+    }
+    mean /= double(frames);
+    QVERIFY2(std::fabs(mean) < 0.005, qPrintable(QString("offset %1 in the audio").arg(mean)));
+    QVERIFY2(peak < 0.5 * FmStation::AudioShare * 1.1, qPrintable(QString("peak %1").arg(peak)));
+    RdsGroups groups;
+    for (const RdsRawBlock& b : r.blocks)
+        groups.push(b);
+    QCOMPARE(groups.ps, QString("DRIFT   "));
 }
 
 // Without a pilot the receiver stays mono and both channels carry the sum;

@@ -31,8 +31,8 @@ std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
         break;
     case SdrChoice::Kind::RtlSdr:
         // A dongle of our own runs with automatic gain unless told otherwise.
-        source = std::make_unique<RtlSdrSource>(choice.index, choice.rate, choice.gainDb.value_or(-1),
-                                                choice.ppm);
+        source =
+            std::make_unique<RtlSdrSource>(choice.index, choice.rate, choice.gainDb.value_or(-1), choice.ppm);
         break;
     }
     if (!source->open(error))
