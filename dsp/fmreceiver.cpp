@@ -77,7 +77,8 @@ FmReceiver::FmReceiver(double inputRate)
           if (m_blockSink)
               m_blockSink(block);
       }),
-      m_rds(StereoDecoder::MpxRate, [this](int bit) { m_blockSync.pushBit(bit); })
+      m_rds(StereoDecoder::MpxRate,
+            [this](int bit, float confidence) { m_blockSync.pushBit(bit, confidence); })
 {
     // Integer decimation to the lowest rate at or above 240 kHz, then, where
     // that is not 240 kHz itself, a fractional resampler.

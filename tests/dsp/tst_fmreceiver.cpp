@@ -347,25 +347,68 @@ void TestFmReceiver::nothingFromNoise()
     QVERIFY2(peak < 0.9f, qPrintable(QString("peak %1").arg(peak)));
 }
 
+namespace {
+// Three wrong bits whose syndrome is that of exactly one correctable burst
+// (one bit, or two adjacent) elsewhere in the block.
+QPair<quint32, quint32> threeBitsLookingLikeABurst()
+{
+    QVector<quint32> bursts;
+    for (int p = 0; p < 26; ++p) {
+        bursts.append(1u << p);
+        if (p < 25)
+            bursts.append(3u << p);
+    }
+    for (int i = 0; i < 26; ++i)
+        for (int j = i + 2; j < 26; ++j)
+            for (int k = j + 2; k < 26; ++k) {
+                const quint32 e = (1u << i) | (1u << j) | (1u << k);
+                quint32 match = 0;
+                int matches = 0;
+                for (quint32 burst : bursts) {
+                    if (RdsBlockSync::syndrome(burst) == RdsBlockSync::syndrome(e)) {
+                        match = burst;
+                        ++matches;
+                    }
+                }
+                if (matches == 1 && !(match & e))
+                    return {e, match};
+            }
+    return {0, 0};
+}
+} // namespace
+
 void TestFmReceiver::burstCorrection_data()
 {
     QTest::addColumn<quint32>("errors");
+    QTest::addColumn<quint32>("weak"); // the bits the demodulator was unsure of
     QTest::addColumn<bool>("corrected");
     QTest::addColumn<bool>("usable");
-    QTest::newRow("clean") << 0u << false << true;
-    QTest::newRow("one bit in the checkword") << 0x1u << true << true;
-    QTest::newRow("one bit in the data") << (0x1u << 17) << true << true;
-    QTest::newRow("two adjacent bits, first data bits") << (0x3u << 24) << true << true;
-    QTest::newRow("two bits one apart") << (0x5u << 12) << false << false;
-    QTest::newRow("burst of five") << (0x1Fu << 3) << false << false;
+    QTest::newRow("clean") << 0u << 0u << false << true;
+    QTest::newRow("one weak bit in the checkword") << 0x1u << 0x1u << true << true;
+    QTest::newRow("one weak bit in the data") << (0x1u << 17) << (0x1u << 17) << true << true;
+    QTest::newRow("two adjacent weak bits") << (0x3u << 24) << (0x3u << 24) << true << true;
+    QTest::newRow("two adjacent weak bits, one more weak one")
+        << (0x3u << 12) << (0x3u << 12 | 0x1u << 2) << true << true;
+    QTest::newRow("two bits one apart") << (0x5u << 12) << (0x5u << 12) << false << false;
+    QTest::newRow("burst of five") << (0x1Fu << 3) << (0x1Fu << 3) << false << false;
+    // Corrections the soft bits do not back are guesses: given up.
+    QTest::newRow("one confident wrong bit") << (0x1u << 17) << 0u << false << false;
+    QTest::newRow("two confident wrong bits") << (0x3u << 24) << 0u << false << false;
+    QTest::newRow("one weak bit among many weak ones")
+        << (0x1u << 17) << (0x1u << 17 | 0x7u << 3) << false << false;
+    const QPair<quint32, quint32> lookalike = threeBitsLookingLikeABurst();
+    QTest::newRow("three weak wrong bits with a burst's syndrome")
+        << lookalike.first << lookalike.first << false << false;
 }
 
 // Blocks in sync are corrected when one bit or two adjacent bits are wrong,
-// what one wrong symbol makes after differential decoding; longer bursts are
-// refused rather than guessed.
+// what one wrong symbol makes after differential decoding, and the
+// demodulator was unsure of just those bits; anything else is refused
+// rather than guessed.
 void TestFmReceiver::burstCorrection()
 {
     QFETCH(quint32, errors);
+    QFETCH(quint32, weak);
     QFETCH(bool, corrected);
     QFETCH(bool, usable);
     RdsEncoder encoder(0xC0DE, "BURSTS", "x");
@@ -379,10 +422,11 @@ void TestFmReceiver::burstCorrection()
             const int offset = k == 3 ? 4 : k;
             const quint16 data = words[size_t(4 * g + k)];
             quint32 block = quint32(data) << 10 | RdsEncoder::checkword(data, offset);
-            if (g == 2 && k == 1)
+            const bool damaged = g == 2 && k == 1;
+            if (damaged)
                 block ^= errors;
             for (int bit = 25; bit >= 0; --bit)
-                sync.pushBit(int(block >> bit) & 1);
+                sync.pushBit(int(block >> bit) & 1, damaged && (weak >> bit & 1) ? 0.2f : 1.0f);
         }
     }
     QCOMPARE(out.size(), sent);

@@ -60,7 +60,7 @@ struct RtlSdrSource::Stream
 };
 
 RtlSdrSource::RtlSdrSource(int index, double rate, double gainDb, std::optional<int> ppm)
-    : m_index(index), m_rate(rate), m_gainDb(gainDb), m_ppm(ppm)
+    : m_index(index), m_rate(rate), m_gainDb(gainDb), m_ppm(ppm), m_guard(rate)
 {}
 
 RtlSdrSource::~RtlSdrSource()
@@ -108,6 +108,14 @@ bool RtlSdrSource::open(QString* error)
         rtlsdr_close(m_device);
         m_device = nullptr;
         return false;
+    }
+    if (m_gainDb < 0) {
+        const int count = rtlsdr_get_tuner_gains(m_device, nullptr);
+        std::vector<int> gains(size_t(std::max(count, 0)));
+        if (count > 0 && rtlsdr_get_tuner_gains(m_device, gains.data()) == count)
+            m_guard.setGains(gains);
+        else
+            m_guard.setGains({});
     }
     m_stream = std::make_shared<Stream>();
     m_stream->device = m_device;
@@ -188,17 +196,29 @@ int RtlSdrSource::read(std::complex<float>* out, int max, QString* error)
         return -1;
     }
     int pairs = 0;
+    bool lower = false;
     while (pairs < max && !stream.queue.empty()) {
         const std::vector<unsigned char>& t = stream.queue.front();
+        const size_t from = stream.readPos;
         while (pairs < max && stream.readPos + 1 < t.size()) {
             out[pairs++] = {(float(t[stream.readPos]) - 127.5f) / 127.5f,
                             (float(t[stream.readPos + 1]) - 127.5f) / 127.5f};
             stream.readPos += 2;
         }
+        if (m_gainDb < 0)
+            lower = m_guard.push(t.data() + from, stream.readPos - from) || lower;
         if (stream.readPos + 1 >= t.size()) {
             stream.queue.pop_front();
             stream.readPos = 0;
         }
+    }
+    lock.unlock();
+    if (lower && m_device) {
+        const int gain = m_guard.gainTenthsDb();
+        if (rtlsdr_set_tuner_gain_mode(m_device, 1) == 0 && rtlsdr_set_tuner_gain(m_device, gain) == 0)
+            qCWarning(lcSdr).noquote() << QStringLiteral("RTL-SDR dongle %1 overloads: gain lowered to %2 dB")
+                                              .arg(m_index)
+                                              .arg(gain / 10.0);
     }
     return pairs;
 }

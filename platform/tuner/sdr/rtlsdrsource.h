@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tuner/sdr/iqsource.h"
+#include "platform/tuner/sdr/overloadguard.h"
 
 #include <atomic>
 #include <memory>
@@ -14,8 +15,8 @@ struct rtlsdr_dev;
 // the transfers and waits for them at most CloseTimeoutMs, so a stalled or
 // pulled dongle never holds the caller for long. When
 // the reader falls behind, the oldest transfers are dropped and counted.
-// Automatic gain unless a gain is given; the crystal's error is corrected
-// only where `ppm` is given.
+// Automatic gain unless a gain is given, lowered when the ADC clips (see
+// OverloadGuard); the crystal's error is corrected only where `ppm` is given.
 class RtlSdrSource : public IqSource
 {
 public:
@@ -48,5 +49,6 @@ private:
     qint64 m_centre = 100000000;
     rtlsdr_dev* m_device = nullptr;
     std::shared_ptr<Stream> m_stream;
+    OverloadGuard m_guard;
     std::atomic<qint64> m_dropped{0};
 };

@@ -1,4 +1,5 @@
 #include "platform/messaging/qcopchannel.h"
+#include "platform/tuner/sdr/overloadguard.h"
 #include "platform/tuner/sdr/sdrchoice.h"
 #include "platform/tuner/sdr/sdrtuner.h"
 
@@ -146,6 +147,7 @@ private slots:
     void rtlTcpCommands();
     void rtlTcpPeerGone();
     void rtlTcpStall();
+    void overloadLowersTheGain();
     void rtlTcpNotAServer();
 
 private:
@@ -530,6 +532,49 @@ void TestSdrTuner::rtlTcpStall()
     clock.restart();
     tuner->close();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString("close took %1 ms").arg(clock.elapsed())));
+}
+
+// Half-second windows of a dongle's bytes, fed in transfers as librtlsdr
+// hands them over: a window that clips more than one value in a thousand
+// takes the gain down, first to two thirds of the tuner's list, then a step
+// at a time to the lowest; a window that clips less changes nothing.
+void TestSdrTuner::overloadLowersTheGain()
+{
+    // An R820T's gains, in tenths of a dB.
+    const std::vector<int> gains = {0,   9,   14,  27,  37,  77,  87,  125, 144, 157, 166, 197, 207, 229, 254,
+                                    280, 297, 328, 338, 364, 372, 386, 402, 421, 434, 439, 445, 480, 496};
+    OverloadGuard guard(1000000);
+    guard.setGains(gains);
+    // One window: 0.5 s of I/Q bytes, with `clippedEvery`-th value at a limit.
+    auto window = [&](int clippedEvery) {
+        QByteArray bytes(1000000, char(140));
+        for (int i = 0; clippedEvery && i < bytes.size(); i += clippedEvery)
+            bytes[i] = char(i % 2 ? 255 : 0);
+        bool lower = false;
+        for (int at = 0; at < bytes.size(); at += 32768)
+            lower = guard.push(reinterpret_cast<const uchar*>(bytes.constData()) + at,
+                               size_t(std::min(32768, int(bytes.size()) - at))) ||
+                    lower;
+        return lower;
+    };
+    QVERIFY(!window(0));
+    QCOMPARE(guard.gainTenthsDb(), -1); // still automatic
+    QVERIFY(!window(2000));             // 0.05 % clipped: fine
+    QVERIFY(window(500));               // 0.2 %
+    QCOMPARE(guard.gainTenthsDb(), 364);
+    QVERIFY(window(100));
+    QCOMPARE(guard.gainTenthsDb(), 338);
+    QVERIFY(!window(0));
+    QCOMPARE(guard.gainTenthsDb(), 338);
+    int steps = 0;
+    while (window(100))
+        ++steps;
+    QCOMPARE(steps, 18);
+    QCOMPARE(guard.gainTenthsDb(), 0);
+    QVERIFY(guard.exhausted());
+    // A new list (the dongle opened again) starts from automatic gain.
+    guard.setGains(gains);
+    QCOMPARE(guard.gainTenthsDb(), -1);
 }
 
 void TestSdrTuner::rtlTcpNotAServer()
