@@ -174,13 +174,13 @@ bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
     }
     if (strongestFlipped >= WeakBit)
         return false;
-    // At most one other bit may be as weak as the ones flipped.
+    // Few other bits may be as weak as the ones flipped.
     int weaker = 0;
     for (int p = 0; p < BlockBits; ++p) {
         if (!(burst & (1u << p)) && confidence(p) <= strongestFlipped)
             ++weaker;
     }
-    return weaker <= 1;
+    return weaker <= WeakerBits;
 }
 
 void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)

@@ -10,7 +10,7 @@
 // group order; in sync it takes each following 26 bits as the next block,
 // corrects single wrong bits and pairs of adjacent ones (what one wrong
 // symbol becomes after differential decoding) where the bits it would flip
-// are the block's weakest and weak in themselves (a correction elsewhere is
+// are among the block's weakest and weak in themselves (a correction elsewhere is
 // a guess: a block with more wrong bits can share the syndrome of one
 // burst, and is given up instead), follows a bit gained or lost
 // by the bit clock, and gives up the sync when too many recent blocks could
@@ -31,8 +31,10 @@ public:
     // without errors has the syndrome of its offset word.
     static uint16_t syndrome(uint32_t block);
     static constexpr int MaxBurst = 2;
-    // A bit weaker than this may be corrected.
-    static constexpr float WeakBit = 0.6f;
+    // A bit weaker than this may be corrected, where no more than
+    // WeakerBits other bits of the block are as weak.
+    static constexpr float WeakBit = 0.5f;
+    static constexpr int WeakerBits = 6;
 
 private:
     void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable);

@@ -7,7 +7,7 @@
 //   through, and how many of our groups were not among those sent), CPU
 //   time per second of signal for mono, stereo, stereo + RDS.
 //
-//   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py]
+//   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
@@ -215,6 +215,7 @@ int main(int argc, char** argv)
     double seconds = 8;
     QString dirPath;
     QString script;
+    std::vector<int> carrierToNoise;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--seconds")
             seconds = args[i + 1].toDouble();
@@ -222,6 +223,9 @@ int main(int argc, char** argv)
             dirPath = args[i + 1];
         else if (args[i] == "--gnuradio")
             script = args[i + 1];
+        else if (args[i] == "--cn")
+            for (const QString& cn : args[i + 1].split(','))
+                carrierToNoise.push_back(cn.toInt());
     }
     QTemporaryDir temporary;
     if (dirPath.isEmpty())
@@ -231,7 +235,9 @@ int main(int argc, char** argv)
     Figures ours, theirs;
     std::printf("recordings: %.0f s at %.1f MS/s, station %.0f kHz off the centre, cu8\n", seconds,
                 Rate / 1e6, Offset / 1e3);
-    for (int cn : CarrierToNoise) {
+    if (carrierToNoise.empty())
+        carrierToNoise.assign(std::begin(CarrierToNoise), std::end(CarrierToNoise));
+    for (int cn : carrierToNoise) {
         Recording rec;
         rec.rate = Rate;
         rec.seconds = seconds;

@@ -395,7 +395,7 @@ void TestFmReceiver::burstCorrection_data()
     QTest::newRow("one confident wrong bit") << (0x1u << 17) << 0u << false << false;
     QTest::newRow("two confident wrong bits") << (0x3u << 24) << 0u << false << false;
     QTest::newRow("one weak bit among many weak ones")
-        << (0x1u << 17) << (0x1u << 17 | 0x7u << 3) << false << false;
+        << (0x1u << 17) << (0x1u << 17 | 0x7Fu << 3) << false << false;
     const QPair<quint32, quint32> lookalike = threeBitsLookingLikeABurst();
     QTest::newRow("three weak wrong bits with a burst's syndrome")
         << lookalike.first << lookalike.first << false << false;
