@@ -27,6 +27,20 @@ const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride
 // decimation.
 constexpr double ChannelPass = 100000;
 constexpr double ChannelEdge = 140000;
+constexpr unsigned ResamplerPhases = 64;
+
+// The discriminator takes the phase step between neighbouring samples, the
+// frequency averaged over one sample: the multiplex comes out shaped by
+// sinc(f / 240 kHz), 4 % down at 38 kHz, which leaves the difference signal
+// weaker than the sum and limits the stereo separation to about 33 dB. Five
+// symmetric taps undo it to within 0.1 % up to 60 kHz (a least-squares fit
+// of 1 / sinc): centre, neighbours, outer pair.
+constexpr float DroopCentre = 1.12536980f;
+constexpr float DroopNear = -0.07033064f;
+constexpr float DroopFar = 0.00777590f;
+// The multiplex's mean is the station's frequency error (mistuning, a
+// dongle's crystal): taken out before it reaches the audio, over about 30 ms.
+const float DcAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 5.0f / 240000);
 
 FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
@@ -63,21 +77,32 @@ FmReceiver::FmReceiver(double inputRate)
           if (m_blockSink)
               m_blockSink(block);
       }),
-      m_rds(StereoDecoder::MpxRate, [this](int bit) { m_blockSync.pushBit(bit); })
+      m_rds(StereoDecoder::MpxRate,
+            [this](int bit, float confidence) { m_blockSync.pushBit(bit, confidence); })
 {
-    const double ratio = inputRate / StereoDecoder::MpxRate;
-    const int factor = int(std::lround(ratio));
-    if (std::fabs(ratio - factor) < 1e-9 && factor >= 1) {
-        // A wide first stage down to twice the final rate, then a sharp one.
-        if (factor % 2 == 0 && factor > 2) {
-            const double middle = inputRate / (factor / 2);
-            m_decimators.push_back(decimator(inputRate, factor / 2, middle - ChannelEdge));
-            m_decimators.push_back(decimator(middle, 2, ChannelEdge));
-        } else if (factor > 1) {
-            m_decimators.push_back(decimator(inputRate, factor, ChannelEdge));
-        }
-    } else {
-        m_channel = msresamp_crcf_create(float(1 / ratio), ChannelStopband);
+    // Integer decimation to the lowest rate at or above 240 kHz, then, where
+    // that is not 240 kHz itself, a fractional resampler.
+    const double mpxRate = StereoDecoder::MpxRate;
+    int factor = std::max(1, int(std::floor(inputRate / mpxRate + 1e-9)));
+    const bool exact = std::fabs(inputRate / factor - mpxRate) < 1e-6;
+    // An even factor splits into a wide stage and a sharp one by two.
+    if (!exact && factor >= 4 && factor % 2 == 1)
+        --factor;
+    const double decimated = inputRate / factor;
+    if (factor % 2 == 0 && factor > 2) {
+        const double middle = inputRate / (factor / 2);
+        m_decimators.push_back(decimator(inputRate, factor / 2, middle - (decimated - ChannelPass)));
+        m_decimators.push_back(decimator(middle, 2, decimated - ChannelPass));
+    } else if (factor > 1) {
+        m_decimators.push_back(decimator(inputRate, factor, decimated - ChannelPass));
+    }
+    if (!exact) {
+        // Flat to 100 kHz and closed from 140 kHz, which folds to 100 kHz at 240 kHz.
+        const float transition = float((ChannelEdge - ChannelPass) / decimated);
+        const unsigned length = estimate_req_filter_len(transition, ChannelStopband);
+        m_channel = resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
+                                       float((ChannelPass + ChannelEdge) / 2 / decimated), ChannelStopband,
+                                       ResamplerPhases);
     }
     m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
     m_noiseFilter = noiseFilter();
@@ -90,7 +115,7 @@ FmReceiver::~FmReceiver()
     firfilt_rrrf_destroy(m_noiseFilter);
     freqdem_destroy(m_discriminator);
     if (m_channel)
-        msresamp_crcf_destroy(m_channel);
+        resamp_crcf_destroy(m_channel);
 }
 
 void FmReceiver::setOffset(double hz)
@@ -101,12 +126,14 @@ void FmReceiver::setOffset(double hz)
 void FmReceiver::reset()
 {
     if (m_channel)
-        msresamp_crcf_reset(m_channel);
+        resamp_crcf_reset(m_channel);
     for (FirDecimator& d : m_decimators)
         d.reset();
     freqdem_reset(m_discriminator);
     firfilt_rrrf_reset(m_noiseFilter);
     m_noisePower = 0;
+    std::fill(std::begin(m_droopHistory), std::end(m_droopHistory), 0.0f);
+    m_dcKnown = false;
     // A new station fades in from the hiss level rather than bursting in.
     m_gain = HissGain;
     m_stereo.reset();
@@ -148,20 +175,24 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     const float norm = std::sqrt(pr * pr + pi * pi);
     m_phasor = {pr / norm, pi / norm};
 
+    // Each stage keeps what does not yet make a whole output.
+    const std::complex<float>* decimated = m_mixed.data();
+    size_t n = m_mixed.size();
+    for (size_t k = 0; k < m_decimators.size(); ++k) {
+        std::vector<std::complex<float>>& out =
+            k + 1 == m_decimators.size() && !m_channel ? m_channelSamples : m_stage[k % 2];
+        m_decimators[k].process(decimated, int(n), out);
+        decimated = out.data();
+        n = out.size();
+    }
     unsigned int produced = 0;
     if (m_channel) {
-        m_channelSamples.resize(size_t(std::ceil(count * StereoDecoder::MpxRate / m_inputRate)) + 64);
-        msresamp_crcf_execute(m_channel, m_mixed.data(), unsigned(count), m_channelSamples.data(), &produced);
+        // At most one output per input: the ratio is below one.
+        m_channelSamples.resize(n + 2);
+        if (n)
+            resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(decimated), unsigned(n),
+                                      m_channelSamples.data(), &produced);
     } else {
-        // Each stage keeps what does not yet make a whole output.
-        const std::complex<float>* in = m_mixed.data();
-        size_t n = m_mixed.size();
-        for (size_t k = 0; k < m_decimators.size(); ++k) {
-            std::vector<std::complex<float>>& out = k + 1 == m_decimators.size() ? m_channelSamples : m_stage;
-            m_decimators[k].process(in, int(n), out);
-            in = out.data();
-            n = out.size();
-        }
         if (m_decimators.empty())
             m_channelSamples = m_mixed;
         produced = unsigned(m_channelSamples.size());
@@ -170,6 +201,24 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         return;
     m_mpx.resize(produced);
     freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
+    if (!m_dcKnown) {
+        // A new station starts from its own mean, not with a thump.
+        double sum = 0;
+        for (float x : m_mpx)
+            sum += x;
+        m_dc = float(sum / produced);
+        m_dcKnown = true;
+    }
+    float* h = m_droopHistory;
+    for (float& x : m_mpx) {
+        const float y = DroopCentre * h[1] + DroopNear * (h[0] + h[2]) + DroopFar * (x + h[3]);
+        h[3] = h[2];
+        h[2] = h[1];
+        h[1] = h[0];
+        h[0] = x;
+        m_dc += DcAverage * (y - m_dc);
+        x = y - m_dc;
+    }
 
     // The noise power needs only every NoiseStride-th output of its filter.
     for (float x : m_mpx) {

@@ -11,11 +11,12 @@
 
 struct firfilt_rrrf_s;
 struct freqdem_s;
-struct msresamp_crcf_s;
+struct resamp_crcf_s;
 
 // One FM station out of complex samples: the station is mixed to zero,
 // filtered and brought to 240 kHz, frequency demodulated into its multiplex
-// (1.0 = 75 kHz deviation), and from there decoded into stereo audio at
+// (1.0 = 75 kHz deviation; the discriminator's droop undone, the mean that a
+// frequency error leaves taken out), and from there decoded into stereo audio at
 // 48 kHz and into RDS blocks. Where the multiplex's empty band above 60 kHz
 // fills with noise (the carrier is weak or gone), the audio is turned down
 // to a soft hiss. Not thread-safe: one thread feeds it.
@@ -57,12 +58,17 @@ private:
     // Mixer: a rotating phasor.
     std::complex<float> m_phasor{1, 0};
     std::complex<float> m_step{1, 0};
-    // Channel filter: two integer decimators where the input rate is a
-    // multiple of 240 kHz (2.4 MS/s: 5 and 2), else a resampler.
+    // Channel filter: integer decimators down to the lowest rate at or
+    // above 240 kHz (2.4 MS/s: 5 and 2; 2.048 MS/s: 4 and 2), then a
+    // fractional resampler where that rate is not 240 kHz.
     std::vector<FirDecimator> m_decimators;
-    msresamp_crcf_s* m_channel = nullptr;
-    std::vector<std::complex<float>> m_stage;
+    resamp_crcf_s* m_channel = nullptr;
+    std::vector<std::complex<float>> m_stage[2];
     freqdem_s* m_discriminator;
+    // The discriminator's droop compensation: the last four inputs, newest first.
+    float m_droopHistory[4] = {};
+    float m_dc = 0;
+    bool m_dcKnown = false;
     firfilt_rrrf_s* m_noiseFilter;
     float m_noisePower = 0;
     int m_noisePhase = 0;

@@ -35,19 +35,21 @@ PowerLevels::~PowerLevels()
     fft_destroy_plan(m_plan);
 }
 
-void PowerLevels::reset(int skip)
+void PowerLevels::reset(int skipSamples)
 {
     m_power.clear();
     std::fill(m_sum.begin(), m_sum.end(), 0.0f);
     m_count = 0;
-    m_skip = skip;
+    m_skip = std::max(skipSamples, 0);
 }
 
 bool PowerLevels::push(const std::complex<float>* samples, int count, int maxTransforms)
 {
     if (m_skip > 0) {
-        --m_skip;
-        return false;
+        const int skipped = std::min(m_skip, count);
+        m_skip -= skipped;
+        samples += skipped;
+        count -= skipped;
     }
     bool completed = false;
     for (int t = 0; t < maxTransforms && (t + 1) * m_size <= count; ++t) {

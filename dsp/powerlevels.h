@@ -21,8 +21,9 @@ public:
     // Takes up to `maxTransforms` transforms from the block; true when this
     // completed a new set of levels.
     bool push(const std::complex<float>* samples, int count, int maxTransforms = 1);
-    // Forgets the levels after a retune; the next `skip` blocks are settling.
-    void reset(int skip = 0);
+    // Forgets the levels after a retune; the next `skipSamples` samples are
+    // still settling and do not count.
+    void reset(int skipSamples = 0);
 
     bool ready() const { return !m_power.empty(); }
     // The level of a channel `offsetHz` from the centre; 0 outside the span.

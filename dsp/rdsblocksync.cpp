@@ -1,5 +1,6 @@
 #include "dsp/rdsblocksync.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -81,10 +82,11 @@ void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool un
         m_sink(RdsRawBlock{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable});
 }
 
-void RdsBlockSync::pushBit(int bit)
+void RdsBlockSync::pushBit(int bit, float confidence)
 {
     m_previous = m_register;
     m_register = ((m_register << 1) | uint32_t(bit & 1)) & ((1u << BlockBits) - 1);
+    m_confidence[m_bits % 32] = confidence;
     ++m_bits;
     if (m_synced) {
         if (m_pending) {
@@ -95,7 +97,7 @@ void RdsBlockSync::pushBit(int bit)
                 takeClean(m_register, offset);
                 m_bitInBlock = 0;
             } else {
-                takeDamaged(m_pendingBlock);
+                takeDamaged(m_pendingBlock, m_pendingEnd);
                 m_bitInBlock = 1;
             }
             return;
@@ -113,6 +115,7 @@ void RdsBlockSync::pushBit(int bit)
         } else {
             m_pending = true;
             m_pendingBlock = m_register;
+            m_pendingEnd = m_bits;
         }
         return;
     }
@@ -160,7 +163,27 @@ void RdsBlockSync::takeClean(uint32_t block, int offset)
     emitBlock(block, offset, false, false);
 }
 
-void RdsBlockSync::takeDamaged(uint32_t block)
+bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
+{
+    // Bit p of a block (0 the last) came in as bit endBit - 1 - p.
+    auto confidence = [&](int p) { return m_confidence[(endBit - 1 - uint64_t(p)) % 32]; };
+    float strongestFlipped = 0;
+    for (int p = 0; p < BlockBits; ++p) {
+        if (burst & (1u << p))
+            strongestFlipped = std::max(strongestFlipped, confidence(p));
+    }
+    if (strongestFlipped >= WeakBit)
+        return false;
+    // Few other bits may be as weak as the ones flipped.
+    int weaker = 0;
+    for (int p = 0; p < BlockBits; ++p) {
+        if (!(burst & (1u << p)) && confidence(p) <= strongestFlipped)
+            ++weaker;
+    }
+    return weaker <= WeakerBits;
+}
+
+void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
 {
     const int pos = m_groupPos;
     m_groupPos = (m_groupPos + 1) % 4;
@@ -169,7 +192,9 @@ void RdsBlockSync::takeDamaged(uint32_t block)
     int offset = candidates[0];
     uint32_t burst = 0;
     for (int c : candidates) {
-        if (c >= 0 && (burst = burstTable()[s ^ OffsetWords[c]]) != 0) {
+        const uint32_t b = c >= 0 ? burstTable()[s ^ OffsetWords[c]] : 0;
+        if (b && burstIsWeakest(b, endBit)) {
+            burst = b;
             offset = c;
             break;
         }

@@ -9,7 +9,10 @@
 // bit position for two blocks in a row whose syndromes name offset words in
 // group order; in sync it takes each following 26 bits as the next block,
 // corrects single wrong bits and pairs of adjacent ones (what one wrong
-// symbol becomes after differential decoding), follows a bit gained or lost
+// symbol becomes after differential decoding) where the bits it would flip
+// are among the block's weakest and weak in themselves (a correction elsewhere is
+// a guess: a block with more wrong bits can share the syndrome of one
+// burst, and is given up instead), follows a bit gained or lost
 // by the bit clock, and gives up the sync when too many recent blocks could
 // not be corrected.
 class RdsBlockSync
@@ -19,7 +22,8 @@ public:
 
     explicit RdsBlockSync(BlockSink sink);
 
-    void pushBit(int bit);
+    // `confidence` as RdsDemodulator gives it: about 1 for a clean bit.
+    void pushBit(int bit, float confidence = 1.0f);
     void reset();
     bool synced() const { return m_synced; }
 
@@ -27,6 +31,10 @@ public:
     // without errors has the syndrome of its offset word.
     static uint16_t syndrome(uint32_t block);
     static constexpr int MaxBurst = 2;
+    // A bit weaker than this may be corrected, where no more than
+    // WeakerBits other bits of the block are as weak.
+    static constexpr float WeakBit = 0.5f;
+    static constexpr int WeakerBits = 6;
 
 private:
     void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable);
@@ -34,7 +42,11 @@ private:
     // group, or -1.
     int cleanOffset(uint32_t block) const;
     void takeClean(uint32_t block, int offset);
-    void takeDamaged(uint32_t block);
+    // `endBit`: the bit count when the block's last bit came in.
+    void takeDamaged(uint32_t block, uint64_t endBit);
+    // Whether the bits of `burst` in the block that ended at `endBit` are
+    // weak enough and the block's weakest.
+    bool burstIsWeakest(uint32_t burst, uint64_t endBit) const;
 
     BlockSink m_sink;
     uint32_t m_register = 0;
@@ -51,5 +63,8 @@ private:
     // A damaged block waits one bit: it may be a clean one that ends a bit later.
     bool m_pending = false;
     uint32_t m_pendingBlock = 0;
+    uint64_t m_pendingEnd = 0;
+    // The confidence of the last 32 bits, by bit count.
+    float m_confidence[32] = {};
     uint32_t m_recentFailures = 0; // one bit per recent block, set when uncorrectable
 };

@@ -80,6 +80,7 @@ void RdsDemodulator::reset()
     m_sample = 0;
     m_symbolPhase = 0;
     m_sinceSymbol = 0;
+    m_lastMagnitude = 0;
 }
 
 void RdsDemodulator::process(const float* mpx, int count)
@@ -136,6 +137,10 @@ void RdsDemodulator::symbolSample(std::complex<float> x)
     const int sign = out >= 0 ? 1 : -1;
     const int bit = sign != m_lastSign ? 1 : 0;
     m_lastSign = sign;
+    const float magnitude = std::fabs(out);
+    const float usual = std::max(m_phaseEnergy[size_t(m_symbolPhase)], 1e-12f);
+    const float confidence = std::min(magnitude, m_lastMagnitude) / usual;
+    m_lastMagnitude = magnitude;
     if (m_sink)
-        m_sink(bit);
+        m_sink(bit, confidence);
 }

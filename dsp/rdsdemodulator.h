@@ -14,11 +14,13 @@ struct nco_crcf_s;
 // the subcarrier is mixed down and brought to 16 samples per bit, a Costas
 // loop locks to its phase, a filter matched to the biphase symbol finds each
 // bit's sign at the symbol phase that carries the most energy, and the
-// differential coding is undone.
+// differential coding is undone. Each bit comes with its confidence: the
+// weaker of the two symbols it is made of, against their usual strength
+// (about 1 for a clean bit, near 0 for a guess).
 class RdsDemodulator
 {
 public:
-    using BitSink = std::function<void(int)>;
+    using BitSink = std::function<void(int bit, float confidence)>;
 
     RdsDemodulator(double mpxRate, BitSink sink);
     ~RdsDemodulator();
@@ -54,4 +56,5 @@ private:
     int m_symbolPhase = 0;
     int m_sinceSymbol = 0;
     int m_lastSign = 1;
+    float m_lastMagnitude = 0;
 };

@@ -4,12 +4,14 @@
 // figures as ratios to theirs:
 //   audio signal-to-noise of a 1 kHz tone at C/N 40 dB, stereo separation,
 //   RDS groups per second at C/N 40 to 10 dB (and whether the name came
-//   through), CPU time per second of signal for mono, stereo, stereo + RDS.
+//   through, and how many of our groups were not among those sent), CPU
+//   time per second of signal for mono, stereo, stereo + RDS.
 //
-//   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py]
+//   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
+#include "rdsencoder.h"
 #include "tests/common/rdsgroups.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +34,42 @@ constexpr double Offset = -400000;
 constexpr double Centre = 98000000;
 constexpr int AudioRate = 48000;
 const char* const Ps = "BENCH FM";
+const char* const Rt = "Benchmark recording";
+
+// Whole groups (A, B, C or C', D, none uncorrectable) that are not among the
+// groups the generator sent: what the receiver made up.
+struct WrongGroups
+{
+    explicit WrongGroups(const std::vector<uint16_t>& sent) : m_sent(sent) {}
+
+    void push(const RdsRawBlock& b)
+    {
+        static constexpr int Expected[4] = {0, 1, 2, 4};
+        const size_t pos = m_current.size();
+        if (b.uncorrectable || !(b.offset == Expected[pos] || (pos == 2 && b.offset == 3))) {
+            m_current.clear();
+            if (!b.uncorrectable && b.offset == 0)
+                m_current.push_back(b.data);
+            return;
+        }
+        m_current.push_back(b.data);
+        if (m_current.size() < 4)
+            return;
+        ++groups;
+        bool found = false;
+        for (size_t g = 0; g + 4 <= m_sent.size() && !found; g += 4)
+            found = std::equal(m_current.begin(), m_current.end(), m_sent.begin() + long(g));
+        wrong += found ? 0 : 1;
+        m_current.clear();
+    }
+
+    int groups = 0;
+    int wrong = 0;
+
+private:
+    std::vector<uint16_t> m_sent;
+    std::vector<uint16_t> m_current;
+};
 const int CarrierToNoise[] = {40, 30, 25, 20, 15, 12, 10};
 
 struct Figures
@@ -90,7 +129,7 @@ enum class Mode
 
 // Runs our receiver over a cu8 recording; CPU seconds, cu8 conversion included.
 double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::vector<float>* right,
-               RdsGroups* groups)
+               RdsGroups* groups, WrongGroups* wrong = nullptr)
 {
     FmReceiver receiver(Rate);
     receiver.setOffset(Offset);
@@ -105,6 +144,8 @@ double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::
     receiver.setBlockSink([&](const RdsRawBlock& b) {
         if (groups)
             groups->push(b);
+        if (wrong)
+            wrong->push(b);
     });
     const int chunk = 49152;
     std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
@@ -174,6 +215,7 @@ int main(int argc, char** argv)
     double seconds = 8;
     QString dirPath;
     QString script;
+    std::vector<int> carrierToNoise;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--seconds")
             seconds = args[i + 1].toDouble();
@@ -181,6 +223,9 @@ int main(int argc, char** argv)
             dirPath = args[i + 1];
         else if (args[i] == "--gnuradio")
             script = args[i + 1];
+        else if (args[i] == "--cn")
+            for (const QString& cn : args[i + 1].split(','))
+                carrierToNoise.push_back(cn.toInt());
     }
     QTemporaryDir temporary;
     if (dirPath.isEmpty())
@@ -190,7 +235,9 @@ int main(int argc, char** argv)
     Figures ours, theirs;
     std::printf("recordings: %.0f s at %.1f MS/s, station %.0f kHz off the centre, cu8\n", seconds,
                 Rate / 1e6, Offset / 1e3);
-    for (int cn : CarrierToNoise) {
+    if (carrierToNoise.empty())
+        carrierToNoise.assign(std::begin(CarrierToNoise), std::end(CarrierToNoise));
+    for (int cn : carrierToNoise) {
         Recording rec;
         rec.rate = Rate;
         rec.seconds = seconds;
@@ -202,7 +249,7 @@ int main(int argc, char** argv)
         s.leftAmp = 0.5;
         s.rightHz = 0;
         s.ps = Ps;
-        s.rt = "Benchmark recording";
+        s.rt = Rt;
         rec.stations.push_back(s);
         const QString path = dirPath + QString("/bench-cn%1.cu8").arg(cn);
         std::string error;
@@ -216,7 +263,8 @@ int main(int argc, char** argv)
 
         std::vector<float> left, right;
         RdsGroups groups;
-        const double cpu = runOurs(cu8, Mode::StereoRds, cn == 40 ? &left : nullptr, &right, &groups);
+        WrongGroups wrong(RdsEncoder(s.pi, Ps, Rt).cycle());
+        const double cpu = runOurs(cu8, Mode::StereoRds, cn == 40 ? &left : nullptr, &right, &groups, &wrong);
         ours.groupsPerSecond[cn] = groups.groups / seconds;
         ours.ps[cn] = groups.ps == Ps;
         if (cn == 40) {
@@ -252,7 +300,7 @@ int main(int argc, char** argv)
             std::printf("   GNU Radio %5.2f%s   ratio %s", theirs.groupsPerSecond[cn],
                         theirs.ps[cn] ? " PS" : "   ",
                         qPrintable(ratio(ours.groupsPerSecond[cn], theirs.groupsPerSecond[cn])));
-        std::printf("   (sent %.2f)\n", 1187.5 / 104);
+        std::printf("   (sent %.2f; ours wrong: %d of %d)\n", 1187.5 / 104, wrong.wrong, wrong.groups);
         std::fflush(stdout);
     }
     auto line = [&](const char* what, double a, double b, const char* unit) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double Rate = 480000;
 constexpr int AudioRate = 48000;
+// Left against right at 40 dB carrier to noise (a 1 kHz tone).
+constexpr double SeparationDb = 45;
 
 struct Reception
 {
@@ -81,6 +83,10 @@ class TestFmReceiver : public QObject
 private slots:
     void stereoChannels_data();
     void stereoChannels();
+    void everyRate_data();
+    void everyRate();
+    void crystalError_data();
+    void crystalError();
     void monoWithoutPilot();
     void deemphasis_data();
     void deemphasis();
@@ -129,6 +135,109 @@ void TestFmReceiver::stereoChannels()
     QVERIFY2(dB(level / leak) > 30, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
     // Nothing at a neighbouring frequency: the tone is where it was sent.
     QVERIFY(toneAmplitude(r.audio, wanted, toneHz * 1.1) < level / 100);
+}
+
+void TestFmReceiver::everyRate_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("separationDb");
+    // What dongles and rtl_sdr recordings run at, and recordings barely wider
+    // than the multiplex rate, which cut the FM signal's outer sidebands.
+    for (double rate :
+         {960e3, 1024e3, 1200e3, 1440e3, 1800e3, 1920e3, 2048e3, 2400e3, 2560e3, 2880e3, 3200e3})
+        QTest::newRow(qPrintable(QString("%1 kS/s").arg(rate / 1000))) << rate << 250000.0 << SeparationDb;
+    QTest::newRow("240 kS/s") << 240000.0 << 0.0 << 30.0;
+    QTest::newRow("310 kS/s") << 310000.0 << 0.0 << 30.0;
+}
+
+// At every input rate the tone comes out at its level in its own channel,
+// the other channel stays far below it, and RDS delivers the station's name.
+void TestFmReceiver::everyRate()
+{
+    QFETCH(double, rate);
+    QFETCH(double, offset);
+    QFETCH(double, separationDb);
+    StationParams s;
+    s.cnDb = 40;
+    s.leftHz = 1000;
+    s.rightHz = 0;
+    s.ps = "RATES";
+    Recording rec = oneStation(s, 2.5, offset);
+    rec.rate = rate;
+    const Reception r = receive(rec, offset);
+    QVERIFY(r.stereo.last());
+    const double level = toneAmplitude(r.audio, 0, 1000);
+    const double leak = toneAmplitude(r.audio, 1, 1000);
+    const double expected = 0.5 * FmStation::AudioShare;
+    QVERIFY2(std::fabs(dB(level / expected)) < 1.0,
+             qPrintable(QString("level %1, expected %2").arg(level).arg(expected)));
+    QVERIFY2(dB(level / leak) > separationDb, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
+    RdsGroups groups;
+    for (const RdsRawBlock& b : r.blocks)
+        groups.push(b);
+    qInfo("%.0f S/s: level %.2f dB, separation %.1f dB, %d groups", rate, dB(level / expected),
+          dB(level / leak), groups.groups);
+    QVERIFY2(groups.groups >= 20, qPrintable(QString("%1 groups").arg(groups.groups)));
+    QCOMPARE(groups.ps, QString("RATES   "));
+}
+
+void TestFmReceiver::crystalError_data()
+{
+    QTest::addColumn<double>("ppm");
+    QTest::newRow("+100 ppm") << 100.0;
+    QTest::newRow("-100 ppm") << -100.0;
+    QTest::newRow("+30 ppm") << 30.0;
+}
+
+// A dongle whose crystal is off moves its oscillator and its sample clock
+// together: at 98 MHz and 100 ppm the station lands 9.8 kHz off and every
+// frequency in it is scaled. The audio carries no offset from it (it would
+// otherwise reach the speaker and clip), and the tone, the separation and
+// RDS come through.
+void TestFmReceiver::crystalError()
+{
+    QFETCH(double, ppm);
+    constexpr double Nominal = 1024000, Offset = 250000, Centre = 98e6;
+    const double e = ppm * 1e-6;
+    StationParams s;
+    s.cnDb = 40;
+    s.leftHz = 1000;
+    s.rightHz = 0;
+    s.ps = "DRIFT";
+    Recording rec = oneStation(s, 2.5, Offset - Centre * e);
+    rec.rate = Nominal * (1 + e);
+    const std::vector<std::complex<float>> iq = generateIq(rec);
+    Reception r;
+    FmReceiver receiver(Nominal);
+    receiver.setOffset(Offset);
+    receiver.setAudioSink([&r](const float* audio, int frames, int) {
+        r.audio.insert(r.audio.end(), audio, audio + 2 * frames);
+    });
+    receiver.setBlockSink([&r](const RdsRawBlock& b) { r.blocks.append(b); });
+    for (size_t pos = 0; pos < iq.size(); pos += 8192)
+        receiver.process(iq.data() + pos, int(std::min<size_t>(8192, iq.size() - pos)));
+    QVERIFY(receiver.stereo());
+
+    const double hz = 1000 / (1 + e);
+    const double level = toneAmplitude(r.audio, 0, hz);
+    const double leak = toneAmplitude(r.audio, 1, hz);
+    QVERIFY2(std::fabs(dB(level / (0.5 * FmStation::AudioShare))) < 1.0, qPrintable(QString::number(level)));
+    qInfo("%+.0f ppm: separation %.1f dB", ppm, dB(level / leak));
+    QVERIFY2(dB(level / leak) > SeparationDb, qPrintable(QString("separation %1 dB").arg(dB(level / leak))));
+    double mean = 0, peak = 0;
+    const size_t frames = AudioRate / 2;
+    for (size_t n = r.audio.size() / 2 - frames; n < r.audio.size() / 2; ++n) {
+        mean += r.audio[2 * n];
+        peak = std::max(peak, double(std::fabs(r.audio[2 * n])));
+    }
+    mean /= double(frames);
+    QVERIFY2(std::fabs(mean) < 0.005, qPrintable(QString("offset %1 in the audio").arg(mean)));
+    QVERIFY2(peak < 0.5 * FmStation::AudioShare * 1.1, qPrintable(QString("peak %1").arg(peak)));
+    RdsGroups groups;
+    for (const RdsRawBlock& b : r.blocks)
+        groups.push(b);
+    QCOMPARE(groups.ps, QString("DRIFT   "));
 }
 
 // Without a pilot the receiver stays mono and both channels carry the sum;
@@ -238,25 +347,68 @@ void TestFmReceiver::nothingFromNoise()
     QVERIFY2(peak < 0.9f, qPrintable(QString("peak %1").arg(peak)));
 }
 
+namespace {
+// Three wrong bits whose syndrome is that of exactly one correctable burst
+// (one bit, or two adjacent) elsewhere in the block.
+QPair<quint32, quint32> threeBitsLookingLikeABurst()
+{
+    QVector<quint32> bursts;
+    for (int p = 0; p < 26; ++p) {
+        bursts.append(1u << p);
+        if (p < 25)
+            bursts.append(3u << p);
+    }
+    for (int i = 0; i < 26; ++i)
+        for (int j = i + 2; j < 26; ++j)
+            for (int k = j + 2; k < 26; ++k) {
+                const quint32 e = (1u << i) | (1u << j) | (1u << k);
+                quint32 match = 0;
+                int matches = 0;
+                for (quint32 burst : bursts) {
+                    if (RdsBlockSync::syndrome(burst) == RdsBlockSync::syndrome(e)) {
+                        match = burst;
+                        ++matches;
+                    }
+                }
+                if (matches == 1 && !(match & e))
+                    return {e, match};
+            }
+    return {0, 0};
+}
+} // namespace
+
 void TestFmReceiver::burstCorrection_data()
 {
     QTest::addColumn<quint32>("errors");
+    QTest::addColumn<quint32>("weak"); // the bits the demodulator was unsure of
     QTest::addColumn<bool>("corrected");
     QTest::addColumn<bool>("usable");
-    QTest::newRow("clean") << 0u << false << true;
-    QTest::newRow("one bit in the checkword") << 0x1u << true << true;
-    QTest::newRow("one bit in the data") << (0x1u << 17) << true << true;
-    QTest::newRow("two adjacent bits, first data bits") << (0x3u << 24) << true << true;
-    QTest::newRow("two bits one apart") << (0x5u << 12) << false << false;
-    QTest::newRow("burst of five") << (0x1Fu << 3) << false << false;
+    QTest::newRow("clean") << 0u << 0u << false << true;
+    QTest::newRow("one weak bit in the checkword") << 0x1u << 0x1u << true << true;
+    QTest::newRow("one weak bit in the data") << (0x1u << 17) << (0x1u << 17) << true << true;
+    QTest::newRow("two adjacent weak bits") << (0x3u << 24) << (0x3u << 24) << true << true;
+    QTest::newRow("two adjacent weak bits, one more weak one")
+        << (0x3u << 12) << (0x3u << 12 | 0x1u << 2) << true << true;
+    QTest::newRow("two bits one apart") << (0x5u << 12) << (0x5u << 12) << false << false;
+    QTest::newRow("burst of five") << (0x1Fu << 3) << (0x1Fu << 3) << false << false;
+    // Corrections the soft bits do not back are guesses: given up.
+    QTest::newRow("one confident wrong bit") << (0x1u << 17) << 0u << false << false;
+    QTest::newRow("two confident wrong bits") << (0x3u << 24) << 0u << false << false;
+    QTest::newRow("one weak bit among many weak ones")
+        << (0x1u << 17) << (0x1u << 17 | 0x7Fu << 3) << false << false;
+    const QPair<quint32, quint32> lookalike = threeBitsLookingLikeABurst();
+    QTest::newRow("three weak wrong bits with a burst's syndrome")
+        << lookalike.first << lookalike.first << false << false;
 }
 
 // Blocks in sync are corrected when one bit or two adjacent bits are wrong,
-// what one wrong symbol makes after differential decoding; longer bursts are
-// refused rather than guessed.
+// what one wrong symbol makes after differential decoding, and the
+// demodulator was unsure of just those bits; anything else is refused
+// rather than guessed.
 void TestFmReceiver::burstCorrection()
 {
     QFETCH(quint32, errors);
+    QFETCH(quint32, weak);
     QFETCH(bool, corrected);
     QFETCH(bool, usable);
     RdsEncoder encoder(0xC0DE, "BURSTS", "x");
@@ -270,10 +422,11 @@ void TestFmReceiver::burstCorrection()
             const int offset = k == 3 ? 4 : k;
             const quint16 data = words[size_t(4 * g + k)];
             quint32 block = quint32(data) << 10 | RdsEncoder::checkword(data, offset);
-            if (g == 2 && k == 1)
+            const bool damaged = g == 2 && k == 1;
+            if (damaged)
                 block ^= errors;
             for (int bit = 25; bit >= 0; --bit)
-                sync.pushBit(int(block >> bit) & 1);
+                sync.pushBit(int(block >> bit) & 1, damaged && (weak >> bit & 1) ? 0.2f : 1.0f);
         }
     }
     QCOMPARE(out.size(), sent);

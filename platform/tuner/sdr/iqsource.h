@@ -30,4 +30,8 @@ public:
     // Up to `max` samples; waits at most a few hundred milliseconds for them.
     // 0 when none came in that time, -1 on a failure (reason in `error`).
     virtual int read(std::complex<float>* out, int max, QString* error) = 0;
+    // Any thread: a read that waits returns at once (with what it has, or 0).
+    virtual void interrupt() {}
+    // Samples lost before they reached us (a reader that fell behind).
+    virtual qint64 droppedSamples() const { return 0; }
 };

@@ -1,6 +1,10 @@
 #include "platform/tuner/sdr/rtltcpsource.h"
 
+#include "platform/tuner/sdr/sdrlog.h"
+
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cmath>
@@ -63,13 +67,29 @@ int connectTo(const QString& host, quint16 port, int timeoutMs, QString* error)
 
 } // namespace
 
-RtlTcpSource::RtlTcpSource(const QString& host, quint16 port, double rate, double gainDb, int ppm)
+RtlTcpSource::RtlTcpSource(const QString& host, quint16 port, double rate, std::optional<double> gainDb,
+                           std::optional<int> ppm)
     : m_host(host), m_port(port), m_rate(rate), m_gainDb(gainDb), m_ppm(ppm)
-{}
+{
+    if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        m_wake[0] = m_wake[1] = -1;
+}
 
 RtlTcpSource::~RtlTcpSource()
 {
     close();
+    for (int fd : m_wake) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+void RtlTcpSource::interrupt()
+{
+    if (m_wake[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &byte, 1);
+    }
 }
 
 void RtlTcpSource::close()
@@ -147,11 +167,25 @@ bool RtlTcpSource::open(QString* error)
         close();
         return false;
     }
-    const bool manual = m_gainDb >= 0;
+    const quint32 tuner = qFromBigEndian<quint32>(greeting + 4);
+    m_gainCount = int(std::min<quint32>(qFromBigEndian<quint32>(greeting + 8), 1000));
+    static const char* const tuners[] = {"unknown", "E4000", "FC0012", "FC0013", "FC2580", "R820T", "R828D"};
+    m_tunerName = tuner < sizeof tuners / sizeof *tuners ? QString::fromLatin1(tuners[tuner])
+                                                         : QStringLiteral("type %1").arg(tuner);
+    qCDebug(lcSdr).noquote() << QStringLiteral("%1:%2: tuner %3, %4 gains")
+                                    .arg(m_host)
+                                    .arg(m_port)
+                                    .arg(m_tunerName)
+                                    .arg(m_gainCount);
+    // Drain wake-ups left from an earlier run.
+    char drain[16];
+    while (m_wake[0] >= 0 && ::read(m_wake[0], drain, sizeof drain) > 0) {
+    }
+    const bool manual = m_gainDb && *m_gainDb >= 0;
     const bool ok = send(SetSampleRate, quint32(std::lround(m_rate)), error) &&
-                    send(SetFrequencyCorrection, quint32(qint32(m_ppm)), error) &&
-                    send(SetGainMode, manual ? 1 : 0, error) &&
-                    (!manual || send(SetGain, quint32(std::lround(m_gainDb * 10)), error)) &&
+                    (!m_ppm || send(SetFrequencyCorrection, quint32(qint32(*m_ppm)), error)) &&
+                    (!m_gainDb || send(SetGainMode, manual ? 1 : 0, error)) &&
+                    (!manual || send(SetGain, quint32(std::lround(*m_gainDb * 10)), error)) &&
                     send(SetFrequency, quint32(m_centre), error);
     if (!ok)
         close();
@@ -172,10 +206,17 @@ int RtlTcpSource::read(std::complex<float>* out, int max, QString* error)
         *error = QStringLiteral("%1:%2 is not connected").arg(m_host).arg(m_port);
         return -1;
     }
-    pollfd p{m_socket, POLLIN, 0};
-    const int ready = poll(&p, 1, ReadTimeoutMs);
+    pollfd p[2] = {{m_socket, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+    const int ready = poll(p, m_wake[0] >= 0 ? 2 : 1, ReadTimeoutMs);
     if (ready == 0)
         return 0;
+    if (ready > 0 && (p[1].revents & POLLIN)) {
+        char drain[16];
+        while (::read(m_wake[0], drain, sizeof drain) > 0) {
+        }
+        if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR)))
+            return 0;
+    }
     QByteArray bytes = m_pending;
     const int offset = int(bytes.size());
     bytes.resize(2 * max);

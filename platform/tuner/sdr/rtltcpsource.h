@@ -4,10 +4,14 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 // A dongle on another machine, through the rtl_tcp protocol: the server
 // greets with "RTL0", the tuner type and its gain count (big-endian 32-bit
 // words), then streams unsigned 8-bit I/Q pairs; commands are five bytes,
-// a command number and a big-endian 32-bit value.
+// a command number and a big-endian 32-bit value. Besides the sample rate
+// (the receiver must know it) and the frequency, only the settings the user
+// gave are sent: a server started with its own gain or correction keeps them.
 class RtlTcpSource : public IqSource
 {
 public:
@@ -21,7 +25,9 @@ public:
         SetAgcMode = 0x08,
     };
 
-    RtlTcpSource(const QString& host, quint16 port, double rate, double gainDb, int ppm);
+    // `gainDb` below 0 asks for automatic gain.
+    RtlTcpSource(const QString& host, quint16 port, double rate, std::optional<double> gainDb,
+                 std::optional<int> ppm);
     ~RtlTcpSource() override;
 
     bool open(QString* error) override;
@@ -35,6 +41,12 @@ public:
     static constexpr int ConnectTimeoutMs = 3000;
     static constexpr int ReadTimeoutMs = 500;
 
+    // From the server's greeting: its tuner's name and number of gains.
+    QString tunerName() const { return m_tunerName; }
+    int gainCount() const { return m_gainCount; }
+    // Any thread: a read waiting for samples returns at once.
+    void interrupt() override;
+
 private:
     bool send(Command command, quint32 value, QString* error);
     bool receiveExactly(char* data, int size, int timeoutMs, QString* error);
@@ -42,8 +54,11 @@ private:
     QString m_host;
     quint16 m_port;
     double m_rate;
-    double m_gainDb;
-    int m_ppm;
+    std::optional<double> m_gainDb;
+    std::optional<int> m_ppm;
+    QString m_tunerName;
+    int m_gainCount = 0;
+    int m_wake[2] = {-1, -1}; // a pipe whose write end interrupt() writes
     qint64 m_centre = 100000000;
     int m_socket = -1;
     QByteArray m_pending; // a lone byte of a sample pair

@@ -40,14 +40,13 @@ bool parseOptions(const QStringList& items, SdrChoice* choice, QString* error)
         } else if (ok && key == QLatin1String("format") && choice->kind == SdrChoice::Kind::File) {
             ok = parseFormat(value, &choice->format);
         } else if (ok && key == QLatin1String("gain") && choice->kind != SdrChoice::Kind::File) {
-            if (value.toLower() == QLatin1String("auto"))
-                choice->gainDb = -1;
-            else
-                choice->gainDb = value.toDouble(&ok);
-            ok = ok && (choice->gainDb < 0 || choice->gainDb <= 60);
+            const double db = value.toLower() == QLatin1String("auto") ? -1 : value.toDouble(&ok);
+            ok = ok && db <= 60;
+            choice->gainDb = db < 0 ? -1 : db;
         } else if (ok && key == QLatin1String("ppm") && choice->kind != SdrChoice::Kind::File) {
-            choice->ppm = value.toInt(&ok);
-            ok = ok && std::abs(choice->ppm) <= 500;
+            const int ppm = value.toInt(&ok);
+            ok = ok && std::abs(ppm) <= 500;
+            choice->ppm = ppm;
         } else {
             ok = false;
         }

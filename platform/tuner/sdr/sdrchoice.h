@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What a --tuner= value names for the software receiver:
 //   iq:FILE[,rate=R][,centre=F][,format=cu8|cs16|cf32|wav]
 //   rtltcp:HOST:PORT[,rate=R][,gain=DB|auto][,ppm=N]
@@ -31,8 +33,10 @@ struct SdrChoice
     QString host;
     quint16 port = 0;
     int index = 0;
-    double gainDb = -1; // below 0: automatic gain
-    int ppm = 0;
+    // Only what the user gave is set on the dongle; a gain below 0 is
+    // automatic gain.
+    std::optional<double> gainDb;
+    std::optional<int> ppm;
 
     // True for values this receiver handles (iq:, rtltcp:, rtlsdr).
     static bool names(const QString& value);

@@ -30,7 +30,9 @@ std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
             std::make_unique<RtlTcpSource>(choice.host, choice.port, choice.rate, choice.gainDb, choice.ppm);
         break;
     case SdrChoice::Kind::RtlSdr:
-        source = std::make_unique<RtlSdrSource>(choice.index, choice.rate, choice.gainDb, choice.ppm);
+        // A dongle of our own runs with automatic gain unless told otherwise.
+        source =
+            std::make_unique<RtlSdrSource>(choice.index, choice.rate, choice.gainDb.value_or(-1), choice.ppm);
         break;
     }
     if (!source->open(error))

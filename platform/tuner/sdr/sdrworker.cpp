@@ -4,6 +4,7 @@
 #include "platform/tuner/sdr/iqsource.h"
 #include "platform/tuner/sdr/sdrlog.h"
 
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -14,10 +15,14 @@ constexpr double ChannelMargin = 100000;
 constexpr double UsableShare = 0.9;
 // Too close to a dongle's centre (its DC spike) to listen.
 constexpr double DcClearance = 150000;
-// After a retune the first blocks are still settling.
-constexpr int SettleBlocks = 2;
+// After a retune of the dongle its first samples are still settling.
+constexpr double SettleSeconds = 0.04;
 // Transforms per block while seeking, so that a span is judged quickly.
 constexpr int SeekTransforms = 8;
+// A source that delivers nothing this long has stalled: it counts as gone.
+constexpr auto StallTimeout = std::chrono::seconds(2);
+// Lost samples are reported at most this often.
+constexpr auto DropReportInterval = std::chrono::seconds(5);
 } // namespace
 
 SdrWorker::SdrWorker(IqSource& source, SdrSinks sinks) : m_source(source), m_sinks(std::move(sinks))
@@ -54,6 +59,8 @@ void SdrWorker::stop()
 {
     if (m_thread.joinable()) {
         m_stop = true;
+        // A read waiting on a silent source returns at once.
+        m_source.interrupt();
         m_thread.join();
     }
     m_source.close();
@@ -121,7 +128,7 @@ bool SdrWorker::retune(int kHz, FmReceiver& receiver, PowerLevels& levels)
             return false;
         }
         m_centre = m_source.centreHz();
-        levels.reset(SettleBlocks);
+        levels.reset(int(SettleSeconds * m_source.sampleRate()));
     }
     receiver.setOffset(double(hz - m_centre));
     receiver.reset();
@@ -161,7 +168,7 @@ bool SdrWorker::advanceSearch(Search& search, PowerLevels& levels)
                 return true;
             }
             m_centre = m_source.centreHz();
-            levels.reset(SettleBlocks);
+            levels.reset(int(SettleSeconds * m_source.sampleRate()));
             std::lock_guard<std::mutex> lock(m_mutex);
             m_status.kHz = search.next;
             return false;
@@ -190,6 +197,9 @@ void SdrWorker::run()
     int tuned = -1;
     int deemphasis = -1;
     Search search;
+    auto lastSamples = std::chrono::steady_clock::now();
+    auto lastDropReport = lastSamples - DropReportInterval;
+    qint64 reportedDrops = m_source.droppedSamples();
 
     while (!m_stop) {
         int want = 0;
@@ -221,8 +231,25 @@ void SdrWorker::run()
             fail(error);
             break;
         }
-        if (count == 0)
+        const auto now = std::chrono::steady_clock::now();
+        if (count == 0) {
+            if (!m_stop && now - lastSamples >= StallTimeout) {
+                fail(QStringLiteral("the receiver's source delivered no samples for %1 s")
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(now - lastSamples).count()));
+                break;
+            }
             continue;
+        }
+        lastSamples = now;
+        const qint64 dropped = m_source.droppedSamples();
+        if (dropped > reportedDrops && now - lastDropReport >= DropReportInterval) {
+            qCWarning(lcSdr).noquote() << QStringLiteral("%1 samples lost (%2 ms of signal), %3 in all")
+                                              .arg(dropped - reportedDrops)
+                                              .arg((dropped - reportedDrops) * 1000 / qint64(rate))
+                                              .arg(dropped);
+            reportedDrops = dropped;
+            lastDropReport = now;
+        }
 
         const double tunedOffset = double(qint64(tuned) * 1000 - m_centre);
         if (levels.push(samples.data(), count, search.active ? SeekTransforms : 1)) {

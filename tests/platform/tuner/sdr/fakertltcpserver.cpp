@@ -91,7 +91,9 @@ void FakeRtlTcpServer::serve(int client)
         if (closeAfterBytes > 0 && sent >= closeAfterBytes)
             return;
         // Samples, paced.
-        const qint64 due = clock.elapsed() * m_bytesPerSecond / 1000;
+        qint64 due = clock.elapsed() * m_bytesPerSecond / 1000;
+        if (stallAfterBytes > 0)
+            due = std::min(due, stallAfterBytes);
         while (sent < due && !m_samples.isEmpty()) {
             const qint64 at = sent % m_samples.size();
             const qint64 n = std::min<qint64>(due - sent, m_samples.size() - at);

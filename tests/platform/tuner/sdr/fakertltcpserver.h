@@ -10,7 +10,8 @@
 // An rtl_tcp server on the loopback interface for the tests: it greets each
 // client with `greeting`, streams `samples` (unsigned 8-bit I/Q) in a loop at
 // `bytesPerSecond`, and records the five-byte commands it receives. It
-// closes a connection after `closeAfterBytes` streamed bytes (0: never) and
+// closes a connection after `closeAfterBytes` streamed bytes (0: never),
+// falls silent on it after `stallAfterBytes` (0: never), keeping it open, and
 // stops by itself after a minute at most.
 class FakeRtlTcpServer
 {
@@ -23,6 +24,7 @@ public:
 
     QByteArray greeting = QByteArray("RTL0\0\0\0\x05\0\0\0\x1d", 12);
     qint64 closeAfterBytes = 0;
+    qint64 stallAfterBytes = 0;
 
     // Every command received so far, as (command, value).
     QList<QPair<int, quint32>> commands() const;

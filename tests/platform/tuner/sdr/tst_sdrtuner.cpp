@@ -1,4 +1,5 @@
 #include "platform/messaging/qcopchannel.h"
+#include "platform/tuner/sdr/overloadguard.h"
 #include "platform/tuner/sdr/sdrchoice.h"
 #include "platform/tuner/sdr/sdrtuner.h"
 
@@ -142,8 +143,11 @@ private slots:
     void badRecordings();
     void seekAndLevels();
     void outsideTheSpan();
+    void rtlTcpCommands_data();
     void rtlTcpCommands();
     void rtlTcpPeerGone();
+    void rtlTcpStall();
+    void overloadLowersTheGain();
     void rtlTcpNotAServer();
 
 private:
@@ -172,9 +176,12 @@ void TestSdrTuner::choices_data()
     QTest::newRow("file with an unknown option") << "iq:a.cu8,rate=1M,centre=98M,loud=1" << false << "loud";
     QTest::newRow("no file") << "iq:,rate=1M,centre=98M" << false << "file";
     QTest::newRow("rtl_tcp") << "rtltcp:pi.local:1234,gain=20.5,ppm=-3" << true << "tcp pi.local 1234 205 -3";
+    QTest::newRow("rtl_tcp, nothing given") << "rtltcp:pi.local:1234" << true << "tcp pi.local 1234 - -";
+    QTest::newRow("rtl_tcp, automatic gain, no correction")
+        << "rtltcp:pi.local:1234,gain=auto,ppm=0" << true << "tcp pi.local 1234 -10 0";
     QTest::newRow("rtl_tcp without port") << "rtltcp:pi.local" << false << "HOST:PORT";
     QTest::newRow("rtl_tcp with port 0") << "rtltcp:pi.local:0" << false << "HOST:PORT";
-    QTest::newRow("dongle") << "rtlsdr" << true << "dongle 0 2400000 -10";
+    QTest::newRow("dongle") << "rtlsdr" << true << "dongle 0 2400000 -";
     QTest::newRow("second dongle, lower rate")
         << "rtlsdr:1,rate=1.2M,gain=auto" << true << "dongle 1 1200000 -10";
     QTest::newRow("dongle with a bad index") << "rtlsdr:one" << false << "one";
@@ -205,13 +212,13 @@ void TestSdrTuner::choices()
         summary = QString("tcp %1 %2 %3 %4")
                       .arg(choice.host)
                       .arg(choice.port)
-                      .arg(std::lround(choice.gainDb * 10))
-                      .arg(choice.ppm);
+                      .arg(choice.gainDb ? QString::number(std::lround(*choice.gainDb * 10)) : "-")
+                      .arg(choice.ppm ? QString::number(*choice.ppm) : "-");
     else
         summary = QString("dongle %1 %2 %3")
                       .arg(choice.index)
                       .arg(choice.rate, 0, 'f', 0)
-                      .arg(std::lround(choice.gainDb * 10));
+                      .arg(choice.gainDb ? QString::number(std::lround(*choice.gainDb * 10)) : "-");
     QCOMPARE(summary, expected);
 }
 
@@ -400,14 +407,33 @@ void TestSdrTuner::outsideTheSpan()
     QVERIFY2(peak < 0.3f, qPrintable(QString::number(peak)));
 }
 
-// The client sends rate, correction, gain and frequency as rtl_tcp defines
-// them, and moves the centre when a station lies outside the span.
+using Command = QPair<int, quint32>;
+Q_DECLARE_METATYPE(QList<Command>)
+
+void TestSdrTuner::rtlTcpCommands_data()
+{
+    using C = Command;
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QList<C>>("setup");
+    // The rate always (the receiver must know it), the rest only when given:
+    // the server's own -g and -P stand otherwise.
+    QTest::newRow("gain and correction")
+        << ",gain=20.5,ppm=-3" << QList<C>{C(0x02, 960000), C(0x05, quint32(-3)), C(0x03, 1), C(0x04, 205)};
+    QTest::newRow("nothing given") << "" << QList<C>{C(0x02, 960000)};
+    QTest::newRow("automatic gain") << ",gain=auto" << QList<C>{C(0x02, 960000), C(0x03, 0)};
+    QTest::newRow("no correction") << ",ppm=0" << QList<C>{C(0x02, 960000), C(0x05, 0)};
+}
+
+// The client sends what rtl_tcp defines, only what was asked for, and moves
+// the centre when a station lies outside the span.
 void TestSdrTuner::rtlTcpCommands()
 {
+    QFETCH(QString, options);
+    QFETCH(QList<Command>, setup);
     Recording rec = threeStations(0.5);
     FakeRtlTcpServer server(toCu8(generateIq(rec)), int(Rate * 2));
     QVERIFY(server.start());
-    const QString choice = QString("rtltcp:127.0.0.1:%1,rate=960k,gain=20.5,ppm=-3").arg(server.port());
+    const QString choice = QString("rtltcp:127.0.0.1:%1,rate=960k%2").arg(server.port()).arg(options);
     Collector got;
     QString error;
     auto tuner = SdrTuner::create(choice, &error);
@@ -416,18 +442,19 @@ void TestSdrTuner::rtlTcpCommands()
     QCOMPARE(tuner->init(97750, 0, 0, 1, 0), 0);
     QVERIFY(QTest::qWaitFor([&] { return got.frames() > 4800; }, 10000));
     tuner->preset(101000, 0);
-    QVERIFY(QTest::qWaitFor([&] { return server.commands().size() >= 11; }, 10000));
+    const int n = int(setup.size());
+    QVERIFY(QTest::qWaitFor([&] { return server.commands().size() >= 2 * n + 3; }, 10000));
     tuner->close();
 
-    using C = QPair<int, quint32>;
-    const QList<C> setup = {C(0x02, 960000), C(0x05, quint32(-3)), C(0x03, 1), C(0x04, 205)};
+    using C = Command;
     const QList<C> all = server.commands();
     // The check at start (centre not yet known), then the opening at 97.75 MHz
-    // with the centre 250 kHz above, then the retune.
-    QCOMPARE(all.mid(0, 4), setup);
-    QCOMPARE(all.mid(5, 4), setup);
-    QCOMPARE(all.at(9), C(0x01, 98000000));
-    QCOMPARE(all.at(10), C(0x01, 101250000));
+    // with the centre 250 kHz above, then the retune; nothing else.
+    QCOMPARE(all.size(), 2 * n + 3);
+    QCOMPARE(all.mid(0, n), setup);
+    QCOMPARE(all.mid(n + 1, n), setup);
+    QCOMPARE(all.at(2 * n + 1), C(0x01, 98000000));
+    QCOMPARE(all.at(2 * n + 2), C(0x01, 101250000));
     QCOMPARE(server.connections(), 2);
 }
 
@@ -458,6 +485,96 @@ void TestSdrTuner::rtlTcpPeerGone()
     QCOMPARE(tuner->init(98000, 0, 0, 1, 0), 0);
     QVERIFY(tuner->playing());
     tuner->close();
+}
+
+// A server that falls silent but keeps the connection: the window is never
+// held by the waiting receiver (standby returns at once), and a stall that
+// lasts is reported once and treated as a source gone.
+void TestSdrTuner::rtlTcpStall()
+{
+    FakeRtlTcpServer server(toCu8(generateIq(threeStations(0.2))), int(Rate * 2));
+    server.stallAfterBytes = qint64(Rate * 2 * 0.3);
+    QVERIFY(server.start());
+    QString error;
+    auto tuner = SdrTuner::create(QString("rtltcp:127.0.0.1:%1,rate=960k").arg(server.port()), &error);
+    QVERIFY2(tuner, qPrintable(error));
+    Collector got;
+    tuner->setSinks(got.sinks());
+    QCOMPARE(tuner->init(98000, 0, 0, 1, 0), 0);
+    QVERIFY(QTest::qWaitFor([&] { return got.frames() > 4800; }, 10000));
+    // Well into the stall, with the worker waiting for samples.
+    QElapsedTimer quiet;
+    quiet.start();
+    size_t last = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (got.frames() != last) {
+                last = got.frames();
+                quiet.restart();
+            }
+            return quiet.elapsed() > 300;
+        },
+        5000));
+    QElapsedTimer clock;
+    clock.start();
+    tuner->standby();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString("standby took %1 ms").arg(clock.elapsed())));
+    QVERIFY(!tuner->playing());
+
+    // Again, and now the stall lasts.
+    QCopChannel path("/app/phone/sys/audio/path");
+    QSignalSpy announced(&path, &QCopChannel::received);
+    QCOMPARE(tuner->init(98000, 0, 0, 1, 0), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("delivered no samples for 2 s"));
+    QVERIFY(QTest::qWaitFor([&] { return announced.size() == 1; }, 10000));
+    QCOMPARE(tuner->getAudioPath(), SdrTuner::NoPath);
+    QVERIFY(!tuner->playing());
+    clock.restart();
+    tuner->close();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString("close took %1 ms").arg(clock.elapsed())));
+}
+
+// Half-second windows of a dongle's bytes, fed in transfers as librtlsdr
+// hands them over: a window that clips more than one value in a thousand
+// takes the gain down, first to two thirds of the tuner's list, then a step
+// at a time to the lowest; a window that clips less changes nothing.
+void TestSdrTuner::overloadLowersTheGain()
+{
+    // An R820T's gains, in tenths of a dB.
+    const std::vector<int> gains = {0,   9,   14,  27,  37,  77,  87,  125, 144, 157, 166, 197, 207, 229, 254,
+                                    280, 297, 328, 338, 364, 372, 386, 402, 421, 434, 439, 445, 480, 496};
+    OverloadGuard guard(1000000);
+    guard.setGains(gains);
+    // One window: 0.5 s of I/Q bytes, with `clippedEvery`-th value at a limit.
+    auto window = [&](int clippedEvery) {
+        QByteArray bytes(1000000, char(140));
+        for (int i = 0; clippedEvery && i < bytes.size(); i += clippedEvery)
+            bytes[i] = char(i % 2 ? 255 : 0);
+        bool lower = false;
+        for (int at = 0; at < bytes.size(); at += 32768)
+            lower = guard.push(reinterpret_cast<const uchar*>(bytes.constData()) + at,
+                               size_t(std::min(32768, int(bytes.size()) - at))) ||
+                    lower;
+        return lower;
+    };
+    QVERIFY(!window(0));
+    QCOMPARE(guard.gainTenthsDb(), -1); // still automatic
+    QVERIFY(!window(2000));             // 0.05 % clipped: fine
+    QVERIFY(window(500));               // 0.2 %
+    QCOMPARE(guard.gainTenthsDb(), 364);
+    QVERIFY(window(100));
+    QCOMPARE(guard.gainTenthsDb(), 338);
+    QVERIFY(!window(0));
+    QCOMPARE(guard.gainTenthsDb(), 338);
+    int steps = 0;
+    while (window(100))
+        ++steps;
+    QCOMPARE(steps, 18);
+    QCOMPARE(guard.gainTenthsDb(), 0);
+    QVERIFY(guard.exhausted());
+    // A new list (the dongle opened again) starts from automatic gain.
+    guard.setGains(gains);
+    QCOMPARE(guard.gainTenthsDb(), -1);
 }
 
 void TestSdrTuner::rtlTcpNotAServer()
