@@ -1,6 +1,7 @@
 #include "platform/audio/audiooutput.h"
 
 #include "platform/audio/audiolog.h"
+#include "platform/audio/soundrequests.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,9 +37,11 @@ AudioOutput::AudioOutput()
 {
     m_ring.setLimit(framesFor(BufferMilliseconds, DefaultRate));
     m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
-    m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<QByteArray> {
+    m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<OutputChoice> {
         return chooseOutput(sinks, m_path.load());
     });
+    m_stream.setRequestHandler([](bool pause) { emit SoundRequests::instance().pauseRequested(pause); });
+    m_stream.setPortHandler([this](const PulseDevice& sink) { portChanged(sink); });
 }
 
 AudioOutput::~AudioOutput() = default;
@@ -54,6 +57,43 @@ void AudioOutput::stop()
 {
     m_stream.stop();
     m_ring.clear();
+}
+
+void AudioOutput::setVolume(int level)
+{
+    m_volume.setLevel(level);
+    updatePause();
+}
+
+void AudioOutput::setMuted(bool muted)
+{
+    m_volume.setMuted(muted);
+    updatePause();
+}
+
+void AudioOutput::updatePause()
+{
+    const bool pause = m_volume.isMuted() || m_volume.level() == 0;
+    if (pause == m_stream.isPaused())
+        return;
+    if (!pause) {
+        // What was written before the pause is stale.
+        m_ring.clear();
+        m_reprime = true;
+    }
+    m_stream.setPaused(pause);
+}
+
+// On the stream's thread, within its chooser run: the path is the port's
+// before the chooser looks at it, so the stream stays where the server put it.
+void AudioOutput::portChanged(const PulseDevice& sink)
+{
+    const std::optional<AudioPath> path = pathOfPort(sink);
+    if (!path || m_path.exchange(*path) == *path)
+        return;
+    qCInfo(lcAudio, "the sound server switched %s to port %s", sink.name.constData(),
+           sink.activePort.constData());
+    emit SoundRequests::instance().pathFollowed(*path == AudioPath::Loudspeaker);
 }
 
 void AudioOutput::setPath(AudioPath path)
@@ -78,7 +118,7 @@ void AudioOutput::setGenerator(Generator generator, int sampleRate)
 int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRate)
 {
     if (frames <= 0 || sampleRate <= 0 || sampleRate > MaxRate || m_hasGenerator.load() ||
-        !m_stream.isStarted())
+        !m_stream.isStarted() || m_stream.isPaused())
         return 0;
     if (sampleRate != m_rate.load()) {
         std::lock_guard<std::mutex> lock(m_rateMutex);
@@ -126,6 +166,8 @@ void AudioOutput::reportDrops(int frames)
 void AudioOutput::fill(float* interleavedStereo, int frames)
 {
     const int rate = m_rate.load();
+    if (m_reprime.exchange(false))
+        m_priming = true;
     if (m_generator) {
         m_generator(interleavedStereo, frames);
     } else {

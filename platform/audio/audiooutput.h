@@ -19,6 +19,11 @@
 // thread pulls from; when it is full, new samples are dropped. Without a
 // sound server the radio stays silent and the output connects by itself once
 // one is there (see PulseStream).
+//
+// Muted or at level 0 the output fades out and its stream is corked: nothing
+// wakes for it until it plays again, and the server may suspend the device.
+// Samples written meanwhile are dropped without a word. The server's pause
+// requests and the ports it switches to by itself go to SoundRequests.
 class AudioOutput
 {
 public:
@@ -53,10 +58,13 @@ public:
     QByteArray deviceName() const { return m_stream.deviceName(); }
 
     // 0 to 7, see SoftwareVolume.
-    void setVolume(int level) { m_volume.setLevel(level); }
+    void setVolume(int level);
     int volume() const { return m_volume.level(); }
-    void setMuted(bool muted) { m_volume.setMuted(muted); }
+    void setMuted(bool muted);
     bool isMuted() const { return m_volume.isMuted(); }
+    // Silent (muted or at level 0), the stream corked once the fade is heard.
+    bool isPaused() const { return m_stream.isPaused(); }
+    bool isCorked() const { return m_stream.isCorked(); }
 
     void setPath(AudioPath path);
     AudioPath path() const { return m_path.load(); }
@@ -67,6 +75,8 @@ public:
 private:
     void fill(float* interleavedStereo, int frames);
     void reportDrops(int frames);
+    void updatePause();
+    void portChanged(const PulseDevice& sink);
 
     AudioRing m_ring;
     SoftwareVolume m_volume;
@@ -78,6 +88,7 @@ private:
     Generator m_generator;
     std::atomic<bool> m_hasGenerator{false};
     bool m_priming = true;
+    std::atomic<bool> m_reprime{false}; // resumed: wait for samples again
 
     std::atomic<quint64> m_underruns{0};
     std::atomic<quint64> m_dropped{0};
