@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace {
 
@@ -33,9 +32,10 @@ bool reportDue(std::atomic<qint64>& last)
 } // namespace
 
 AudioOutput::AudioOutput()
-    : m_ring(framesFor(BufferMilliseconds, MaxRate)), m_stream(PulseStream::Direction::Playback, "FM Radio")
+    : m_buffer(framesFor(BufferMilliseconds, MaxRate)), m_stream(PulseStream::Direction::Playback, "FM Radio")
 {
-    m_ring.setLimit(framesFor(BufferMilliseconds, DefaultRate));
+    m_buffer.configure(DefaultRate, framesFor(BufferMilliseconds, DefaultRate),
+                       framesFor(TargetMilliseconds, DefaultRate));
     m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
     m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<OutputChoice> {
         return chooseOutput(sinks, m_path.load());
@@ -49,14 +49,14 @@ AudioOutput::~AudioOutput() = default;
 void AudioOutput::start()
 {
     if (!m_stream.isStarted())
-        m_priming = true; // the output thread does not run before the stream starts
+        m_buffer.clear(); // the output thread does not run before the stream starts
     m_stream.start(m_rate.load());
 }
 
 void AudioOutput::stop()
 {
     m_stream.stop();
-    m_ring.clear();
+    m_buffer.clear();
 }
 
 void AudioOutput::setVolume(int level)
@@ -76,11 +76,8 @@ void AudioOutput::updatePause()
     const bool pause = m_volume.isMuted() || m_volume.level() == 0;
     if (pause == m_stream.isPaused())
         return;
-    if (!pause) {
-        // What was written before the pause is stale.
-        m_ring.clear();
-        m_reprime = true;
-    }
+    if (!pause)
+        m_buffer.clear(); // what was written before the pause is stale
     m_stream.setPaused(pause);
 }
 
@@ -124,8 +121,8 @@ int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRat
         std::lock_guard<std::mutex> lock(m_rateMutex);
         if (sampleRate != m_rate.load()) {
             m_rate = sampleRate;
-            m_ring.clear();
-            m_ring.setLimit(framesFor(BufferMilliseconds, sampleRate));
+            m_buffer.configure(sampleRate, framesFor(BufferMilliseconds, sampleRate),
+                               framesFor(TargetMilliseconds, sampleRate));
             m_stream.start(sampleRate);
         }
     }
@@ -133,7 +130,7 @@ int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRat
     // it has nowhere to go.
     if (!m_stream.isStreaming())
         return 0;
-    const int queued = m_ring.write(interleavedStereo, frames);
+    const int queued = m_buffer.write(interleavedStereo, frames);
     if (queued < frames)
         reportDrops(frames - queued);
     return queued;
@@ -166,27 +163,13 @@ void AudioOutput::reportDrops(int frames)
 void AudioOutput::fill(float* interleavedStereo, int frames)
 {
     const int rate = m_rate.load();
-    if (m_reprime.exchange(false))
-        m_priming = true;
     if (m_generator) {
         m_generator(interleavedStereo, frames);
-    } else {
-        int got = 0;
-        if (!m_priming || m_ring.queuedFrames() >= framesFor(PrimeMilliseconds, rate)) {
-            m_priming = false;
-            got = m_ring.read(interleavedStereo, frames);
-        }
-        if (got < frames) {
-            std::memset(interleavedStereo + 2 * got, 0, std::size_t(frames - got) * 2 * sizeof(float));
-            if (!m_priming) {
-                m_priming = true;
-                ++m_underruns;
-                if (reportDue(m_lastUnderrunReport)) {
-                    const quint64 total = m_underruns.load();
-                    qCInfo(lcAudio, "sound output ran dry %llu times",
-                           total - m_reportedUnderruns.exchange(total));
-                }
-            }
+    } else if (!m_buffer.read(interleavedStereo, frames)) {
+        ++m_underruns;
+        if (reportDue(m_lastUnderrunReport)) {
+            const quint64 total = m_underruns.load();
+            qCInfo(lcAudio, "sound output ran dry %llu times", total - m_reportedUnderruns.exchange(total));
         }
     }
     m_volume.apply(interleavedStereo, frames, rate);

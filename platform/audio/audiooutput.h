@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/audioring.h"
+#include "platform/audio/clockedbuffer.h"
 #include "platform/audio/outputchoice.h"
 #include "platform/audio/pulsestream.h"
 #include "platform/audio/softwarevolume.h"
@@ -16,7 +16,9 @@
 // thread and plays it on the sound server, on the loudspeaker's or the
 // headset's output device, with the radio's volume and mute applied in
 // software. Samples wait in a buffer of BufferMilliseconds that the output
-// thread pulls from; when it is full, new samples are dropped. Without a
+// thread pulls from by its own clock, resampling them so the buffer stays at
+// TargetMilliseconds whatever the source's clock (ClockedBuffer); when it is
+// full all the same, new samples are dropped. Without a
 // sound server the radio stays silent and the output connects by itself once
 // one is there (see PulseStream).
 //
@@ -28,8 +30,9 @@ class AudioOutput
 {
 public:
     static constexpr int BufferMilliseconds = 150;
-    // After the buffer ran dry, playing waits until this much is queued.
-    static constexpr int PrimeMilliseconds = 40;
+    // The fill the output holds; after the buffer ran dry, playing waits
+    // until this much is queued.
+    static constexpr int TargetMilliseconds = 80;
     static constexpr int DefaultRate = 48000;
     static constexpr int MaxRate = 192000;
 
@@ -70,6 +73,9 @@ public:
     AudioPath path() const { return m_path.load(); }
 
     quint64 underruns() const { return m_underruns.load(); }
+    // Output frames per frame written, as the clock control has it now.
+    double ratio() const { return m_buffer.ratio(); }
+    int queuedFrames() const { return m_buffer.queuedFrames(); }
     quint64 droppedFrames() const { return m_dropped.load(); }
 
 private:
@@ -78,7 +84,7 @@ private:
     void updatePause();
     void portChanged(const PulseDevice& sink);
 
-    AudioRing m_ring;
+    ClockedBuffer m_buffer;
     SoftwareVolume m_volume;
     std::atomic<AudioPath> m_path{AudioPath::Headset};
     std::atomic<int> m_rate{DefaultRate};
@@ -87,8 +93,6 @@ private:
     // Output thread only (set while the stream is stopped).
     Generator m_generator;
     std::atomic<bool> m_hasGenerator{false};
-    bool m_priming = true;
-    std::atomic<bool> m_reprime{false}; // resumed: wait for samples again
 
     std::atomic<quint64> m_underruns{0};
     std::atomic<quint64> m_dropped{0};
