@@ -19,12 +19,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <functional>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -174,8 +174,8 @@ bool measureWakeUps(const QTemporaryDir& dir, const QString& file)
     const QString qcop = bin + QStringLiteral("/tools/qcop/fmradio-qcop");
     // A session bus of its own, for the radio's key channel.
     QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                             QStringLiteral("--print-address=1")});
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!bus.waitForStarted(5000) || !bus.waitForReadyRead(5000)) {
         std::fprintf(stderr, "fmradio-sound-bench: no dbus-daemon: wake-ups not measured\n");
         return false;
@@ -316,7 +316,8 @@ int main(int argc, char** argv)
     const QString longFile = dir.filePath(QStringLiteral("ten-seconds.raw"));
     QFile longRaw(longFile);
     longRaw.open(QIODevice::WriteOnly);
-    longRaw.write(reinterpret_cast<const char*>(tenSeconds.data()), qint64(tenSeconds.size() * sizeof(float)));
+    longRaw.write(reinterpret_cast<const char*>(tenSeconds.data()),
+                  qint64(tenSeconds.size() * sizeof(float)));
     longRaw.close();
     const bool measured = measureWakeUps(dir, longFile);
 

@@ -118,10 +118,10 @@ void PulseStream::chooseAgain()
     if (!m_loop)
         return;
     pa_threaded_mainloop_lock(m_loop);
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-        dropStream();
+    // The stream stays open where the choice keeps it on its sink (another
+    // port of it, or the same).
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
         listDevices();
-    }
     pa_threaded_mainloop_unlock(m_loop);
 }
 
@@ -295,7 +295,8 @@ void PulseStream::openStream()
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
     pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
     pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
-    m_stream = pa_stream_new_with_proplist(m_context, m_streamName.constData(), &sampleFormat, nullptr, props);
+    m_stream =
+        pa_stream_new_with_proplist(m_context, m_streamName.constData(), &sampleFormat, nullptr, props);
     pa_proplist_free(props);
     if (!m_stream) {
         failed("the sound server refused the stream", pa_context_errno(m_context));
@@ -319,9 +320,8 @@ void PulseStream::openStream()
         attr.tlength = uint32_t(pa_usec_to_bytes(PlaybackLatencyUs, &sampleFormat));
         attr.minreq = uint32_t(pa_usec_to_bytes(PlaybackRequestUs, &sampleFormat));
         pa_stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
-        result =
-            pa_stream_connect_playback(m_stream, device, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked),
-                                       nullptr, nullptr);
+        result = pa_stream_connect_playback(
+            m_stream, device, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked), nullptr, nullptr);
     } else {
         attr.fragsize = uint32_t(pa_usec_to_bytes(RecordFragmentUs, &sampleFormat));
         pa_stream_set_read_callback(m_stream, &PulseStream::onReadable, this);
@@ -543,7 +543,9 @@ void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
         if (s->m_paused)
             s->m_pausedFrames += frames;
     }
-    if (s->m_paused && s->m_pausedFrames >= qint64(pa_usec_to_bytes(CorkAfterUs, pa_stream_get_sample_spec(stream)) / FrameBytes)) {
+    if (s->m_paused &&
+        s->m_pausedFrames >=
+            qint64(pa_usec_to_bytes(CorkAfterUs, pa_stream_get_sample_spec(stream)) / FrameBytes)) {
         if (pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr))
             pa_operation_unref(op);
         s->m_corked = true;

@@ -155,14 +155,14 @@ private:
     int m_rate = 48000;
     bool m_warned = false;
     QList<PulseDevice> m_devices;
-    QByteArray m_chosen; // what the chooser picked; empty: the default
-    QByteArray m_device; // where the stream plays
+    QByteArray m_chosen;      // what the chooser picked; empty: the default
+    QByteArray m_device;      // where the stream plays
     QByteArray m_chosenPort;  // the port the chooser picked for m_chosen
     QByteArray m_activePort;  // m_device's active port, as last listed
     QByteArray m_pendingPort; // asked for, not yet seen active
     QByteArray m_restoreSink; // where a port is to be put back at stop
     QByteArray m_restorePort;
-    QByteArray m_ourPort; // the port we switched m_restoreSink to
+    QByteArray m_ourPort;      // the port we switched m_restoreSink to
     qint64 m_pausedFrames = 0; // written since a playback pause began
 
     std::atomic<bool> m_wanted{false};

@@ -202,7 +202,8 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
     output.start();
     QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
     ToneFeeder feeder(output, Hz, 48000, false);
-    QVERIFY(testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 2.0; }, 10000));
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 2.0; }, 10000));
 
     // Fast, then slow: the buffer holds its fill by resampling, so what is
     // heard is the whole tone, a little higher, then a little lower.
@@ -213,9 +214,10 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
         const double level = sound::typicalLevelDb(heard);
         QVERIFY2(std::abs(level - ToneDb) < 1.0, qPrintable(QString::number(level)));
         const double worst = largestBreak(heard, Hz, ToneAmplitude);
-        QVERIFY2(worst < 0.02, qPrintable(QStringLiteral("pace %1: a break of %2 of the amplitude")
-                                              .arg(pace, 0, 'f', 6)
-                                              .arg(worst)));
+        QVERIFY2(
+            worst < 0.02,
+            qPrintable(
+                QStringLiteral("pace %1: a break of %2 of the amplitude").arg(pace, 0, 'f', 6).arg(worst)));
         if (drift >= 0.01) {
             // Far enough off to see which way the control turned.
             QVERIFY2(pace > 1.0 ? output.ratio() < 1.0 - drift / 2 : output.ratio() > 1.0 + drift / 2,

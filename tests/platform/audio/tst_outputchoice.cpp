@@ -108,9 +108,8 @@ void TestOutputChoice::eachPathFindsItsOutput_data()
     QTest::newRow("phone") << QList<PulseDevice>{phone(false)} << to(Phone, "[Out] Speaker") << to() << 1;
     QTest::newRow("phone, headphones in") << QList<PulseDevice>{phone(true)} << to(Phone, "[Out] Speaker")
                                           << to(Phone, "[Out] Headphones") << 0;
-    QTest::newRow("laptop and a USB headset")
-        << QList<PulseDevice>{laptop(false), usbHeadset()} << to(Laptop, "analog-output-speaker")
-        << to(UsbHeadset) << 1;
+    QTest::newRow("laptop and a USB headset") << QList<PulseDevice>{laptop(false), usbHeadset()}
+                                              << to(Laptop, "analog-output-speaker") << to(UsbHeadset) << 1;
     QTest::newRow("USB headset alone") << QList<PulseDevice>{usbHeadset()} << to() << to(UsbHeadset) << -1;
     QTest::newRow("HDMI and a USB headset")
         << QList<PulseDevice>{sink("alsa_output.pci-0000_01_00.1.hdmi-stereo", "HDMI Audio"),

@@ -138,8 +138,8 @@ void TestRadioSound::radioIsHeardAndFollowsItsControls()
 
 void TestRadioSound::mutedIsCorkedAndACallPausesIt()
 {
-    QVERIFY(testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"),
-                                         "[Stations]\nList=87500:80\n"));
+    QVERIFY(
+        testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"), "[Stations]\nList=87500:80\n"));
     QVERIFY(desktopfixture::startRadio(radio));
     QVERIFY(testsupport::waitFor([&] { return heard() > -40.0; }, 15000));
 
@@ -148,7 +148,8 @@ void TestRadioSound::mutedIsCorkedAndACallPausesIt()
     const QString input = radioSinkInput();
     for (const char* property : {"media.role = \"music\"", "application.name = \"FM Radio\"",
                                  "application.icon_name = \"org.vesk.fmradio\""})
-        QVERIFY2(input.contains(QLatin1String(property)), qPrintable(property + (QStringLiteral(" in:\n") + input)));
+        QVERIFY2(input.contains(QLatin1String(property)),
+                 qPrintable(property + (QStringLiteral(" in:\n") + input)));
     QVERIFY(radioCorked(false));
 
     // Paused from the desktop it is muted and its stream corked; playing
