@@ -15,6 +15,10 @@ constexpr int ChunkFrames = 64;
 constexpr double Proportional = 0.5;
 constexpr double Integral = 0.05;
 constexpr double SmoothingSeconds = 0.5;
+// Within this much of its target the fill is left alone: a source that
+// writes in blocks, a little early or late, does not move the pitch at all;
+// only a drift that adds up goes beyond it.
+constexpr double DeadBandSeconds = 0.02;
 
 } // namespace
 
@@ -54,6 +58,13 @@ bool ClockedBuffer::read(float* interleavedStereo, int frames)
             std::memset(interleavedStereo, 0, std::size_t(frames) * 2 * sizeof(float));
             return true;
         }
+        // A source that wrote ahead before the output ran: what is more
+        // than the target is dropped now, before anything is heard, rather
+        // than played off later a little too high.
+        std::vector<float> excess(std::size_t(ChunkFrames) * 2);
+        while (m_ring.queuedFrames() > target &&
+               m_ring.read(excess.data(), std::min(ChunkFrames, m_ring.queuedFrames() - target)) > 0) {
+        }
         m_priming = false;
         m_fill = target;
         m_integral = 0;
@@ -86,7 +97,8 @@ void ClockedBuffer::control(int frames)
     const double seconds = frames / rate;
     const double fill = m_ring.queuedFrames() + double(m_pending.size() / 2);
     m_fill += (fill - m_fill) * std::min(1.0, seconds / SmoothingSeconds);
-    const double error = (m_fill - m_target.load()) / rate; // seconds of sound too many
+    const double off = (m_fill - m_target.load()) / rate; // seconds of sound too many
+    const double error = off > 0 ? std::max(off - DeadBandSeconds, 0.0) : std::min(off + DeadBandSeconds, 0.0);
     m_integral = std::clamp(m_integral + error * seconds, -MaxAdjust / Integral, MaxAdjust / Integral);
     // Too much waiting: fewer output frames per input frame, so it drains.
     const double ratio =

@@ -14,7 +14,9 @@
 // is heard; here the reader resamples by a ratio that holds the buffer at its
 // target fill (a proportional-integral control on the fill, smoothed over
 // half a second), so the sound plays on without a break, a few hundredths of
-// a percent higher or lower.
+// a percent higher or lower. Within a few hundredths of a second of its
+// target the fill is left alone, so blocks written early or late do not
+// move the pitch.
 class ClockedBuffer
 {
 public:

@@ -166,7 +166,8 @@ void TestRadioSound::mutedIsCorkedAndACallPausesIt()
     // pause, and it does, as Paused on the media player interface; when
     // the call ends it plays again.
     QCOMPARE(QProcess::execute(QStringLiteral("pactl"), {"load-module", "module-role-cork"}), 0);
-    const QStringList callArgs{"--raw", "--property=media.role=phone", "-d", "speaker", "/dev/zero"};
+    // On the sink the radio plays on, as a phone's call and its radio share one.
+    const QStringList callArgs{"--raw", "--property=media.role=phone", "-d", "headphones", "/dev/zero"};
     QProcess call;
     call.start(QStringLiteral("pacat"), callArgs);
     QVERIFY(call.waitForStarted(10000));
