@@ -6,12 +6,13 @@
 #include <algorithm>
 
 namespace {
-// Filter semi-length, cut-off, stop band and filters in the bank: flat over
-// the audio band and clean to 80 dB for ratios near 1.
-constexpr unsigned SemiLength = 12;
+// Filter semi-length, cut-off, stop band and filters in the bank: for ratios
+// near 1 what the short filter lets through above the cut-off lies above
+// 20 kHz at 44.1 kHz and more; it keeps the cost near a plain copy's.
+constexpr unsigned SemiLength = 7;
 constexpr float CutOff = 0.45f;
-constexpr float StopBandDb = 80.0f;
-constexpr unsigned Filters = 256;
+constexpr float StopBandDb = 60.0f;
+constexpr unsigned Filters = 64;
 } // namespace
 
 DriftResampler::DriftResampler()
@@ -39,14 +40,17 @@ void DriftResampler::reset()
 
 void DriftResampler::process(const float* interleavedStereo, int frames, std::vector<float>& out)
 {
-    std::complex<float> produced[4];
-    for (int i = 0; i < frames; ++i) {
-        const std::complex<float> in(interleavedStereo[2 * i], interleavedStereo[2 * i + 1]);
-        unsigned count = 0;
-        resamp_crcf_execute(m_resampler, in, produced, &count);
-        for (unsigned k = 0; k < count; ++k) {
-            out.push_back(produced[k].real());
-            out.push_back(produced[k].imag());
-        }
-    }
+    if (frames <= 0)
+        return;
+    // Interleaved stereo is laid out as complex samples already: left the
+    // real part, right the imaginary one.
+    auto* in = reinterpret_cast<std::complex<float>*>(const_cast<float*>(interleavedStereo));
+    const std::size_t before = out.size();
+    // At most ceil(ratio * frames) outputs, and a few for the rounding.
+    const std::size_t most = std::size_t(m_ratio * frames) + 4;
+    out.resize(before + 2 * most);
+    unsigned produced = 0;
+    resamp_crcf_execute_block(m_resampler, in, unsigned(frames),
+                              reinterpret_cast<std::complex<float>*>(out.data() + before), &produced);
+    out.resize(before + 2 * std::size_t(produced));
 }
