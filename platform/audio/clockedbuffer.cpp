@@ -98,7 +98,8 @@ void ClockedBuffer::control(int frames)
     const double fill = m_ring.queuedFrames() + double(m_pending.size() / 2);
     m_fill += (fill - m_fill) * std::min(1.0, seconds / SmoothingSeconds);
     const double off = (m_fill - m_target.load()) / rate; // seconds of sound too many
-    const double error = off > 0 ? std::max(off - DeadBandSeconds, 0.0) : std::min(off + DeadBandSeconds, 0.0);
+    const double error =
+        off > 0 ? std::max(off - DeadBandSeconds, 0.0) : std::min(off + DeadBandSeconds, 0.0);
     m_integral = std::clamp(m_integral + error * seconds, -MaxAdjust / Integral, MaxAdjust / Integral);
     // Too much waiting: fewer output frames per input frame, so it drains.
     const double ratio =

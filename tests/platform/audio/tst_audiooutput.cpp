@@ -153,8 +153,8 @@ void TestAudioOutput::writtenSamplesPlayAtTheirRate()
     QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
     ToneFeeder feeder(output, hz, rate, int16);
     // Samples at another rate reopen the stream first.
-    QVERIFY(testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; },
-                                 10000));
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; }, 10000));
     const QVector<float> heard = headphones->record(0.5);
     QVERIFY2(std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0,
              qPrintable(QString::number(sound::typicalLevelDb(heard))));
