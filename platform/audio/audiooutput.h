@@ -29,10 +29,10 @@
 class AudioOutput
 {
 public:
-    static constexpr int BufferMilliseconds = 150;
+    static constexpr int BufferMilliseconds = 200;
     // The fill the output holds; after the buffer ran dry, playing waits
     // until this much is queued.
-    static constexpr int TargetMilliseconds = 80;
+    static constexpr int TargetMilliseconds = 100;
     static constexpr int DefaultRate = 48000;
     static constexpr int MaxRate = 192000;
 

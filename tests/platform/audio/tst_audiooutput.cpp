@@ -172,7 +172,7 @@ void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
 
     output.start();
     QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
-    // Two seconds at once: the buffer holds its 150 ms, the rest is dropped.
+    // Two seconds at once: the buffer holds its 200 ms, the rest is dropped.
     const int queued = output.write(samples.data(), 2 * 48000, 48000);
     QVERIFY2(queued <= 48000 * AudioOutput::BufferMilliseconds / 1000 && queued > 0,
              qPrintable(QString::number(queued)));
@@ -191,8 +191,8 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak_data()
     // As a USB stick's or a dongle's crystal is off.
     QTest::newRow("100 ppm") << 100e-6 << 5.0;
     // Far off: a plain buffer held at the same fill would overflow within
-    // 7 s, and lose sound from then on.
-    QTest::newRow("1 %") << 0.01 << 9.0;
+    // 10 s, and lose sound from then on.
+    QTest::newRow("1 %") << 0.01 << 11.0;
 }
 
 void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
