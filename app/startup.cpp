@@ -10,6 +10,7 @@
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
+#include "radio/soundfollower.h"
 #include "store/storelock.h"
 
 #include <cstdio>
@@ -58,6 +59,7 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     }
     // The desktop's media controls, wheel and window shape; they go with the manager.
     (new MprisService(manager))->start();
+    new SoundFollower(manager);
     app->installEventFilter(new PlayerWheel(manager));
     app->installEventFilter(new WindowShape(manager));
     if (manager->terminatePending())

@@ -3,7 +3,15 @@
 // and through paplay, alternately, on a private PulseAudio server with a
 // null sink, and prints the CPU time each took per second of audio and the
 // ratio of their medians.
+//
+// Then the wake-ups of the whole radio (the fmradio program on the simulated
+// tuner, offscreen, on a station that sends no RDS): the voluntary context
+// switches of all its threads over 10 s while it plays and while it is muted,
+// beside paplay's playing 10 s of the same kind of sound.
 #include "platform/audio/audiooutput.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -112,6 +121,121 @@ double playThroughOutput(const std::vector<float>& samples, quint64* dropped)
     return used;
 }
 
+constexpr int WakeSeconds = 10;
+
+// Voluntary context switches of all threads of a process so far.
+long long wakeUps(pid_t pid)
+{
+    long long total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total += line.mid(int(sizeof("voluntary_ctxt_switches:")) - 1).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
+long long wakeUpsOver(pid_t pid, int seconds)
+{
+    const long long before = wakeUps(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    return wakeUps(pid) - before;
+}
+
+QByteArray output(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return p.readAllStandardOutput();
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    for (int waited = 0; waited < ms; waited += 100) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return done();
+}
+
+// The radio's wake-ups playing and muted, paplay's playing; false when the
+// radio could not be run.
+bool measureWakeUps(const QTemporaryDir& dir, const QString& file)
+{
+    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
+    const QString radio = bin + QStringLiteral("/fmradio");
+    const QString qcop = bin + QStringLiteral("/tools/qcop/fmradio-qcop");
+    // A session bus of its own, for the radio's key channel.
+    QProcess bus;
+    bus.start(QStringLiteral("dbus-daemon"),
+              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!bus.waitForStarted(5000) || !bus.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "fmradio-sound-bench: no dbus-daemon: wake-ups not measured\n");
+        return false;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+    for (const char* folder : {"config", "data", "runtime"})
+        QDir(dir.path()).mkpath(QLatin1String(folder) + QStringLiteral("/vesk"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QFile config(dir.filePath(QStringLiteral("config/vesk/simulated-tuner.cfg")));
+    config.open(QIODevice::WriteOnly);
+    config.write("[Stations]\nList=87500:80\n");
+    config.close();
+
+    const pid_t pid = spawn({QFile::encodeName(radio), "--tuner=simulated"}, true);
+    const auto sinkInputs = [] {
+        return output(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    };
+    if (pid < 0 || !waitUntil([&] { return sinkInputs().contains("Corked: no"); }, 20000)) {
+        std::fprintf(stderr, "fmradio-sound-bench: the radio did not play: wake-ups not measured\n");
+        if (pid > 0)
+            kill(pid, SIGKILL);
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const long long playing = wakeUpsOver(pid, WakeSeconds);
+    for (const char* event : {"1", "2"})
+        QProcess::execute(qcop, {QStringLiteral("send"), QStringLiteral("VESK/Framework/Key"),
+                                 QStringLiteral("keyMsg(int,int)"), QStringLiteral("int:4169"),
+                                 QStringLiteral("int:") + QLatin1String(event)});
+    const bool corked = waitUntil([&] { return sinkInputs().contains("Corked: yes"); }, 5000);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long long muted = wakeUpsOver(pid, WakeSeconds);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    bus.kill();
+    bus.waitForFinished(5000);
+
+    // paplay on 10 s of the same kind of sound; its rusage covers all its threads.
+    const pid_t player = spawn({"paplay", "--raw", "--format=float32le", "--rate=48000", "--channels=2", "-d",
+                                "bench", QFile::encodeName(file)},
+                               false);
+    int status = 0;
+    rusage usage{};
+    if (player < 0 || wait4(player, &status, 0, &usage) != player) {
+        std::fprintf(stderr, "fmradio-sound-bench: paplay failed\n");
+        return false;
+    }
+    const long long paplay = usage.ru_nvcsw;
+    std::printf("Wake-ups in %d s (voluntary context switches of all threads):\n", WakeSeconds);
+    std::printf("  radio playing %6lld   paplay %6lld   ratio %5.2f (target <= 1.5)\n", playing, paplay,
+                paplay > 0 ? double(playing) / double(paplay) : 0.0);
+    std::printf("  radio muted   %6lld   (%.1f a second, target <= 3; stream %s)\n", muted,
+                double(muted) / WakeSeconds, corked ? "corked" : "NOT corked");
+    std::fflush(stdout);
+    return true;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -185,9 +309,21 @@ int main(int argc, char** argv)
     std::printf("  frames dropped by the output path: %llu\n", static_cast<unsigned long long>(dropped));
     std::fflush(stdout);
 
+    // paplay plays WakeSeconds of the same tone for the wake-up comparison.
+    std::vector<float> tenSeconds(std::size_t(WakeSeconds * Rate) * 2);
+    for (std::size_t i = 0; i < tenSeconds.size(); ++i)
+        tenSeconds[i] = samples[i % samples.size()];
+    const QString longFile = dir.filePath(QStringLiteral("ten-seconds.raw"));
+    QFile longRaw(longFile);
+    longRaw.open(QIODevice::WriteOnly);
+    longRaw.write(reinterpret_cast<const char*>(tenSeconds.data()),
+                  qint64(tenSeconds.size() * sizeof(float)));
+    longRaw.close();
+    const bool measured = measureWakeUps(dir, longFile);
+
     kill(recorder, SIGKILL);
     kill(server, SIGKILL);
     waitpid(recorder, nullptr, 0);
     waitpid(server, nullptr, 0);
-    return 0;
+    return measured ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 #include "platform/audio/audiooutput.h"
 
 #include "platform/audio/audiolog.h"
+#include "platform/audio/soundrequests.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace {
 
@@ -32,13 +32,16 @@ bool reportDue(std::atomic<qint64>& last)
 } // namespace
 
 AudioOutput::AudioOutput()
-    : m_ring(framesFor(BufferMilliseconds, MaxRate)), m_stream(PulseStream::Direction::Playback, "FM Radio")
+    : m_buffer(framesFor(BufferMilliseconds, MaxRate)), m_stream(PulseStream::Direction::Playback, "FM Radio")
 {
-    m_ring.setLimit(framesFor(BufferMilliseconds, DefaultRate));
+    m_buffer.configure(DefaultRate, framesFor(BufferMilliseconds, DefaultRate),
+                       framesFor(TargetMilliseconds, DefaultRate));
     m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
-    m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<QByteArray> {
+    m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<OutputChoice> {
         return chooseOutput(sinks, m_path.load());
     });
+    m_stream.setRequestHandler([](bool pause) { emit SoundRequests::instance().pauseRequested(pause); });
+    m_stream.setPortHandler([this](const PulseDevice& sink) { portChanged(sink); });
 }
 
 AudioOutput::~AudioOutput() = default;
@@ -46,14 +49,48 @@ AudioOutput::~AudioOutput() = default;
 void AudioOutput::start()
 {
     if (!m_stream.isStarted())
-        m_priming = true; // the output thread does not run before the stream starts
+        m_buffer.clear(); // the output thread does not run before the stream starts
     m_stream.start(m_rate.load());
 }
 
 void AudioOutput::stop()
 {
     m_stream.stop();
-    m_ring.clear();
+    m_buffer.clear();
+}
+
+void AudioOutput::setVolume(int level)
+{
+    m_volume.setLevel(level);
+    updatePause();
+}
+
+void AudioOutput::setMuted(bool muted)
+{
+    m_volume.setMuted(muted);
+    updatePause();
+}
+
+void AudioOutput::updatePause()
+{
+    const bool pause = m_volume.isMuted() || m_volume.level() == 0;
+    if (pause == m_stream.isPaused())
+        return;
+    if (!pause)
+        m_buffer.clear(); // what was written before the pause is stale
+    m_stream.setPaused(pause);
+}
+
+// On the stream's thread, within its chooser run: the path is the port's
+// before the chooser looks at it, so the stream stays where the server put it.
+void AudioOutput::portChanged(const PulseDevice& sink)
+{
+    const std::optional<AudioPath> path = pathOfPort(sink);
+    if (!path || m_path.exchange(*path) == *path)
+        return;
+    qCInfo(lcAudio, "the sound server switched %s to port %s", sink.name.constData(),
+           sink.activePort.constData());
+    emit SoundRequests::instance().pathFollowed(*path == AudioPath::Loudspeaker);
 }
 
 void AudioOutput::setPath(AudioPath path)
@@ -78,14 +115,14 @@ void AudioOutput::setGenerator(Generator generator, int sampleRate)
 int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRate)
 {
     if (frames <= 0 || sampleRate <= 0 || sampleRate > MaxRate || m_hasGenerator.load() ||
-        !m_stream.isStarted())
+        !m_stream.isStarted() || m_stream.isPaused())
         return 0;
     if (sampleRate != m_rate.load()) {
         std::lock_guard<std::mutex> lock(m_rateMutex);
         if (sampleRate != m_rate.load()) {
             m_rate = sampleRate;
-            m_ring.clear();
-            m_ring.setLimit(framesFor(BufferMilliseconds, sampleRate));
+            m_buffer.configure(sampleRate, framesFor(BufferMilliseconds, sampleRate),
+                               framesFor(TargetMilliseconds, sampleRate));
             m_stream.start(sampleRate);
         }
     }
@@ -93,7 +130,7 @@ int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRat
     // it has nowhere to go.
     if (!m_stream.isStreaming())
         return 0;
-    const int queued = m_ring.write(interleavedStereo, frames);
+    const int queued = m_buffer.write(interleavedStereo, frames);
     if (queued < frames)
         reportDrops(frames - queued);
     return queued;
@@ -128,23 +165,11 @@ void AudioOutput::fill(float* interleavedStereo, int frames)
     const int rate = m_rate.load();
     if (m_generator) {
         m_generator(interleavedStereo, frames);
-    } else {
-        int got = 0;
-        if (!m_priming || m_ring.queuedFrames() >= framesFor(PrimeMilliseconds, rate)) {
-            m_priming = false;
-            got = m_ring.read(interleavedStereo, frames);
-        }
-        if (got < frames) {
-            std::memset(interleavedStereo + 2 * got, 0, std::size_t(frames - got) * 2 * sizeof(float));
-            if (!m_priming) {
-                m_priming = true;
-                ++m_underruns;
-                if (reportDue(m_lastUnderrunReport)) {
-                    const quint64 total = m_underruns.load();
-                    qCInfo(lcAudio, "sound output ran dry %llu times",
-                           total - m_reportedUnderruns.exchange(total));
-                }
-            }
+    } else if (!m_buffer.read(interleavedStereo, frames)) {
+        ++m_underruns;
+        if (reportDue(m_lastUnderrunReport)) {
+            const quint64 total = m_underruns.load();
+            qCInfo(lcAudio, "sound output ran dry %llu times", total - m_reportedUnderruns.exchange(total));
         }
     }
     m_volume.apply(interleavedStereo, frames, rate);

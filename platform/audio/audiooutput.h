@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/audioring.h"
+#include "platform/audio/clockedbuffer.h"
 #include "platform/audio/outputchoice.h"
 #include "platform/audio/pulsestream.h"
 #include "platform/audio/softwarevolume.h"
@@ -16,15 +16,23 @@
 // thread and plays it on the sound server, on the loudspeaker's or the
 // headset's output device, with the radio's volume and mute applied in
 // software. Samples wait in a buffer of BufferMilliseconds that the output
-// thread pulls from; when it is full, new samples are dropped. Without a
+// thread pulls from by its own clock, resampling them so the buffer stays at
+// TargetMilliseconds whatever the source's clock (ClockedBuffer); when it is
+// full all the same, new samples are dropped. Without a
 // sound server the radio stays silent and the output connects by itself once
 // one is there (see PulseStream).
+//
+// Muted or at level 0 the output fades out and its stream is corked: nothing
+// wakes for it until it plays again, and the server may suspend the device.
+// Samples written meanwhile are dropped without a word. The server's pause
+// requests and the ports it switches to by itself go to SoundRequests.
 class AudioOutput
 {
 public:
-    static constexpr int BufferMilliseconds = 150;
-    // After the buffer ran dry, playing waits until this much is queued.
-    static constexpr int PrimeMilliseconds = 40;
+    static constexpr int BufferMilliseconds = 200;
+    // The fill the output holds; after the buffer ran dry, playing waits
+    // until this much is queued.
+    static constexpr int TargetMilliseconds = 100;
     static constexpr int DefaultRate = 48000;
     static constexpr int MaxRate = 192000;
 
@@ -53,22 +61,30 @@ public:
     QByteArray deviceName() const { return m_stream.deviceName(); }
 
     // 0 to 7, see SoftwareVolume.
-    void setVolume(int level) { m_volume.setLevel(level); }
+    void setVolume(int level);
     int volume() const { return m_volume.level(); }
-    void setMuted(bool muted) { m_volume.setMuted(muted); }
+    void setMuted(bool muted);
     bool isMuted() const { return m_volume.isMuted(); }
+    // Silent (muted or at level 0), the stream corked once the fade is heard.
+    bool isPaused() const { return m_stream.isPaused(); }
+    bool isCorked() const { return m_stream.isCorked(); }
 
     void setPath(AudioPath path);
     AudioPath path() const { return m_path.load(); }
 
     quint64 underruns() const { return m_underruns.load(); }
+    // Output frames per frame written, as the clock control has it now.
+    double ratio() const { return m_buffer.ratio(); }
+    int queuedFrames() const { return m_buffer.queuedFrames(); }
     quint64 droppedFrames() const { return m_dropped.load(); }
 
 private:
     void fill(float* interleavedStereo, int frames);
     void reportDrops(int frames);
+    void updatePause();
+    void portChanged(const PulseDevice& sink);
 
-    AudioRing m_ring;
+    ClockedBuffer m_buffer;
     SoftwareVolume m_volume;
     std::atomic<AudioPath> m_path{AudioPath::Headset};
     std::atomic<int> m_rate{DefaultRate};
@@ -77,7 +93,6 @@ private:
     // Output thread only (set while the stream is stopped).
     Generator m_generator;
     std::atomic<bool> m_hasGenerator{false};
-    bool m_priming = true;
 
     std::atomic<quint64> m_underruns{0};
     std::atomic<quint64> m_dropped{0};

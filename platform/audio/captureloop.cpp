@@ -33,13 +33,13 @@ void CaptureLoop::stop()
     m_stream.stop();
 }
 
-std::optional<QByteArray> CaptureLoop::choose(const QList<PulseDevice>& sources) const
+std::optional<OutputChoice> CaptureLoop::choose(const QList<PulseDevice>& sources) const
 {
     for (const PulseDevice& source : sources) {
         if (m_card < 0 && source.name == m_source)
-            return source.name;
+            return OutputChoice{source.name, {}};
         if (m_card >= 0 && source.alsaCard == QByteArray::number(m_card) && !source.name.endsWith(".monitor"))
-            return source.name;
+            return OutputChoice{source.name, {}};
     }
     return std::nullopt;
 }

@@ -25,6 +25,9 @@ public:
     // Records the sound server's source on ALSA card `card` (not a monitor).
     void startAlsaCard(int card);
     void stop();
+    // Paused (the radio muted), the recording is corked: the device rests
+    // and nothing wakes for it.
+    void setPaused(bool paused) { m_stream.setPaused(paused); }
 
     bool isStarted() const { return m_stream.isStarted(); }
     // Recording from a device right now.
@@ -32,7 +35,7 @@ public:
     QByteArray sourceName() const { return m_stream.deviceName(); }
 
 private:
-    std::optional<QByteArray> choose(const QList<PulseDevice>& sources) const;
+    std::optional<OutputChoice> choose(const QList<PulseDevice>& sources) const;
 
     AudioOutput& m_output;
     QByteArray m_source; // set before the stream starts, read on its thread

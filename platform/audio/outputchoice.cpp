@@ -16,16 +16,41 @@ bool says(const PulseDevice& device, const QStringList& words)
     return false;
 }
 
+PulsePort::Kind kindOf(AudioPath path)
+{
+    return path == AudioPath::Loudspeaker ? PulsePort::Kind::Speaker : PulsePort::Kind::Headphones;
+}
+
 } // namespace
 
-QByteArray chooseOutput(const QList<PulseDevice>& sinks, AudioPath path)
+OutputChoice chooseOutput(const QList<PulseDevice>& sinks, AudioPath path)
 {
+    const PulsePort::Kind kind = kindOf(path);
+    for (const PulseDevice& sink : sinks) {
+        for (const PulsePort& port : sink.ports) {
+            if (port.kind == kind && port.available != PulsePort::Availability::No)
+                return OutputChoice{sink.name, port.name};
+        }
+    }
     const QStringList words = path == AudioPath::Loudspeaker
                                   ? QStringList{QStringLiteral("speaker")}
                                   : QStringList{QStringLiteral("headphone"), QStringLiteral("headset")};
     for (const PulseDevice& sink : sinks) {
         if (says(sink, words))
-            return sink.name;
+            return OutputChoice{sink.name, {}};
     }
     return {};
+}
+
+std::optional<AudioPath> pathOfPort(const PulseDevice& sink)
+{
+    for (const PulsePort& port : sink.ports) {
+        if (port.name != sink.activePort)
+            continue;
+        if (port.kind == PulsePort::Kind::Speaker)
+            return AudioPath::Loudspeaker;
+        if (port.kind == PulsePort::Kind::Headphones)
+            return AudioPath::Headset;
+    }
+    return std::nullopt;
 }

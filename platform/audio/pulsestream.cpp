@@ -5,6 +5,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,14 @@ constexpr int FrameBytes = 2 * sizeof(float);
 constexpr pa_usec_t PlaybackLatencyUs = 60000;
 constexpr pa_usec_t PlaybackRequestUs = 20000;
 constexpr pa_usec_t RecordFragmentUs = 20000;
+// A paused playback stream is corked once this much has been written after
+// the pause began: what it held before, and the fade, have been heard.
+constexpr pa_usec_t CorkAfterUs = PlaybackLatencyUs + 2 * PlaybackRequestUs;
+
+// How the radio shows itself to the sound server: the desktop entry's id
+// and icon name.
+constexpr char ApplicationName[] = "FM Radio";
+constexpr char ApplicationId[] = "org.vesk.fmradio";
 
 // Shared by every stream of the process, so a missing server is reported
 // once, not once per stream or per start.
@@ -33,6 +42,7 @@ PulseStream::~PulseStream()
     if (!m_loop)
         return;
     stop();
+    // Outside the loop's lock: the handlers may still run until it stops.
     pa_threaded_mainloop_stop(m_loop);
     pa_threaded_mainloop_free(m_loop);
 }
@@ -74,9 +84,35 @@ void PulseStream::stop()
     m_wanted = false;
     cancelRetry();
     dropStream();
+    restorePort(true);
     dropContext();
     m_warned = false;
     m_retryMs = FirstRetryMs;
+    pa_threaded_mainloop_unlock(m_loop);
+}
+
+void PulseStream::setPaused(bool paused)
+{
+    if (m_paused.exchange(paused) == paused || !m_loop)
+        return;
+    pa_threaded_mainloop_lock(m_loop);
+    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        if (paused && m_direction == Direction::Record) {
+            if (pa_operation* op = pa_stream_cork(m_stream, 1, nullptr, nullptr))
+                pa_operation_unref(op);
+            m_corked = true;
+        } else if (paused) {
+            m_pausedFrames = 0; // corked by onWritable once the fade is heard
+        } else if (m_corked) {
+            if (m_direction == Direction::Playback) {
+                if (pa_operation* op = pa_stream_flush(m_stream, nullptr, nullptr))
+                    pa_operation_unref(op);
+            }
+            if (pa_operation* op = pa_stream_cork(m_stream, 0, nullptr, nullptr))
+                pa_operation_unref(op);
+            m_corked = false;
+        }
+    }
     pa_threaded_mainloop_unlock(m_loop);
 }
 
@@ -85,10 +121,10 @@ void PulseStream::chooseAgain()
     if (!m_loop)
         return;
     pa_threaded_mainloop_lock(m_loop);
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY) {
-        dropStream();
+    // The stream stays open where the choice keeps it on its sink (another
+    // port of it, or the same).
+    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
         listDevices();
-    }
     pa_threaded_mainloop_unlock(m_loop);
 }
 
@@ -104,7 +140,12 @@ QByteArray PulseStream::deviceName() const
 
 void PulseStream::connectContext()
 {
-    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "FM Radio");
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, ApplicationName);
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), ApplicationName, props);
+    pa_proplist_free(props);
     pa_context_set_state_callback(m_context, &PulseStream::onContextState, this);
     // No autospawn: a server the radio started would outlive it.
     if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
@@ -128,9 +169,11 @@ void PulseStream::dropContext()
 void PulseStream::dropStream()
 {
     m_streaming = false;
+    m_corked = false;
     if (!m_stream)
         return;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_event_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
     pa_stream_disconnect(m_stream);
@@ -152,30 +195,122 @@ void PulseStream::listDevices()
 
 void PulseStream::devicesListed()
 {
-    const std::optional<QByteArray> chosen = m_chooser ? m_chooser(m_devices) : QByteArray();
+    if (m_stream)
+        checkPortChange();
+    const std::optional<OutputChoice> chosen = m_chooser ? m_chooser(m_devices) : OutputChoice();
     // A change among the server's devices leaves a stream alone that is
     // already where it should be.
-    if (m_stream && chosen && *chosen == m_chosen)
+    if (m_stream && chosen && chosen->sink == m_chosen && chosen->port == m_chosenPort)
         return;
-    dropStream();
     if (!chosen) {
+        dropStream();
         failed("the sound device is not there", PA_ERR_NOENTITY);
         return;
     }
-    m_chosen = *chosen;
+    if (!chosen->port.isEmpty()) {
+        for (const PulseDevice& device : std::as_const(m_devices)) {
+            if (device.name == chosen->sink)
+                switchPort(device, chosen->port);
+        }
+    }
+    m_chosenPort = chosen->port;
+    // Only another port of the same sink: the stream stays as it is.
+    if (m_stream && chosen->sink == m_chosen && !chosen->sink.isEmpty())
+        return;
+    dropStream();
+    m_chosen = chosen->sink;
     openStream();
+}
+
+void PulseStream::switchPort(const PulseDevice& sink, const QByteArray& port)
+{
+    if (sink.activePort == port || m_direction != Direction::Playback)
+        return;
+    // The port the user had is put back at stop; a second switch on the
+    // same sink keeps the first one's.
+    if (m_restoreSink != sink.name) {
+        restorePort(false);
+        m_restoreSink = sink.name;
+        m_restorePort = sink.activePort;
+    }
+    m_ourPort = port;
+    m_pendingPort = port;
+    qCInfo(lcAudio, "switching %s to port %s", sink.name.constData(), port.constData());
+    if (pa_operation* op = pa_context_set_sink_port_by_name(m_context, sink.name.constData(),
+                                                            port.constData(), nullptr, nullptr))
+        pa_operation_unref(op);
+}
+
+void PulseStream::checkPortChange()
+{
+    for (const PulseDevice& device : std::as_const(m_devices)) {
+        if (device.name != m_device)
+            continue;
+        const QByteArray before = m_activePort;
+        m_activePort = device.activePort;
+        if (device.name == m_restoreSink && device.activePort != m_ourPort)
+            m_restorePort.clear(); // changed by someone else since: theirs stands
+        if (!m_pendingPort.isEmpty() && device.activePort == m_pendingPort) {
+            m_pendingPort.clear(); // our own switch
+            return;
+        }
+        if (!before.isEmpty() && before != device.activePort && m_portChanged)
+            m_portChanged(device);
+        return;
+    }
+}
+
+void PulseStream::restorePort(bool wait)
+{
+    const QByteArray sink = std::exchange(m_restoreSink, QByteArray());
+    const QByteArray port = std::exchange(m_restorePort, QByteArray());
+    m_ourPort.clear();
+    m_pendingPort.clear();
+    if (sink.isEmpty() || port.isEmpty() || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+        return;
+    qCInfo(lcAudio, "putting %s back to port %s", sink.constData(), port.constData());
+    pa_operation* op = pa_context_set_sink_port_by_name(m_context, sink.constData(), port.constData(),
+                                                        &PulseStream::onOperationDone, this);
+    if (!op)
+        return;
+    if (!wait) {
+        pa_operation_unref(op);
+        return;
+    }
+    // Before the connection goes: the caller holds the lock, the loop's
+    // thread signals when the server has answered or the connection failed.
+    while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+        pa_threaded_mainloop_wait(m_loop);
+    pa_operation_unref(op);
+}
+
+void PulseStream::onOperationDone(pa_context*, int, void* userdata)
+{
+    pa_threaded_mainloop_signal(self(userdata)->m_loop, 0);
 }
 
 void PulseStream::openStream()
 {
     m_device = m_chosen;
     const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
-    m_stream = pa_stream_new(m_context, m_streamName.constData(), &sampleFormat, nullptr);
+    pa_proplist* props = pa_proplist_new();
+    if (m_direction == Direction::Playback)
+        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
+    m_stream =
+        pa_stream_new_with_proplist(m_context, m_streamName.constData(), &sampleFormat, nullptr, props);
+    pa_proplist_free(props);
     if (!m_stream) {
         failed("the sound server refused the stream", pa_context_errno(m_context));
         return;
     }
     pa_stream_set_state_callback(m_stream, &PulseStream::onStreamState, this);
+    pa_stream_set_event_callback(m_stream, &PulseStream::onStreamEvent, this);
+    m_activePort.clear();
+    // A paused stream starts corked: it asks for nothing until resumed.
+    const pa_stream_flags_t corked = m_paused ? PA_STREAM_START_CORKED : pa_stream_flags_t(0);
+    m_corked = m_paused.load();
     const char* device = m_device.isEmpty() ? nullptr : m_device.constData();
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -188,12 +323,13 @@ void PulseStream::openStream()
         attr.tlength = uint32_t(pa_usec_to_bytes(PlaybackLatencyUs, &sampleFormat));
         attr.minreq = uint32_t(pa_usec_to_bytes(PlaybackRequestUs, &sampleFormat));
         pa_stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
-        result =
-            pa_stream_connect_playback(m_stream, device, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
+        result = pa_stream_connect_playback(
+            m_stream, device, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked), nullptr, nullptr);
     } else {
         attr.fragsize = uint32_t(pa_usec_to_bytes(RecordFragmentUs, &sampleFormat));
         pa_stream_set_read_callback(m_stream, &PulseStream::onReadable, this);
-        result = pa_stream_connect_record(m_stream, device, &attr, PA_STREAM_ADJUST_LATENCY);
+        result = pa_stream_connect_record(m_stream, device, &attr,
+                                          pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked));
     }
     if (result < 0) {
         const int error = pa_context_errno(m_context);
@@ -269,6 +405,7 @@ void PulseStream::onContextState(pa_context* context, void* userdata)
     }
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED: {
+        pa_threaded_mainloop_signal(s->m_loop, 0); // a wait for an answer ends
         const int error = pa_context_errno(context);
         const bool wasStreaming = s->m_stream != nullptr;
         s->dropStream();
@@ -285,7 +422,11 @@ void PulseStream::onServerEvent(pa_context*, pa_subscription_event_type_t event,
 {
     PulseStream* s = self(userdata);
     const int kind = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
-    if (s->m_wanted && (kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_REMOVE))
+    // A change is a port switched (or a volume moved): playback follows the
+    // ports of its sink.
+    const bool followed = kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_REMOVE ||
+                          (kind == PA_SUBSCRIPTION_EVENT_CHANGE && s->m_direction == Direction::Playback);
+    if (s->m_wanted && followed)
         s->listDevices();
 }
 
@@ -306,6 +447,27 @@ template <typename Info> void PulseStream::onDevice(const Info* info, int eol)
     if (info->active_port) {
         device.activePort = info->active_port->name;
         device.activePortDescription = QString::fromUtf8(info->active_port->description);
+    }
+    for (uint32_t i = 0; i < info->n_ports; ++i) {
+        const auto* p = info->ports[i];
+        PulsePort port;
+        port.name = p->name;
+        port.description = QString::fromUtf8(p->description);
+        switch (p->type) {
+        case PA_DEVICE_PORT_TYPE_SPEAKER:
+            port.kind = PulsePort::Kind::Speaker;
+            break;
+        case PA_DEVICE_PORT_TYPE_HEADPHONES:
+        case PA_DEVICE_PORT_TYPE_HEADSET:
+            port.kind = PulsePort::Kind::Headphones;
+            break;
+        default:
+            break;
+        }
+        port.available = p->available == PA_PORT_AVAILABLE_NO    ? PulsePort::Availability::No
+                         : p->available == PA_PORT_AVAILABLE_YES ? PulsePort::Availability::Yes
+                                                                 : PulsePort::Availability::Unknown;
+        device.ports.append(port);
     }
     device.alsaCard = pa_proplist_gets(info->proplist, "alsa.card");
     m_devices.append(device);
@@ -328,6 +490,12 @@ void PulseStream::onStreamState(pa_stream* stream, void* userdata)
     case PA_STREAM_READY:
         s->m_device = pa_stream_get_device_name(stream);
         s->m_streaming = true;
+        // Resumed while it was still connecting.
+        if (s->m_corked && !s->m_paused) {
+            if (pa_operation* op = pa_stream_cork(stream, 0, nullptr, nullptr))
+                pa_operation_unref(op);
+            s->m_corked = false;
+        }
         s->m_retryMs = FirstRetryMs;
         serverMissing = false;
         if (s->m_warned) {
@@ -353,9 +521,23 @@ void PulseStream::onStreamState(pa_stream* stream, void* userdata)
     }
 }
 
+void PulseStream::onStreamEvent(pa_stream*, const char* name, pa_proplist*, void* userdata)
+{
+    PulseStream* s = self(userdata);
+    const QByteArray event(name);
+    if (!s->m_request)
+        return;
+    if (event == PA_STREAM_EVENT_REQUEST_CORK)
+        s->m_request(true);
+    else if (event == PA_STREAM_EVENT_REQUEST_UNCORK)
+        s->m_request(false);
+}
+
 void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
 {
     PulseStream* s = self(userdata);
+    if (s->m_corked)
+        return;
     while (bytes >= size_t(FrameBytes)) {
         void* data = nullptr;
         size_t size = bytes;
@@ -369,6 +551,15 @@ void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
         s->m_fill(static_cast<float*>(data), frames);
         pa_stream_write(stream, data, size_t(frames) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= size_t(frames) * FrameBytes;
+        if (s->m_paused)
+            s->m_pausedFrames += frames;
+    }
+    if (s->m_paused &&
+        s->m_pausedFrames >=
+            qint64(pa_usec_to_bytes(CorkAfterUs, pa_stream_get_sample_spec(stream)) / FrameBytes)) {
+        if (pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr))
+            pa_operation_unref(op);
+        s->m_corked = true;
     }
 }
 

@@ -33,10 +33,14 @@ void ReceiverSound::setMuted(bool muted)
 
 void ReceiverSound::applyLevels()
 {
+    // Muted, the output is corked and the capture rests, also where the
+    // receiver mutes itself: silence need not be recorded and played.
+    if (m_loop)
+        m_loop->setPaused(m_muted);
     if (!m_output)
         return;
     m_output->setVolume(m_hardwareVolume ? SoftwareVolume::MaxLevel : m_volume);
-    m_output->setMuted(!m_hardwareMute && m_muted);
+    m_output->setMuted(m_muted);
 }
 
 void ReceiverSound::setCaptureCard(int card)
@@ -61,8 +65,10 @@ void ReceiverSound::play(AudioPath path)
     if (!out.isStarted())
         out.start();
     if (m_card >= 0) {
-        if (!m_loop)
+        if (!m_loop) {
             m_loop = std::make_unique<CaptureLoop>(out);
+            m_loop->setPaused(m_muted);
+        }
         if (!m_loop->isStarted() || m_loopCard != m_card)
             m_loop->startAlsaCard(m_card);
         m_loopCard = m_card;

@@ -27,7 +27,8 @@ public:
     // 0 to 7, as the radio sets it; applied in software only where the
     // receiver has no volume control of its own.
     void setVolume(int level);
-    // Likewise, where the receiver cannot mute itself.
+    // Muted, the output is corked and the capture rests (whether or not
+    // the receiver mutes itself too).
     void setMuted(bool muted);
 
     // The ALSA card whose capture device carries the receiver's sound, -1

@@ -194,6 +194,16 @@ void V4l2Tuner::applyMute()
     updateSound();
 }
 
+void V4l2Tuner::silence()
+{
+    if (!m_device.isOpen())
+        return;
+    if (m_muteControl.present)
+        m_device.setControl(V4L2_CID_AUDIO_MUTE, 1);
+    else if (m_volumeControl.present)
+        m_device.setControl(V4L2_CID_AUDIO_VOLUME, m_volumeControl.minimum);
+}
+
 void V4l2Tuner::updateSound()
 {
     m_sound.setVolume(m_volume);
@@ -261,9 +271,9 @@ void V4l2Tuner::standby()
     if (!m_open)
         return;
     m_standby = true;
-    applyMute();
-    stopRds();
     m_sound.stop();
+    silence();
+    stopRds();
     // Closing the last descriptor lets the driver power the tuner down.
     if (!m_seek.status().running)
         m_device.close();
@@ -275,8 +285,9 @@ void V4l2Tuner::close()
     m_seek.wait();
     m_searching = false;
     m_retuneAfterSeek = false;
-    stopRds();
     m_sound.stop();
+    silence();
+    stopRds();
     m_device.close();
     m_open = false;
     m_standby = false;

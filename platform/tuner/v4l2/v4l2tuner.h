@@ -71,6 +71,10 @@ private:
     bool playing() const { return m_open && !m_standby && !m_gone; }
     void tune(int kHz);
     void applyMute();
+    // Mutes the receiver itself (its volume to the lowest where it has no
+    // mute), whatever the user's mute: before it is let go, so a receiver
+    // with an output of its own falls silent.
+    void silence();
     void startRds();
     void stopRds();
     void onRdsReadable();

@@ -1,6 +1,7 @@
 // The sound output and the receiver's capture loop on a real sound server of
-// the test's own: written samples at their rates, the bounded buffer, and a
-// capture source played with the software volume.
+// the test's own: written samples at their rates, the bounded buffer, a
+// source whose clock drifts against the sound card's, and a capture source
+// played with the software volume.
 #include "platform/audio/audiooutput.h"
 #include "platform/audio/captureloop.h"
 #include "tests/common/testsupport.h"
@@ -23,7 +24,8 @@ constexpr double ToneAmplitude = 0.5;
 const double ToneDb = 20.0 * std::log10(ToneAmplitude / std::sqrt(2.0)); // about -9 dB
 
 // Writes a stereo tone into an output as fast as it plays, from a timer,
-// keeping a little ahead of it.
+// keeping a little ahead of it; or, paced, as a source whose clock runs that
+// much fast or slow against the computer's.
 class ToneFeeder
 {
 public:
@@ -39,10 +41,15 @@ public:
         m_timer.start(10);
     }
 
+    void setPace(double pace) { m_pace = pace; }
+
 private:
     void feed()
     {
-        const qint64 due = (m_clock.elapsed() + LeadMs) * m_rate / 1000;
+        const qint64 now = m_clock.elapsed();
+        m_sourceMs += double(now - m_lastMs) * m_pace;
+        m_lastMs = now;
+        const qint64 due = qint64((m_sourceMs + LeadMs) * m_rate / 1000);
         const int frames = int(due - m_written);
         if (frames <= 0)
             return;
@@ -65,9 +72,25 @@ private:
     int m_rate;
     bool m_int16;
     qint64 m_written = 0;
+    double m_pace = 1.0;
+    double m_sourceMs = 0;
+    qint64 m_lastMs = 0;
     QElapsedTimer m_clock;
     QTimer m_timer;
 };
+
+// The largest step from a tone's course: x[n+1] + x[n-1] - 2 cos(w) x[n]
+// is zero for a sine at w, and stays near zero while its pitch moves slowly;
+// a gap, a lost block or a repeated one makes it jump. Relative to the
+// tone's amplitude.
+double largestBreak(const QVector<float>& samples, double hz, double amplitude)
+{
+    const double c = 2.0 * std::cos(2.0 * M_PI * hz / SinkRecorder::Rate);
+    double worst = 0.0;
+    for (int n = 1; n + 1 < samples.size(); ++n)
+        worst = std::max(worst, std::abs(samples[n + 1] + samples[n - 1] - c * samples[n]));
+    return worst / amplitude;
+}
 
 } // namespace
 
@@ -82,6 +105,8 @@ private slots:
     void writtenSamplesPlayAtTheirRate_data();
     void writtenSamplesPlayAtTheirRate();
     void aFullBufferDropsAndARunDryIsCounted();
+    void aDriftingSourcePlaysWithoutABreak_data();
+    void aDriftingSourcePlaysWithoutABreak();
     void captureLoopPlaysTheSourceWithTheVolume();
     void captureLoopFindsTheCardsSourceWhenItComes();
 
@@ -127,6 +152,9 @@ void TestAudioOutput::writtenSamplesPlayAtTheirRate()
     output.start();
     QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
     ToneFeeder feeder(output, hz, rate, int16);
+    // Samples at another rate reopen the stream first.
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; }, 10000));
     const QVector<float> heard = headphones->record(0.5);
     QVERIFY2(std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0,
              qPrintable(QString::number(sound::typicalLevelDb(heard))));
@@ -144,7 +172,7 @@ void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
 
     output.start();
     QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
-    // Two seconds at once: the buffer holds its 150 ms, the rest is dropped.
+    // Two seconds at once: the buffer holds its 200 ms, the rest is dropped.
     const int queued = output.write(samples.data(), 2 * 48000, 48000);
     QVERIFY2(queued <= 48000 * AudioOutput::BufferMilliseconds / 1000 && queued > 0,
              qPrintable(QString::number(queued)));
@@ -154,6 +182,53 @@ void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
     QVERIFY(testsupport::waitFor([&] { return output.underruns() == 1; }, 5000));
     QVERIFY(sound::levelDb(headphones->record(0.2)) < SilenceDb);
     QCOMPARE(output.underruns(), quint64(1));
+}
+
+void TestAudioOutput::aDriftingSourcePlaysWithoutABreak_data()
+{
+    QTest::addColumn<double>("drift"); // the source's clock against the sound card's
+    QTest::addColumn<double>("seconds");
+    // As a USB stick's or a dongle's crystal is off.
+    QTest::newRow("100 ppm") << 100e-6 << 5.0;
+    // Far off: a plain buffer held at the same fill would overflow within
+    // 10 s, and lose sound from then on.
+    QTest::newRow("1 %") << 0.01 << 11.0;
+}
+
+void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
+{
+    QFETCH(double, drift);
+    QFETCH(double, seconds);
+    constexpr double Hz = 1000.0;
+    AudioOutput output;
+    output.setPath(AudioPath::Headset);
+    output.start();
+    QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
+    ToneFeeder feeder(output, Hz, 48000, false);
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 2.0; }, 10000));
+
+    // Fast, then slow: the buffer holds its fill by resampling, so what is
+    // heard is the whole tone, a little higher, then a little lower.
+    for (const double pace : {1.0 + drift, 1.0 - drift}) {
+        feeder.setPace(pace);
+        const QVector<float> heard = headphones->record(seconds, 0.0);
+        QVERIFY(!heard.isEmpty());
+        const double level = sound::typicalLevelDb(heard);
+        QVERIFY2(std::abs(level - ToneDb) < 1.0, qPrintable(QString::number(level)));
+        const double worst = largestBreak(heard, Hz, ToneAmplitude);
+        QVERIFY2(
+            worst < 0.02,
+            qPrintable(
+                QStringLiteral("pace %1: a break of %2 of the amplitude").arg(pace, 0, 'f', 6).arg(worst)));
+        if (drift >= 0.01) {
+            // Far enough off to see which way the control turned.
+            QVERIFY2(pace > 1.0 ? output.ratio() < 1.0 - drift / 2 : output.ratio() > 1.0 + drift / 2,
+                     qPrintable(QString::number(output.ratio(), 'f', 6)));
+        }
+    }
+    QCOMPARE(output.droppedFrames(), quint64(0));
+    QCOMPARE(output.underruns(), quint64(0));
 }
 
 void TestAudioOutput::captureLoopPlaysTheSourceWithTheVolume()

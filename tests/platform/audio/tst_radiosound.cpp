@@ -1,9 +1,11 @@
 // The real fmradio process on the simulated tuner, heard on a sound server of
 // the test's own and driven from outside: the sound follows the volume and
-// mute keys, standby and resume, the headset, and ends with the radio.
+// mute keys, standby and resume, the headset, and ends with the radio; muted
+// its stream is corked, and the server's call policy pauses it.
 #include "platform/messaging/qcopchannel.h"
 #include "radio/channels.h"
 #include "tests/common/testsupport.h"
+#include "tests/desktop/desktopfixture.h"
 #include "tests/platform/audio/soundserver.h"
 #include "tests/radio/radiofixture.h"
 
@@ -21,6 +23,27 @@ constexpr double SilenceDb = -70.0;
 const QString FrameworkChannel = QStringLiteral("VESK/Framework/FMRADIO");
 const QString SimulatorChannel = QStringLiteral("VESK/Simulator/Tuner");
 
+// The radio's entry in `pactl list sink-inputs`; empty while it has none.
+QString radioSinkInput()
+{
+    const QString all = desktopfixture::run(QStringLiteral("pactl"), {"list", "sink-inputs"});
+    for (const QString& input : all.split(QStringLiteral("Sink Input #"))) {
+        if (input.contains(QStringLiteral("application.id = \"org.vesk.fmradio\"")))
+            return input;
+    }
+    return {};
+}
+
+bool radioCorked(bool corked)
+{
+    return radioSinkInput().contains(corked ? QStringLiteral("Corked: yes") : QStringLiteral("Corked: no"));
+}
+
+QString playerStatus()
+{
+    return desktopfixture::playerctl({QStringLiteral("status")});
+}
+
 } // namespace
 
 class TestRadioSound : public QObject
@@ -31,6 +54,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void radioIsHeardAndFollowsItsControls();
+    void mutedIsCorkedAndACallPausesIt();
 
 private:
     double heard(double seconds = 0.4) { return sound::typicalLevelDb(headphones->record(seconds)); }
@@ -110,6 +134,69 @@ void TestRadioSound::radioIsHeardAndFollowsItsControls()
     QVERIFY(loudest() < SilenceDb);
     const QByteArray errors = radio.readAllStandardError();
     QVERIFY2(!errors.contains("fmradio.audio"), errors.constData());
+}
+
+void TestRadioSound::mutedIsCorkedAndACallPausesIt()
+{
+    QVERIFY(
+        testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"), "[Stations]\nList=87500:80\n"));
+    QVERIFY(desktopfixture::startRadio(radio));
+    QVERIFY(testsupport::waitFor([&] { return heard() > -40.0; }, 15000));
+
+    // The stream says whose it is and what it plays, for mixers and the
+    // server's role policies.
+    const QString input = radioSinkInput();
+    for (const char* property : {"media.role = \"music\"", "application.name = \"FM Radio\"",
+                                 "application.icon_name = \"org.vesk.fmradio\""})
+        QVERIFY2(input.contains(QLatin1String(property)),
+                 qPrintable(property + (QStringLiteral(" in:\n") + input)));
+    QVERIFY(radioCorked(false));
+
+    // Paused from the desktop it is muted and its stream corked; playing
+    // again uncorks it and it is heard.
+    desktopfixture::playerctl({QStringLiteral("pause")});
+    QVERIFY(testsupport::waitFor([] { return radioCorked(true); }, 10000));
+    QCOMPARE(playerStatus(), QStringLiteral("Paused"));
+    QVERIFY(loudest() < SilenceDb);
+    desktopfixture::playerctl({QStringLiteral("play")});
+    QVERIFY(testsupport::waitFor([] { return radioCorked(false); }, 10000));
+    QVERIFY(testsupport::waitFor([&] { return heard() > -40.0; }, 10000));
+
+    // A call: a phone-role stream starts, the role policy asks the radio to
+    // pause, and it does, as Paused on the media player interface; when
+    // the call ends it plays again.
+    QCOMPARE(QProcess::execute(QStringLiteral("pactl"), {"load-module", "module-role-cork"}), 0);
+    // On the sink the radio plays on, as a phone's call and its radio share one.
+    const QStringList callArgs{"--raw", "--property=media.role=phone", "-d", "headphones", "/dev/zero"};
+    QProcess call;
+    call.start(QStringLiteral("pacat"), callArgs);
+    QVERIFY(call.waitForStarted(10000));
+    QVERIFY(testsupport::waitFor([] { return playerStatus() == QStringLiteral("Paused"); }, 10000));
+    QVERIFY(testsupport::waitFor([] { return radioCorked(true); }, 10000));
+    QVERIFY(loudest() < SilenceDb);
+    call.kill();
+    call.waitForFinished(5000);
+    QVERIFY(testsupport::waitFor([] { return playerStatus() == QStringLiteral("Playing"); }, 10000));
+    QVERIFY(testsupport::waitFor([&] { return heard() > -40.0; }, 10000));
+
+    // Paused by the user before the call, it stays paused after it.
+    desktopfixture::playerctl({QStringLiteral("pause")});
+    QVERIFY(testsupport::waitFor([] { return radioCorked(true); }, 10000));
+    call.start(QStringLiteral("pacat"), callArgs);
+    QVERIFY(call.waitForStarted(10000));
+    QVERIFY(testsupport::waitFor(
+        [] {
+            return desktopfixture::run(QStringLiteral("pactl"), {"list", "sink-inputs"})
+                .contains(QStringLiteral("media.role = \"phone\""));
+        },
+        10000));
+    call.kill();
+    call.waitForFinished(5000);
+    QTest::qWait(1000);
+    QCOMPARE(playerStatus(), QStringLiteral("Paused"));
+    QVERIFY(loudest() < SilenceDb);
+
+    desktopfixture::stop(radio);
 }
 
 QTEST_MAIN(TestRadioSound)

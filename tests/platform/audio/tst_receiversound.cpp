@@ -115,16 +115,15 @@ void TestReceiverSound::softwareLevelsWhereTheReceiverLacksControls()
     const double expectedDrop = hardwareVolume ? 0.0 : 12.0;
     QVERIFY2(std::abs(fullDb - lowerDb - expectedDrop) < 2.0, qPrintable(QString::number(fullDb - lowerDb)));
 
-    // Muted: silent in software, or left to the receiver (whose sound the
-    // stand-in keeps playing).
+    // Muted: silent, also where the receiver mutes itself (the stand-in
+    // cannot): the output is corked and the recording rests.
     sound.setMuted(true);
     const double mutedDb = sound::typicalLevelDb(headphones->record(0.4));
-    if (hardwareMute)
-        QVERIFY2(std::abs(mutedDb - lowerDb) < 2.0, qPrintable(QString::number(mutedDb)));
-    else
-        QVERIFY2(mutedDb < SilenceDb, qPrintable(QString::number(mutedDb)));
+    QVERIFY2(mutedDb < SilenceDb, qPrintable(QString::number(mutedDb)));
+    QVERIFY(sound.output()->isPaused());
     sound.setMuted(false);
-    QVERIFY(std::abs(sound::typicalLevelDb(headphones->record(0.4)) - lowerDb) < 2.0);
+    QVERIFY(testsupport::waitFor(
+        [&] { return std::abs(sound::typicalLevelDb(headphones->record(0.4)) - lowerDb) < 2.0; }, 10000));
     sound.stop();
 }
 

@@ -375,7 +375,19 @@ void TestVivid::muteAndVolume()
     QCOMPARE(tuner.setAudioPath(0), 0);
     QVERIFY(!tuner.sound().isPlaying());
     QVERIFY(!tuner.sound().output());
+
+    // Standby and close leave the receiver muted whatever the user's mute,
+    // so a receiver with an output of its own falls silent; opening it
+    // again plays.
+    QVERIFY(mute.present);
+    QCOMPARE(controlValue(V4L2_CID_AUDIO_MUTE), 0);
+    tuner.standby();
+    QCOMPARE(controlValue(V4L2_CID_AUDIO_MUTE), 1);
+    qInfo() << "vivid radio: mute control after standby" << controlValue(V4L2_CID_AUDIO_MUTE);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    QCOMPARE(controlValue(V4L2_CID_AUDIO_MUTE), 0);
     tuner.close();
+    QCOMPARE(controlValue(V4L2_CID_AUDIO_MUTE), 1);
 }
 
 void TestVivid::driverOperationsOnTheChosenReceiver()

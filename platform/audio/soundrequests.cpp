@@ -1,0 +1,7 @@
+#include "platform/audio/soundrequests.h"
+
+SoundRequests& SoundRequests::instance()
+{
+    static SoundRequests requests;
+    return requests;
+}
