@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder. The libraries it
 # needs are found by dpkg-shlibdeps; the Qt platform plugins are loaded at
 # run time and so named here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "radio/fmradio_ui_manager.h"
 
 #include "platform/db/database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headset, audio-path and power events: the check one second after start,
 // suspension when the headset goes, reopening when it returns, and the
 // keep-awake request that spans a scan.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into ./build (or $FMRADIO_BUILD_DIR).
 #   scripts/build.sh --sanitize   the clang build with AddressSanitizer,
 #                                 UndefinedBehaviorSanitizer and the fuzz

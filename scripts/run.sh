@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the radio (arguments, such as
 # --tuner=simulated, go to the radio).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the parser's verdicts, and the real program's answers
 // (text, exit status) to --help, --version and bad options.
 #include "app/commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's windows on a desktop, on a real X server driven with xdotool
 // and playerctl: Hide minimises the player and a raise brings it back,
 // play-pause mutes the tuner as the mute key does, the wheel over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed radio: `cmake --install` into a temporary prefix gives the
 // programs, a valid desktop entry and AppStream file, the icons and the
 // manual pages, and the installed program runs; the Debian package holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's MPRIS2 service, driven by playerctl and dbus-send against the
 // real fmradio on the test's private session bus, as a desktop's media keys
 // and media controls drive it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, refusal, suspend/resume and the headset check of the radio manager.
 #include "app/fmradio_application.h"
 #include "platform/messaging/qcopchannel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fmradio-iqgen: writes I/Q recordings of generated FM stations for the
 // software receiver's tests, its benchmark and demonstrations.
 #include "iqgenerator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the sound server's outputs the loudspeaker and headset paths
 // choose, for the outputs computers have.
 #include "platform/audio/outputchoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs: results, keys, self-closing notices, the entry field's limit,
 // the select dialog's choice, the volume slider and the exec hook.
 #include "platform/toolkit/app/vxkbmainwidget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the tuner back-end, on the real fmradio process: each form
 // of --tuner, the environment variable, and named back-ends that cannot be
 // used. The machine's own receivers are not touched: where it has some, the

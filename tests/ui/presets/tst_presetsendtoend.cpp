@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real X server, driven with xdotool: presets stored
 // and renamed in the list survive a quit and a new start.
 #include "tests/common/testsupport.h"
