@@ -3,6 +3,7 @@
 
 #include "app/fmradio_application.h"
 #include "desktop/desktopscale.h"
+#include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
 #include "desktop/playerwheel.h"
 #include "desktop/windowshape.h"
@@ -40,6 +41,7 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     DesktopScale::apply(scale);
     // Lets the desktop match the windows to the launcher entry and its icon.
     app->setDesktopFileName(MprisService::desktopEntry());
+    app->setWindowIcon(LauncherIcon::icon());
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {

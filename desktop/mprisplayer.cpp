@@ -53,7 +53,7 @@ void MprisPlayer::PlayPause()
 
 void MprisPlayer::Stop()
 {
-    m_service->pause();
+    m_service->stop();
 }
 
 void MprisPlayer::Play()

@@ -14,7 +14,7 @@ class MprisPlayer : public QDBusAbstractAdaptor
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
-    Q_PROPERTY(double Rate READ rate)
+    Q_PROPERTY(double Rate READ rate WRITE setRate)
     Q_PROPERTY(double MinimumRate READ rate)
     Q_PROPERTY(double MaximumRate READ rate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
@@ -31,6 +31,8 @@ public:
 
     QString playbackStatus() const;
     double rate() const { return 1.0; }
+    // A radio plays at its own pace: any other rate is ignored.
+    void setRate(double) {}
     QVariantMap metadata() const;
     double volume() const;
     void setVolume(double volume);
@@ -44,7 +46,7 @@ public slots:
     void Previous();
     void Pause();
     void PlayPause();
-    // Stopping a radio mutes it, as Pause does.
+    // Stopping a radio mutes it, as Pause does, and reports Stopped.
     void Stop();
     void Play();
     void Seek(qlonglong offset);

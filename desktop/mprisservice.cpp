@@ -86,7 +86,8 @@ MprisService::State MprisService::currentState() const
     state.status = playbackStatus();
     state.volume = volume();
     state.controls = controlsEnabled();
-    if (radioRunning())
+    // Suspended or ended, no station plays.
+    if (radioRunning() && FMRADIO_UI_Manager::instance()->m_RadioActive)
         state.station = StationInfo::current(*FMRADIO_DataManager::instance());
     return state;
 }
@@ -96,7 +97,9 @@ QString MprisService::playbackStatus() const
     const FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!radioRunning() || !manager->m_RadioActive)
         return QStringLiteral("Stopped");
-    return FMRADIO_DataManager::instance()->muted ? QStringLiteral("Paused") : QStringLiteral("Playing");
+    if (!FMRADIO_DataManager::instance()->muted)
+        return QStringLiteral("Playing");
+    return m_stopped ? QStringLiteral("Stopped") : QStringLiteral("Paused");
 }
 
 double MprisService::volume() const
@@ -108,9 +111,7 @@ double MprisService::volume() const
 
 QVariantMap MprisService::metadata() const
 {
-    if (!radioRunning())
-        return {};
-    return StationInfo::current(*FMRADIO_DataManager::instance()).mprisMetadata();
+    return currentState().station.mprisMetadata();
 }
 
 bool MprisService::controlsEnabled() const
@@ -129,18 +130,27 @@ void MprisService::setMuted(bool muted)
 
 void MprisService::playPause()
 {
+    m_stopped = false;
     if (controlsEnabled())
         setMuted(!FMRADIO_DataManager::instance()->muted);
 }
 
 void MprisService::play()
 {
+    m_stopped = false;
     setMuted(false);
 }
 
 void MprisService::pause()
 {
+    m_stopped = false;
     setMuted(true);
+}
+
+void MprisService::stop()
+{
+    setMuted(true);
+    m_stopped = radioRunning() && FMRADIO_DataManager::instance()->muted;
 }
 
 void MprisService::next()
@@ -157,9 +167,9 @@ void MprisService::previous()
 
 void MprisService::setVolume(double volume)
 {
-    // As the volume keys: not while muted or suspended.
-    if (!radioRunning() || !FMRADIO_UI_Manager::instance()->m_RadioActive ||
-        FMRADIO_DataManager::instance()->muted)
+    // Not while suspended; while muted the new level is set and plays once
+    // unmuted.
+    if (!radioRunning() || !FMRADIO_UI_Manager::instance()->m_RadioActive)
         return;
     if (!std::isfinite(volume)) {
         qCWarning(lcDesktop) << "volume request ignored: not a number";
@@ -190,6 +200,9 @@ void MprisService::publishChanges()
 {
     if (!m_registered)
         return;
+    // Unmuted by any means (the mute key, the window), the stop is over.
+    if (m_stopped && radioRunning() && !FMRADIO_DataManager::instance()->muted)
+        m_stopped = false;
     const State now = currentState();
     QVariantMap changed;
     if (now.status != m_announced.status)

@@ -44,6 +44,8 @@ public:
     void playPause();
     void play();
     void pause();
+    // Mutes as pause does, and reports Stopped until played again.
+    void stop();
     void next();
     void previous();
     void setVolume(double volume);
@@ -67,4 +69,6 @@ private:
 
     State m_announced;
     bool m_registered = false;
+    // Stop was asked for and the radio is still muted.
+    bool m_stopped = false;
 };

@@ -35,6 +35,12 @@ StationInfo StationInfo::current(FMRADIO_DataManager& store)
 QVariantMap StationInfo::mprisMetadata() const
 {
     QVariantMap map;
+    if (kHz == 0) {
+        // No station: the track id that says so, and nothing else.
+        map.insert(QStringLiteral("mpris:trackid"),
+                   QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
+        return map;
+    }
     map.insert(QStringLiteral("mpris:trackid"),
                QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/vesk/fmradio/station/%1").arg(kHz))));
     map.insert(QStringLiteral("xesam:title"), presetName.isEmpty() ? frequencyText : presetName);

@@ -20,7 +20,8 @@ struct StationInfo
     static StationInfo current(FMRADIO_DataManager& store);
 
     // The MPRIS metadata: the preset name or else the frequency text as
-    // title, the band as album, PS as artist and RT as comment when known.
+    // title, the band as album, PS as artist and RT as comment when known;
+    // with no station (kHz 0) only the NoTrack id.
     QVariantMap mprisMetadata() const;
 
     bool operator==(const StationInfo& other) const;

@@ -23,9 +23,9 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QEventLoop>
 #include <QIODevice>
 #include <QTimer>
-#include <unistd.h>
 
 namespace {
 FMRADIO_UI_Manager* s_manager = nullptr;
@@ -107,11 +107,16 @@ bool FMRADIO_UI_Manager::startUp()
     m_RadioActive = true;
 
     createPlayerScreen();
-    if (!store->databaseReady)
-        showStationsNotLoaded();
+    if (!store->databaseReady) {
+        // Said once the radio runs: the start never waits on the notice.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_Quit)
+                showStationsNotLoaded();
+        });
+    }
 
     if (!openTuner()) {
-        ::sleep(1);
+        waitServingEvents(1000);
         if (!openTuner()) {
             showUnavailable(AudioBusyId, AudioBusyText);
             return false;
@@ -149,6 +154,14 @@ bool FMRADIO_UI_Manager::startUp()
     m_QuitOnQuickQuit = true;
     m_Started = true;
     return true;
+}
+
+void FMRADIO_UI_Manager::waitServingEvents(int ms)
+{
+    // The window keeps painting and the timers keep running meanwhile.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool FMRADIO_UI_Manager::openTuner()
@@ -279,6 +292,7 @@ void FMRADIO_UI_Manager::resumeFromStandby()
 
 void FMRADIO_UI_Manager::headsetGone()
 {
+    dropTimer(m_ReopenTimer);
     const bool wasOn = m_TunerOn || m_RadioActive;
     enterStandby();
     m_TunerOn = false;
@@ -298,6 +312,7 @@ void FMRADIO_UI_Manager::quitRadio()
     dropTimer(m_ScanTimer);
     dropTimer(m_ScanPresetsTimer);
     dropTimer(m_HeadsetTimer);
+    dropTimer(m_ReopenTimer);
     if (m_AwakeCount > 0)
         clearAPAwakeStatus();
     delete store;

@@ -62,9 +62,15 @@ void install(TunerBackend* backend, const QString& description)
 QString TunerChooser::choiceFrom(const QStringList& arguments)
 {
     QString choice;
-    for (const QString& a : arguments) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        // The last one given counts, as --tuner=VALUE or --tuner VALUE.
         if (a.startsWith(Option))
-            choice = a.mid(Option.size()); // the last one given counts
+            choice = a.mid(Option.size());
+        else if (a == Option.chopped(1) && i + 1 < arguments.size())
+            choice = arguments.at(++i);
     }
     if (choice.isNull())
         choice = qEnvironmentVariable("FMRADIO_TUNER");
@@ -163,12 +169,62 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
     return nullptr;
 }
 
+void TunerChooser::list()
+{
+    const QStringList found = receivers() + dongles();
+    for (const QString& line : found)
+        writeLine(stdout, line);
+    writeLine(stdout, QStringLiteral("simulated\tthe simulated tuner"));
+    if (found.isEmpty())
+        writeLine(stderr, QStringLiteral("fmradio: no FM receiver or RTL-SDR dongle found"));
+}
+
+bool TunerChooser::wellFormed(const QString& choice, QString* error)
+{
+    if (choice == QLatin1String("auto") || choice == QLatin1String("simulated") ||
+        choice == QLatin1String("v4l2") || choice == QLatin1String("list"))
+        return true;
+    if (choice.startsWith(QLatin1String("v4l2:")) && choice.size() > 5) {
+        V4l2Device device;
+        QString why;
+        if (!device.open(choice.mid(5), true, &why) && device.error() != EBUSY) {
+            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            return false;
+        }
+        return true;
+    }
+    if (SdrChoice::names(choice)) {
+        SdrChoice parsed;
+        QString why;
+        if (!SdrChoice::parse(choice, &parsed, &why)) {
+            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            return false;
+        }
+        return true;
+    }
+    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(choice, QLatin1String(Usage));
+    return false;
+}
+
+int TunerChooser::answerEarly(const QString& choice)
+{
+    if (choice == QLatin1String("list")) {
+        list();
+        return 0;
+    }
+    QString error;
+    if (!wellFormed(choice, &error)) {
+        writeLine(stderr, QStringLiteral("fmradio: ") + error);
+        return 2;
+    }
+    return -1;
+}
+
 int TunerChooser::apply(const QStringList& arguments)
 {
     const QString choice = choiceFrom(arguments);
     if (choice == QLatin1String("list")) {
-        for (const QString& line : receivers() + dongles())
-            writeLine(stdout, line);
+        list();
         return 0;
     }
     QString description;

@@ -27,6 +27,17 @@ public:
     // be used falls back to the simulated tuner with a warning.
     static void applyDefault();
 
+    // What needs no application object and no device beyond a named V4L2
+    // one: "list" prints the receivers found (and always the simulated
+    // tuner) and gives 0; a value that names no usable receiver gives one
+    // line on standard error and 2; -1 to go on.
+    static int answerEarly(const QString& choice);
+    // False with `error` set when `choice` is no tuner value at all, or
+    // names a V4L2 device that is no FM receiver.
+    static bool wellFormed(const QString& choice, QString* error);
+
+    // The choice from --tuner=VALUE or --tuner VALUE (the last one counts),
+    // else FMRADIO_TUNER, else "auto".
     static QString choiceFrom(const QStringList& arguments);
 
     // The V4L2 FM receivers in `folder`, one "v4l2:PATH<TAB>card" each, in
@@ -39,4 +50,7 @@ public:
     // to one line naming the device and what it lacks (or the unknown
     // choice).
     static TunerBackend* choose(const QString& choice, QString* description, QString* error);
+
+private:
+    static void list();
 };

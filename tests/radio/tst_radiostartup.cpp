@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace radiofixture;
@@ -90,11 +91,22 @@ void TestRadioStartup::startUpRefused()
     SimulatedTuner::instance().reset();
     Recorder recorder({channels::Launcher, channels::Application});
 
+    // The second before the second open is waited with the event loop
+    // running: a timer due meanwhile fires between the two opens.
+    QTimer probe;
+    probe.setSingleShot(true);
+    int initsWhenProbeFired = -1;
+    connect(&probe, &QTimer::timeout, this,
+            [&] { initsWhenProbeFired = SimulatedTuner::instance().calls().filter("radio_init(").size(); });
+    if (initCalls == 2)
+        probe.start(300);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!FMRADIO_UI_Manager::instance()->startUp());
-    if (initCalls == 2)
+    if (initCalls == 2) {
         QVERIFY2(clock.elapsed() >= 1000, "the second open waits one second");
+        QCOMPARE(initsWhenProbeFired, 1);
+    }
 
     QCOMPARE(dialogs().size(), 1);
     QCOMPARE(dialogs().first().title, QStringLiteral("Radio Unavailable"));
@@ -284,6 +296,17 @@ void TestRadioStartup::unreadableStationsAreNamedOnceAtStart()
     }
     const QByteArray before = storefixture::fileBytes(path);
 
+    // The notice waits for no one: when it shows, the tuner is open and the
+    // start has been announced.
+    Recorder recorder({channels::Application});
+    int initsAtNotice = -1;
+    bool launchedAtNotice = false;
+    VxPopup::setExecHook([&](VxPopup& popup) {
+        dialogs().append({popup.title(), popup.instructText(), popup.titleIconName()});
+        initsAtNotice = SimulatedTuner::instance().calls().filter("radio_init(").size();
+        launchedAtNotice = recorder.waitFor(channels::msg::AppLaunched, 1, 3000);
+        return 1;
+    });
     FMRADIO_UI_Manager* manager = startRadio();
     QVERIFY(manager);
     QVERIFY(manager->m_RadioActive);
@@ -298,6 +321,8 @@ void TestRadioStartup::unreadableStationsAreNamedOnceAtStart()
     text.remove(QChar(0x200b)); // the break opportunities in the path
     QVERIFY2(text.contains(path), qPrintable(text));
     QCOMPARE(notices.first().icon, QStringLiteral("error_pop.gif"));
+    QCOMPARE(initsAtNotice, 1);
+    QVERIFY(launchedAtNotice);
     delete manager; // quits: the file stays as it was
     QCOMPARE(storefixture::fileBytes(path), before);
 }
@@ -387,8 +412,17 @@ void TestRadioStartup::headsetBackWithFailingReopen()
     QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
     tuner.clearCalls();
     tuner.failNextInits(failures);
+    // The waits before the opens keep the event loop running: a timer due
+    // meanwhile fires before the first open.
+    QTimer probe;
+    probe.setSingleShot(true);
+    int initsWhenProbeFired = -1;
+    connect(&probe, &QTimer::timeout, this,
+            [&] { initsWhenProbeFired = tuner.calls().filter("radio_init(").size(); });
     tuner.setHeadsetPresent(true);
+    probe.start(400);
     QVERIFY(testsupport::waitFor([&] { return tuner.calls().filter("radio_init(").size() == 2; }, 6000));
+    QCOMPARE(initsWhenProbeFired, 0);
     QTest::qWait(200);
     QCOMPARE(tuner.calls().filter("radio_init(").size(), 2);
     const bool reopened = failures < 2;

@@ -49,6 +49,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where key `index` draws its text, and the font it draws it with: the
+    // bar's font, or a smaller one (down to 12 pixels) where the text is too
+    // wide, as dialog titles are fitted; only then is it elided.
+    QRect textArea(int index) const;
+    QFont textFont(int index) const;
+
 signals:
     void leftClicked();
     void rightClicked();

@@ -101,6 +101,10 @@ void TestTunerChoice::usableChoiceIsWrittenOnce_data()
 
     QTest::newRow("--tuner=simulated")
         << QStringList{"--tuner=simulated"} << QString() << "fmradio: tuner: simulated" << false;
+    QTest::newRow("option and value apart")
+        << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated" << "v4l2:/dev/radio3";
+    QTest::newRow("nothing after --") << QStringList{"fmradio", "--", "--tuner=simulated"} << QString()
+                                      << "auto";
     QTest::newRow("environment") << QStringList{} << "simulated"
                                  << "fmradio: tuner: simulated" << false;
     QTest::newRow("option wins over environment") << QStringList{"--tuner=simulated"} << "v4l2:/nonexistent"
@@ -185,12 +189,13 @@ void TestTunerChoice::listPrintsReceiversAndEnds()
     const Run r = runRadio({QStringLiteral("--tuner=list")}, QStringLiteral("simulated"));
     QVERIFY(r.finished);
     QCOMPARE(r.status, 0);
-    QStringList expected;
-    for (const QString& receiver : TunerChooser::receivers() + TunerChooser::dongles())
-        expected.append(receiver);
+    const QStringList found = TunerChooser::receivers() + TunerChooser::dongles();
+    // The simulated tuner is always there; an empty machine is said so.
     const QString out = QString::fromUtf8(r.out);
-    QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
-    QVERIFY(r.errLines.isEmpty());
+    QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             found + QStringList{QStringLiteral("simulated\tthe simulated tuner")});
+    QCOMPARE(r.errLines, found.isEmpty() ? QStringList{"fmradio: no FM receiver or RTL-SDR dongle found"}
+                                         : QStringList{});
 }
 
 void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()
@@ -203,6 +208,10 @@ void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()
                             << "v4l2:/dev/radio3";
     QTest::newRow("last option counts")
         << QStringList{"fmradio", "--tuner=list", "--tuner=simulated"} << QString() << "simulated";
+    QTest::newRow("option and value apart")
+        << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated" << "v4l2:/dev/radio3";
+    QTest::newRow("nothing after --") << QStringList{"fmradio", "--", "--tuner=simulated"} << QString()
+                                      << "auto";
     QTest::newRow("environment") << QStringList{"fmradio", "--scale=2"} << "v4l2"
                                  << "v4l2";
     QTest::newRow("neither") << QStringList{"fmradio"} << QString() << "auto";
