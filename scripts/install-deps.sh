@@ -12,7 +12,7 @@ packages=(
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
   linux-libc-dev binutils qemu-system-x86 busybox-static
   qt6-base-private-dev qt6-svg-dev
-  playerctl desktop-file-utils appstream dpkg-dev file man-db
+  playerctl desktop-file-utils appstream dpkg-dev file man-db lintian x11-utils
   clang libclang-rt-14-dev llvm util-linux
 )
 # The sound tests run a PulseAudio server of their own. A desktop that plays

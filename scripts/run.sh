@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Only the radio itself: the tests, fuzzers and benchmarks are not needed to run it.
+scripts/build.sh fmradio
 build="${FMRADIO_BUILD_DIR:-build}"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the radio in a virtual X server (xvfb-run)." >&2
