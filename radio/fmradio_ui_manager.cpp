@@ -14,9 +14,11 @@
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxslider.h"
 #include "platform/tuner/radio.h"
+#include "platform/tuner/tunerchooser.h"
 #include "radio/channels.h"
 #include "radio/displaylines.h"
 #include "radio/radiolog.h"
+#include "radio/tunerproblem.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/fmradio_ui_mainframe.h"
@@ -62,11 +64,26 @@ FMRADIO_UI_Manager::~FMRADIO_UI_Manager()
 
 void FMRADIO_UI_Manager::showUnavailable(const char* textId, const char* english)
 {
-    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"),
-                                         vxTr(textId, english), 2, 0, nullptr, nullptr, true, 0);
+    showUnavailableText(vxTr(textId, english));
+}
+
+void FMRADIO_UI_Manager::showUnavailableText(const QString& text)
+{
+    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"), text, 2, 0,
+                                         nullptr, nullptr, true, 0);
     dlg->setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("error_pop.gif"), true));
     dlg->exec();
     delete dlg;
+}
+
+void FMRADIO_UI_Manager::showReceiverNotUsed()
+{
+    VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_RECEIVER_NOT_USED", "Receiver Not Used"),
+                       TunerProblem::fallbackText(vxBreakablePath(TunerChooser::fallbackDevice()),
+                                                  TunerChooser::fallbackError()),
+                       nullptr, nullptr, true, 0, true);
+    notice.setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("alert_pop.gif"), true));
+    notice.exec();
 }
 
 void FMRADIO_UI_Manager::showStationsNotLoaded()
@@ -118,9 +135,19 @@ bool FMRADIO_UI_Manager::startUp()
     if (!openTuner()) {
         waitServingEvents(1000);
         if (!openTuner()) {
-            showUnavailable(AudioBusyId, AudioBusyText);
+            // Another audio application is what step one above catches;
+            // here the tuner's own reason is named.
+            showUnavailableText(TunerProblem::reason(radio_init_failure()));
             return false;
         }
+    }
+    if (!TunerChooser::fallbackDevice().isEmpty()) {
+        // A receiver that is there but could not be used: said once the
+        // radio plays the simulated tuner, without holding up the start.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_Quit)
+                showReceiverNotUsed();
+        });
     }
     if (m_MainFrame)
         m_MainFrame->setControlsEnabled(true);

@@ -88,6 +88,9 @@ private:
     void headsetGone();
     void searchDone(int kHz);
     void showUnavailable(const char* textId, const char* english);
+    void showUnavailableText(const QString& text);
+    // Says once, at start, that "auto" passed over a receiver it could not use.
+    void showReceiverNotUsed();
     // The tuner's reopening after the headset came back (see onPhoneEvent).
     void reopenAfterHeadset();
     // Waits `ms` with the event loop running.

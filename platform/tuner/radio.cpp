@@ -55,6 +55,11 @@ int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjec
     return result;
 }
 
+int radio_init_failure()
+{
+    return backend().initFailure();
+}
+
 void radio_preset(int freq, int muted)
 {
     backend().preset(freq, muted);

@@ -31,6 +31,10 @@ public:
     virtual bool hasVolumeControl() const { return true; }
     virtual bool hasMuteControl() const { return true; }
 
+    // Why the last init() failed, as an errno value (EBUSY, EACCES, ENODEV,
+    // ...); 0 where the tuner cannot say.
+    virtual int initFailure() const { return 0; }
+
     // Where the tuner's RDS blocks go.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }
 

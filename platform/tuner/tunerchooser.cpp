@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -93,6 +94,41 @@ QStringList TunerChooser::receivers(const QString& folder)
     return found;
 }
 
+namespace {
+QString s_fallbackDevice;
+int s_fallbackError = 0;
+} // namespace
+
+bool TunerChooser::firstUnusable(const QString& folder, QString* path, int* error)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files);
+    QCollator numeric;
+    numeric.setNumericMode(true);
+    std::sort(names.begin(), names.end(), numeric);
+    for (const QString& name : names) {
+        V4l2Device device;
+        if (device.open(folder + QLatin1Char('/') + name, true, nullptr))
+            continue;
+        const int e = device.error();
+        if (e == EBUSY || e == EACCES || e == EPERM) {
+            *path = folder + QLatin1Char('/') + name;
+            *error = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TunerChooser::fallbackDevice()
+{
+    return s_fallbackDevice;
+}
+
+int TunerChooser::fallbackError()
+{
+    return s_fallbackError;
+}
+
 QStringList TunerChooser::dongles()
 {
     QStringList found;
@@ -129,6 +165,17 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
                 return sdr;
             }
             qCWarning(lcTuner).noquote() << "tuner" << dongle << ":" << why;
+        }
+        // A receiver that is there but busy or not permitted is named,
+        // never replaced silently.
+        QString path;
+        int error = 0;
+        if (firstUnusable(QStringLiteral("/dev"), &path, &error)) {
+            s_fallbackDevice = QStringLiteral("v4l2:") + path;
+            s_fallbackError = error;
+            *description = QStringLiteral("simulated (%1 cannot be used: %2)")
+                               .arg(s_fallbackDevice, QString::fromLocal8Bit(std::strerror(error)).toLower());
+            return &SimulatedTuner::instance();
         }
         *description = QStringLiteral("simulated (no FM receiver found)");
         return &SimulatedTuner::instance();

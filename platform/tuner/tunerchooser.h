@@ -51,6 +51,15 @@ public:
     // choice).
     static TunerBackend* choose(const QString& choice, QString* description, QString* error);
 
+    // Where "auto" found a receiver it could not use (busy, not permitted)
+    // and took the simulated tuner instead: "v4l2:PATH" and the errno; empty
+    // and 0 otherwise.
+    static QString fallbackDevice();
+    static int fallbackError();
+    // The first radio device in `folder` that is there but busy or not
+    // permitted.
+    static bool firstUnusable(const QString& folder, QString* path, int* error);
+
 private:
     static void list();
 };

@@ -6,6 +6,7 @@
 #include "platform/toolkit/app/vxapplication.h"
 #include "platform/toolkit/app/vxcustomevent.h"
 #include "platform/toolkit/dialogs/vxpopup.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
 #include "radio/channels.h"
 #include "radio/fmradio_ui_manager.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+
 using namespace radiofixture;
 
 class TestRadioStartup : public QObject
@@ -34,6 +37,8 @@ private slots:
     void startUpOpensTunerInOrderAndAnnounces();
     void startUpRefused_data();
     void startUpRefused();
+    void unavailableNamesTheReason_data();
+    void unavailableNamesTheReason();
     void suspendAndResume();
     void headsetMissingAfterStart_data();
     void headsetMissingAfterStart();
@@ -82,6 +87,38 @@ void TestRadioStartup::startUpRefused_data()
     QTest::newRow("tuner fails to open twice") << QByteArray("[Tuner]\nInitFailures=2\n") << 2 << true;
 }
 
+void TestRadioStartup::unavailableNamesTheReason_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("busy") << "en_GB" << EBUSY << "The receiver is busy: another program is using it.";
+    QTest::newRow("not permitted") << "en_GB" << EACCES << "There is no permission to use the receiver.";
+    QTest::newRow("gone") << "en_GB" << ENODEV << "The receiver is not there or has gone.";
+    QTest::newRow("no reason given") << "en_GB" << 0 << "The tuner cannot be opened.";
+    QTest::newRow("busy, German") << "de_DE" << EBUSY
+                                  << "Der Empfänger ist belegt: ein anderes Programm benutzt ihn.";
+    QTest::newRow("not permitted, German")
+        << "de_DE" << EPERM << "Es fehlt die Berechtigung, den Empfänger zu benutzen.";
+    QTest::newRow("no device, German") << "de_DE" << ENOENT << "Der Empfänger ist nicht da oder wurde entfernt.";
+}
+
+void TestRadioStartup::unavailableNamesTheReason()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, cause);
+    QFETCH(QString, text);
+    // The tuner fails to open, twice, for this reason: the notice names it,
+    // not another audio application.
+    SimulatedTuner::instance().failNextInits(2, cause);
+    vxInstallTranslations(QLocale(locale));
+    const bool started = FMRADIO_UI_Manager::instance()->startUp();
+    vxInstallTranslations(QLocale(QStringLiteral("en_GB")));
+    QVERIFY(!started);
+    QCOMPARE(dialogs().size(), 1);
+    QCOMPARE(dialogs().first().text, text);
+}
+
 void TestRadioStartup::startUpRefused()
 {
     QFETCH(QByteArray, tunerConfig);
@@ -110,8 +147,10 @@ void TestRadioStartup::startUpRefused()
 
     QCOMPARE(dialogs().size(), 1);
     QCOMPARE(dialogs().first().title, QStringLiteral("Radio Unavailable"));
-    QCOMPARE(dialogs().first().text,
-             QStringLiteral("While another audio application is running, radio cannot be accessed."));
+    QCOMPARE(dialogs().first().text, initCalls == 0
+                                         ? QStringLiteral("While another audio application is running, radio "
+                                                          "cannot be accessed.")
+                                         : QStringLiteral("The tuner cannot be opened."));
     QCOMPARE(dialogs().first().icon, QStringLiteral("error_pop.gif"));
     QCOMPARE(SimulatedTuner::instance().calls().filter("radio_init(").size(), initCalls);
 
