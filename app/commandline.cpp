@@ -36,7 +36,8 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         if (arg == QLatin1String("--")) {
             // The end of the options; the radio takes no other arguments.
             if (i + 1 < arguments.size())
-                return refuse(QStringLiteral("fmradio: unexpected argument '%1' (see --help)").arg(arguments.at(i + 1)));
+                return refuse(QStringLiteral("fmradio: unexpected argument '%1' (see --help)")
+                                  .arg(arguments.at(i + 1)));
             break;
         }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))

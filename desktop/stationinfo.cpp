@@ -37,8 +37,8 @@ QVariantMap StationInfo::mprisMetadata() const
     QVariantMap map;
     if (kHz == 0) {
         // No station: the track id that says so, and nothing else.
-        map.insert(QStringLiteral("mpris:trackid"),
-                   QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
+        map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(QStringLiteral(
+                                                        "/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
         return map;
     }
     map.insert(QStringLiteral("mpris:trackid"),

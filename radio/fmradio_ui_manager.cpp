@@ -69,8 +69,8 @@ void FMRADIO_UI_Manager::showUnavailable(const char* textId, const char* english
 
 void FMRADIO_UI_Manager::showUnavailableText(const QString& text)
 {
-    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"), text, 2, 0,
-                                         nullptr, nullptr, true, 0);
+    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"), text,
+                                         2, 0, nullptr, nullptr, true, 0);
     dlg->setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("error_pop.gif"), true));
     dlg->exec();
     delete dlg;

@@ -18,7 +18,8 @@ QString TunerProblem::reason(int error)
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE", "The receiver is not there or has gone.");
+        return vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE",
+                    "The receiver is not there or has gone.");
     default:
         return vxTr("TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED", "The tuner cannot be opened.");
     }

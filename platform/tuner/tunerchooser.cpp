@@ -14,8 +14,8 @@
 #include <QDir>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 

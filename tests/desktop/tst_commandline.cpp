@@ -81,8 +81,8 @@ void TestCommandLine::programAnswers_data()
         << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --help[^\\n]*\\n"
            "  --version[^\\n]*\\n"
         << "^$";
-    QTest::newRow("-h")
-        << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n" << "^$";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"
+                        << "^$";
     QTest::newRow("--version")
         << QStringList{"--version"} << 0
         << "^fmradio \\d+\\.\\d+\\nCopyright [^\\n]*\\nLicense GPLv3\\+: GNU GPL version 3 or later[^\\n]*\\n"
@@ -90,17 +90,20 @@ void TestCommandLine::programAnswers_data()
         << "^$";
     // The tuner's answers need no display either.
     QTest::newRow("--tuner list") << QStringList{"--scale", "2", "--tuner", "list"} << 0
-                                  << "simulated\tthe simulated tuner\\n$" << "";
+                                  << "simulated\tthe simulated tuner\\n$"
+                                  << "";
     QTest::newRow("--tuner=list --") << QStringList{"--tuner=list", "--"} << 0
-                                     << "simulated\tthe simulated tuner\\n$" << "";
+                                     << "simulated\tthe simulated tuner\\n$"
+                                     << "";
     QTest::newRow("unknown tuner") << QStringList{"--tuner=bogus"} << 2 << "^$"
                                    << "^fmradio: unknown tuner 'bogus' [^\\n]*\\n$";
     QTest::newRow("malformed tuner") << QStringList{"--tuner", "rtltcp:nowhere"} << 2 << "^$"
                                      << "^fmradio: tuner rtltcp:nowhere: [^\\n]*HOST:PORT[^\\n]*\\n$";
     QTest::newRow("recording without a file") << QStringList{"--tuner=iq:"} << 2 << "^$"
-                                                     << "^fmradio: tuner iq:: no file named\\n$";
+                                              << "^fmradio: tuner iq:: no file named\\n$";
     QTest::newRow("--version with a tuner")
-        << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+\\n" << "^$";
+        << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+\\n"
+        << "^$";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
                                     << "^fmradio: [^\\n]*--bogus[^\\n]*\\n$";
     QTest::newRow("bad scale") << QStringList{"--scale=zero"} << 2 << "^$"

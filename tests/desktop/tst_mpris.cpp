@@ -260,9 +260,10 @@ void TestMpris::stopRateAndNoTrack()
     QVERIFY(player.setProperty("Rate", 2.0));
     QCOMPARE(player.property("Rate").toDouble(), 1.0);
     bool ok = false;
-    run("dbus-send", {"--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.fmradio",
-                      "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties.Set",
-                      "string:org.mpris.MediaPlayer2.Player", "string:Rate", "variant:double:0.5"},
+    run("dbus-send",
+        {"--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+         "org.freedesktop.DBus.Properties.Set", "string:org.mpris.MediaPlayer2.Player", "string:Rate",
+         "variant:double:0.5"},
         &ok);
     QVERIFY(ok);
     QCOMPARE(player.property("Rate").toDouble(), 1.0);
@@ -281,8 +282,9 @@ void TestMpris::stopRateAndNoTrack()
     // Suspended, no station plays: the metadata says so by its track id.
     QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "standby(int)", ints({0}));
     QVERIFY(testsupport::waitFor([] { return playerctl({"status"}) == "Stopped"; }, 10000));
-    QDBusMessage call = QDBusMessage::createMethodCall("org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
-                                                       "org.freedesktop.DBus.Properties", "Get");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+                                       "org.freedesktop.DBus.Properties", "Get");
     call << QString("org.mpris.MediaPlayer2.Player") << QString("Metadata");
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
@@ -306,8 +308,8 @@ void TestMpris::metadataNamesTheFrequencyDuringAScan()
     QVERIFY(!focusWindow("FM Radio").isEmpty());
     const QRegularExpression frequency("^\\d+\\.\\d FM$");
     // A band scan (Options, Scan), then a preset scan (Options, Scan Presets).
-    for (const QStringList& keys : {QStringList{"F1", "Down", "Down", "Return"},
-                                    QStringList{"F1", "Down", "Down", "Down", "Return"}}) {
+    for (const QStringList& keys :
+         {QStringList{"F1", "Down", "Down", "Return"}, QStringList{"F1", "Down", "Down", "Down", "Return"}}) {
         for (const QString& key : keys)
             run("xdotool", {"key", "--delay", "150", key});
         // While it runs, the title names the frequency being played, and
@@ -328,7 +330,8 @@ void TestMpris::windowMatchesTheLauncherEntry()
     QVERIFY(startRadio(m_radio));
     const QString id = focusWindow("FM Radio");
     QVERIFY(!id.isEmpty());
-    QSettings entry(QStringLiteral(FMRADIO_SOURCE_DIR "/data/org.vesk.fmradio.desktop"), QSettings::IniFormat);
+    QSettings entry(QStringLiteral(FMRADIO_SOURCE_DIR "/data/org.vesk.fmradio.desktop"),
+                    QSettings::IniFormat);
     entry.beginGroup("Desktop Entry");
     const QString wmClass = entry.value("StartupWMClass").toString();
     QVERIFY(!wmClass.isEmpty());

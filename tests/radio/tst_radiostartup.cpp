@@ -100,7 +100,8 @@ void TestRadioStartup::unavailableNamesTheReason_data()
                                   << "Der Empfänger ist belegt: ein anderes Programm benutzt ihn.";
     QTest::newRow("not permitted, German")
         << "de_DE" << EPERM << "Es fehlt die Berechtigung, den Empfänger zu benutzen.";
-    QTest::newRow("no device, German") << "de_DE" << ENOENT << "Der Empfänger ist nicht da oder wurde entfernt.";
+    QTest::newRow("no device, German")
+        << "de_DE" << ENOENT << "Der Empfänger ist nicht da oder wurde entfernt.";
 }
 
 void TestRadioStartup::unavailableNamesTheReason()

@@ -25,8 +25,8 @@ namespace {
 // 98.5 MHz, 50 kHz apart.
 Levels twoStations()
 {
-    return {{97900, 35}, {97950, 60}, {98000, 90}, {98050, 60}, {98100, 35},
-            {98450, 40}, {98500, 70}, {98550, 45}};
+    return {{97900, 35}, {97950, 60}, {98000, 90}, {98050, 60},
+            {98100, 35}, {98450, 40}, {98500, 70}, {98550, 45}};
 }
 
 } // namespace
@@ -51,14 +51,15 @@ void TestSeekWalk::walk_data()
     QTest::newRow("from quiet air, the first station's peak")
         << twoStations() << 97500 << true << 50 << found << 98000;
     QTest::newRow("a station beside the one left, rising")
-        << Levels{{98000, 50}, {98100, 60}, {98200, 80}, {98300, 20}} << 98100 << true << 100 << found << 98200;
+        << Levels{{98000, 50}, {98100, 60}, {98200, 80}, {98300, 20}} << 98100 << true << 100 << found
+        << 98200;
     QTest::newRow("a second peak on the way down the shoulder")
         << Levels{{98000, 90}, {98050, 60}, {98100, 40}, {98150, 55}, {98200, 30}} << 98050 << true << 50
         << found << 98150;
     QTest::newRow("nothing up to the edge") << twoStations() << 98600 << true << 50 << end << 108000;
     QTest::newRow("starting outside the band") << twoStations() << 108050 << true << 50 << end << 108000;
-    QTest::newRow("a station at the edge") << Levels{{107950, 20}, {108000, 50}} << 107900 << true << 50
-                                           << found << 108000;
+    QTest::newRow("a station at the edge")
+        << Levels{{107950, 20}, {108000, 50}} << 107900 << true << 50 << found << 108000;
 }
 
 void TestSeekWalk::walk()
