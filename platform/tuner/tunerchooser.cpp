@@ -168,10 +168,10 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
         }
         // A receiver that is there but busy or not permitted is named,
         // never replaced silently.
-        QString path;
+        QString unusable;
         int error = 0;
-        if (firstUnusable(QStringLiteral("/dev"), &path, &error)) {
-            s_fallbackDevice = QStringLiteral("v4l2:") + path;
+        if (firstUnusable(QStringLiteral("/dev"), &unusable, &error)) {
+            s_fallbackDevice = QStringLiteral("v4l2:") + unusable;
             s_fallbackError = error;
             *description = QStringLiteral("simulated (%1 cannot be used: %2)")
                                .arg(s_fallbackDevice, QString::fromLocal8Bit(std::strerror(error)).toLower());

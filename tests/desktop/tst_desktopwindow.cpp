@@ -59,6 +59,7 @@ private slots:
     void fittedSizeKeepsThePhoneShape();
     void resizedScreenKeepsThePhoneShape();
     void softKeysWorkAtScaleTwo();
+    void metadataNamesTheFrequencyDuringAScan();
 };
 
 void TestDesktopWindow::hideMinimisesAndARaiseRestores()
@@ -206,6 +207,33 @@ void TestDesktopWindow::softKeysWorkAtScaleTwo()
     QVERIFY(testsupport::waitFor([&] { return radio.state() == QProcess::NotRunning; }, 10000));
     QCOMPARE(radio.exitCode(), 0);
     QVERIFY(radio.readAllStandardOutput().endsWith("app end\n"));
+}
+
+void TestDesktopWindow::metadataNamesTheFrequencyDuringAScan()
+{
+    QVERIFY(addPreset(0, 0, 91500));
+    QVERIFY(addPreset(0, 1, 96700));
+    FMRADIO_UI_MainFrame* frame = startRadio();
+    QVERIFY(frame);
+    MprisService service(manager());
+    QVERIFY(service.start());
+    const QRegularExpression frequency(QStringLiteral("^\\d+\\.\\d FM$"));
+    // A band scan, then a preset scan: while each runs, playerctl reads the
+    // metadata, and its title names the frequency being played.
+    for (bool presets : {false, true}) {
+        if (presets)
+            manager()->startScanPresets();
+        else
+            manager()->startScan();
+        QVERIFY(manager()->m_StatusScan);
+        for (int i = 0; i < 6; ++i) {
+            bool ok = false;
+            const QString title = desktopfixture::playerctl({"metadata", "xesam:title"}, &ok);
+            QVERIFY2(ok && frequency.match(title).hasMatch(), qPrintable(title));
+            QTest::qWait(250);
+        }
+        manager()->stopSearch();
+    }
 }
 
 int main(int argc, char** argv)

@@ -97,7 +97,6 @@ private slots:
     void controlsFollowSuspension();
     void metadataCarriesTheStationsRds();
     void stopRateAndNoTrack();
-    void metadataNamesTheFrequencyDuringAScan();
     void windowMatchesTheLauncherEntry();
 
 private:
@@ -293,36 +292,6 @@ void TestMpris::stopRateAndNoTrack()
     QCOMPARE(map.value("mpris:trackid").value<QDBusObjectPath>().path(),
              QString("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
     QVERIFY(!map.contains("xesam:title"));
-}
-
-void TestMpris::metadataNamesTheFrequencyDuringAScan()
-{
-    // Two presets for a preset scan.
-    FMRADIO_DataManager* store = storefixture::loadStore();
-    QString name;
-    QVERIFY(store->storePreset(0, 91500, name, 0));
-    QVERIFY(store->storePreset(1, 96700, name, 0));
-    storefixture::quitStore();
-
-    QVERIFY(startRadio(m_radio));
-    QVERIFY(!focusWindow("FM Radio").isEmpty());
-    const QRegularExpression frequency("^\\d+\\.\\d FM$");
-    // A band scan (Options, Scan), then a preset scan (Options, Scan Presets).
-    for (const QStringList& keys :
-         {QStringList{"F1", "Down", "Down", "Return"}, QStringList{"F1", "Down", "Down", "Down", "Return"}}) {
-        for (const QString& key : keys)
-            run("xdotool", {"key", "--delay", "150", key});
-        // While it runs, the title names the frequency being played, and
-        // playerctl reads the metadata.
-        for (int i = 0; i < 5; ++i) {
-            bool ok = false;
-            const QString title = playerctl({"metadata", "xesam:title"}, &ok);
-            QVERIFY2(ok && frequency.match(title).hasMatch(), qPrintable(title));
-            QTest::qWait(300);
-        }
-        run("xdotool", {"key", "Return"}); // the centre key stops it
-        QTest::qWait(500);
-    }
 }
 
 void TestMpris::windowMatchesTheLauncherEntry()
