@@ -78,7 +78,7 @@ void TestCommandLine::programAnswers_data()
     // Every option the program knows has its own line in the help.
     QTest::newRow("--help")
         << QStringList{"--help"} << 0
-        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --help[^\\n]*\\n"
+        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  -h, --help[^\\n]*\\n"
            "  --version[^\\n]*\\n"
         << "^$";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"

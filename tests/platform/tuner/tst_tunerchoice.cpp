@@ -101,11 +101,6 @@ void TestTunerChoice::usableChoiceIsWrittenOnce_data()
 
     QTest::newRow("--tuner=simulated")
         << QStringList{"--tuner=simulated"} << QString() << "fmradio: tuner: simulated" << false;
-    QTest::newRow("option and value apart")
-        << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated"
-        << "v4l2:/dev/radio3";
-    QTest::newRow("nothing after --")
-        << QStringList{"fmradio", "--", "--tuner=simulated"} << QString() << "auto";
     QTest::newRow("environment") << QStringList{} << "simulated"
                                  << "fmradio: tuner: simulated" << false;
     QTest::newRow("option wins over environment") << QStringList{"--tuner=simulated"} << "v4l2:/nonexistent"
@@ -209,6 +204,11 @@ void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()
                             << "v4l2:/dev/radio3";
     QTest::newRow("last option counts")
         << QStringList{"fmradio", "--tuner=list", "--tuner=simulated"} << QString() << "simulated";
+    QTest::newRow("option and value apart")
+        << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated"
+        << "v4l2:/dev/radio3";
+    QTest::newRow("nothing after --")
+        << QStringList{"fmradio", "--", "--tuner=simulated"} << QString() << "auto";
     QTest::newRow("option and value apart")
         << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated"
         << "v4l2:/dev/radio3";
