@@ -249,7 +249,8 @@ void TestRadioStartup::headsetMissingAfterStart()
 
     if (pluggedWhileNoticeOpen) {
         QVERIFY(!manager->hasQuit());
-        QVERIFY(manager->mainFrame()->controlsEnabled());
+        // Where the headset's coming reopens the tuner, that takes its second.
+        QVERIFY(testsupport::waitFor([&] { return manager->mainFrame()->controlsEnabled(); }, 3000));
         QVERIFY(SimulatedTuner::instance().isOpen());
         // The tuner was opened without a path: the headset (or the chosen
         // loudspeaker) is selected now.
