@@ -31,6 +31,11 @@ bool MprisPlayer::controlsEnabled() const
     return m_service->controlsEnabled();
 }
 
+bool MprisPlayer::canPlay() const
+{
+    return m_service->canPlay();
+}
+
 void MprisPlayer::Next()
 {
     m_service->next();

@@ -22,8 +22,8 @@ class MprisPlayer : public QDBusAbstractAdaptor
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ controlsEnabled)
     Q_PROPERTY(bool CanGoPrevious READ controlsEnabled)
-    Q_PROPERTY(bool CanPlay READ controlsEnabled)
-    Q_PROPERTY(bool CanPause READ controlsEnabled)
+    Q_PROPERTY(bool CanPlay READ canPlay)
+    Q_PROPERTY(bool CanPause READ canPlay)
     Q_PROPERTY(bool CanSeek READ canSeek)
     Q_PROPERTY(bool CanControl READ canControl)
 public:
@@ -38,6 +38,7 @@ public:
     void setVolume(double volume);
     qlonglong position() const { return 0; }
     bool controlsEnabled() const;
+    bool canPlay() const;
     bool canSeek() const { return false; }
     bool canControl() const { return true; }
 

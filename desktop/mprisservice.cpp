@@ -86,6 +86,7 @@ MprisService::State MprisService::currentState() const
     state.status = playbackStatus();
     state.volume = volume();
     state.controls = controlsEnabled();
+    state.playable = canPlay();
     // Suspended or ended, no station plays.
     if (radioRunning() && FMRADIO_UI_Manager::instance()->m_RadioActive)
         state.station = StationInfo::current(*FMRADIO_DataManager::instance());
@@ -120,10 +121,16 @@ bool MprisService::controlsEnabled() const
     return radioRunning() && manager->m_RadioActive && !manager->m_SearchState && !manager->m_StatusScan;
 }
 
+bool MprisService::canPlay() const
+{
+    return radioRunning() && FMRADIO_UI_Manager::instance()->m_RadioActive;
+}
+
 void MprisService::setMuted(bool muted)
 {
-    // As the mute key: only while the controls may be used.
-    if (!controlsEnabled() || FMRADIO_DataManager::instance()->muted == muted)
+    // As the mute key, and also while a seek or scan runs: the station
+    // being played is muted or unmuted, the search goes on.
+    if (!canPlay() || FMRADIO_DataManager::instance()->muted == muted)
         return;
     FMRADIO_UI_Manager::instance()->toggleMute();
 }
@@ -131,7 +138,7 @@ void MprisService::setMuted(bool muted)
 void MprisService::playPause()
 {
     m_stopped = false;
-    if (controlsEnabled())
+    if (canPlay())
         setMuted(!FMRADIO_DataManager::instance()->muted);
 }
 
@@ -212,8 +219,12 @@ void MprisService::publishChanges()
     if (now.station != m_announced.station)
         changed.insert(QStringLiteral("Metadata"), now.station.mprisMetadata());
     if (now.controls != m_announced.controls) {
-        for (const char* name : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause"})
+        for (const char* name : {"CanGoNext", "CanGoPrevious"})
             changed.insert(QLatin1String(name), now.controls);
+    }
+    if (now.playable != m_announced.playable) {
+        for (const char* name : {"CanPlay", "CanPause"})
+            changed.insert(QLatin1String(name), now.playable);
     }
     m_announced = now;
     if (changed.isEmpty())

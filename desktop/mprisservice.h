@@ -40,6 +40,9 @@ public:
     // The radio controls may be used: no seek or scan runs and the radio is
     // not suspended.
     bool controlsEnabled() const;
+    // A station is tuned and playing (or muted): play, pause and stop work,
+    // also during a seek or scan, and the media controls show the station.
+    bool canPlay() const;
 
     void playPause();
     void play();
@@ -62,6 +65,7 @@ private:
         double volume = 0;
         StationInfo station;
         bool controls = false;
+        bool playable = false;
     };
     State currentState() const;
     bool radioRunning() const;

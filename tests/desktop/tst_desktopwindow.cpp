@@ -211,10 +211,10 @@ void TestDesktopWindow::softKeysWorkAtScaleTwo()
 
 void TestDesktopWindow::metadataNamesTheFrequencyDuringAScan()
 {
-    QVERIFY(addPreset(0, 0, 91500));
-    QVERIFY(addPreset(0, 1, 96700));
     FMRADIO_UI_MainFrame* frame = startRadio();
     QVERIFY(frame);
+    QVERIFY(addPreset(0, 0, 91500));
+    QVERIFY(addPreset(0, 1, 96700));
     MprisService service(manager());
     QVERIFY(service.start());
     const QRegularExpression frequency(QStringLiteral("^\\d+\\.\\d FM$"));
@@ -232,6 +232,12 @@ void TestDesktopWindow::metadataNamesTheFrequencyDuringAScan()
             QVERIFY2(ok && frequency.match(title).hasMatch(), qPrintable(title));
             QTest::qWait(250);
         }
+        // Pause and play mute and unmute the station played; the scan goes on.
+        desktopfixture::playerctl({"pause"});
+        QVERIFY(testsupport::waitFor([] { return store()->muted; }));
+        QVERIFY(manager()->m_StatusScan);
+        desktopfixture::playerctl({"play"});
+        QVERIFY(testsupport::waitFor([] { return !store()->muted; }));
         manager()->stopSearch();
     }
 }
