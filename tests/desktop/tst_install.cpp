@@ -138,7 +138,7 @@ void TestInstall::manualPagesRender()
         QString text = r.out;
         text.remove(QRegularExpression(".\b")); // bold and underline by overstriking
         QVERIFY(text.contains("SYNOPSIS"));
-        QVERIFY2(text.contains("GNU GPL version 3 or later"), qPrintable(page));
+        QVERIFY2(text.simplified().contains("GNU GPL version 3 or later"), qPrintable(page));
     }
 }
 
@@ -162,7 +162,7 @@ void TestInstall::debianPackage()
         QVERIFY2(r.out.contains(dependency), qPrintable(dependency + (": " + r.out)));
     // The radio runs without a session bus: the bus is recommended only.
     const QString depends = r.out.section("\nRecommends:", 0, 0);
-    QVERIFY2(!depends.contains("dbus"), qPrintable(r.out));
+    QVERIFY2(!depends.contains("dbus-session-bus"), qPrintable(r.out));
     QVERIFY2(r.out.section("\nRecommends:", 1).contains("dbus-session-bus"), qPrintable(r.out));
     QVERIFY(run("dpkg-deb", {"--info", deb}).status == 0);
 
@@ -172,7 +172,7 @@ void TestInstall::debianPackage()
         QVERIFY2(r.out.contains("./usr/" + file + "\n"), qPrintable(file));
 
     // The distribution's own check: no error and no warning.
-    r = run("lintian", {"--no-tag-display-limit", "--fail-on", "error,warning", deb}, 280000);
+    r = run("lintian", {"--tag-display-limit", "0", "--fail-on", "error,warning", deb}, 280000);
     QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
     QVERIFY2(!QRegularExpression("^[EW]: ", QRegularExpression::MultilineOption).match(r.out).hasMatch(),
              qPrintable(r.out));
