@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/fmradio_application.h"
+#include "app/fontpreloader.h"
 #include "desktop/desktopscale.h"
 #include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
@@ -16,25 +17,28 @@
 
 int fmradioMain(FMRADIO_Application* app, int scale)
 {
+    // The fonts are read while the tuner, the bus and the station database
+    // are seen to; the player screen is the first to need them.
+    FontPreloader fonts;
+    auto end = [&](int status) {
+        fonts.wait();
+        delete app;
+        return status;
+    };
     // The tuner is chosen before anything else, so that a tuner that cannot
     // be used ends the program before any window opens.
     const int status = TunerChooser::apply(app->arguments());
-    if (status >= 0) {
-        delete app;
-        return status;
-    }
-    if (!app->claimSingleInstance()) {
-        delete app;
-        return 0; // the running radio has been raised
-    }
+    if (status >= 0)
+        return end(status);
+    if (!app->claimSingleInstance())
+        return end(0); // the running radio has been raised
     // Without a bus (or when the name could not be claimed) the lock on the
     // station database is what keeps a second copy from writing it too.
     StoreLock lock;
     if (lock.acquire() == StoreLock::Result::HeldByOther) {
         std::fprintf(stderr, "fmradio: already running as process %lld on %s; this copy ends\n",
                      static_cast<long long>(lock.holderPid()), qPrintable(lock.path()));
-        delete app;
-        return 0;
+        return end(0);
     }
     app->installTerminationHandler();
     vxInstallTranslations();
@@ -47,8 +51,7 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     if (!manager->startUp()) {
         // The manager stays: deleting it would save and announce a quit
         // of a radio that never started.
-        delete app;
-        return 0;
+        return end(0);
     }
     // The desktop's media controls, wheel and window shape; they go with the manager.
     (new MprisService(manager))->start();
@@ -60,7 +63,7 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     if (!manager->hasQuit())
         result = app->exec();
     delete manager;
-    delete app;
+    end(0);
     std::puts("app end");
     std::fflush(stdout);
     return result;

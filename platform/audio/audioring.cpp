@@ -5,8 +5,8 @@
 #include <cstring>
 
 AudioRing::AudioRing(int capacityFrames)
-    : m_samples(std::size_t(std::max(capacityFrames, 1)) * 2), m_capacity(std::max(capacityFrames, 1)),
-      m_limit(m_capacity)
+    : m_samples(new float[std::size_t(std::max(capacityFrames, 1)) * 2]),
+      m_capacity(std::max(capacityFrames, 1)), m_limit(m_capacity)
 {}
 
 int AudioRing::write(const float* interleavedStereo, int frames)

@@ -3,7 +3,7 @@
 
 #include <QMutex>
 
-#include <vector>
+#include <memory>
 
 // A bounded first-in first-out store of interleaved stereo float frames,
 // shared by one or more writers and one reader on different threads. A write
@@ -27,7 +27,9 @@ public:
 
 private:
     mutable QMutex m_mutex;
-    std::vector<float> m_samples;
+    // Left uninitialised: only what is written is ever read, and memory the
+    // ring never fills (all of it while a generator plays) is never touched.
+    std::unique_ptr<float[]> m_samples;
     int m_capacity;
     int m_limit;
     int m_readPos = 0; // in frames

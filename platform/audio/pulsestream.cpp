@@ -56,7 +56,10 @@ void PulseStream::start(int sampleRate)
     m_rate = sampleRate;
     m_wanted = true;
     if (!m_context && !m_retry) {
-        connectContext();
+        // The stream's thread connects: reading the client configuration,
+        // making the shared memory pool and trying each server address
+        // need not hold up the caller.
+        pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), &PulseStream::onConnectDue, this);
     } else if (newRate && m_stream) {
         dropStream();
         listDevices();
@@ -229,6 +232,14 @@ void PulseStream::cancelRetry()
     pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
     api->time_free(m_retry);
     m_retry = nullptr;
+}
+
+void PulseStream::onConnectDue(pa_mainloop_api*, void* userdata)
+{
+    PulseStream* s = self(userdata);
+    // Stopped since, or connected or waiting to retry already.
+    if (s->m_wanted && !s->m_context && !s->m_retry)
+        s->connectContext();
 }
 
 void PulseStream::onRetry(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)

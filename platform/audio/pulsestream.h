@@ -102,6 +102,7 @@ private:
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, size_t bytes, void* self);
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
+    static void onConnectDue(pa_mainloop_api* api, void* self);
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
 
     const Direction m_direction;

@@ -45,6 +45,11 @@ DbStatus DbFileCreator::create(const QString& path)
     const QByteArray tmpName = QFile::encodeName(tmp);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(tmpName.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The file is no one else's until it is linked into place, and it is
+    // synced as a whole before that: SQLite's own syncs of it, its journal
+    // and their folder would only wait for the disk.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr); // writes the header
     const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));

@@ -80,16 +80,32 @@ QString TunerChooser::choiceFrom(const QStringList& arguments)
 
 QStringList TunerChooser::receivers(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files);
-    QCollator numeric;
-    numeric.setNumericMode(true);
-    std::sort(names.begin(), names.end(), numeric);
+    return receiversIn(folder, false);
+}
+
+QStringList TunerChooser::receiversIn(const QString& folder, bool firstOnly)
+{
+    // The names are picked by hand: a name filter would be matched through
+    // a regular expression compiled for the listing.
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::System | QDir::Files, QDir::NoSort)) {
+        if (name.startsWith(QLatin1String("radio"), Qt::CaseInsensitive))
+            names.append(name);
+    }
+    if (names.size() > 1) {
+        QCollator numeric;
+        numeric.setNumericMode(true);
+        std::sort(names.begin(), names.end(), numeric);
+    }
     QStringList found;
     for (const QString& name : names) {
         const QString path = folder + QLatin1Char('/') + name;
         V4l2Device device;
-        if (device.open(path, true, nullptr))
+        if (device.open(path, true, nullptr)) {
             found.append(QStringLiteral("v4l2:") + path + QLatin1Char('\t') + device.cardName());
+            if (firstOnly)
+                break;
+        }
     }
     return found;
 }
@@ -143,7 +159,7 @@ QStringList TunerChooser::dongles()
 TunerBackend* TunerChooser::choose(const QString& choice, QString* description, QString* error)
 {
     auto firstReceiver = [] {
-        const QStringList found = receivers();
+        const QStringList found = receiversIn(QStringLiteral("/dev"), true);
         return found.isEmpty() ? QString() : found.first().section(QLatin1Char('\t'), 0, 0).mid(5);
     };
     if (choice == QLatin1String("simulated")) {
@@ -156,9 +172,9 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
             *description = QStringLiteral("v4l2:") + path;
             return v4l2TunerFor(path);
         }
-        const QStringList found = dongles();
-        if (!found.isEmpty()) {
-            const QString dongle = found.first().section(QLatin1Char('\t'), 0, 0);
+        // The first dongle is all the choice needs: its name is not asked for.
+        if (RtlSdrSource::count() > 0) {
+            const QString dongle = QStringLiteral("rtlsdr:0");
             QString why;
             if (TunerBackend* sdr = sdrTunerFor(dongle, &why)) {
                 *description = dongle;

@@ -62,4 +62,6 @@ public:
 
 private:
     static void list();
+    // As receivers(); with `firstOnly` the search ends at the first one.
+    static QStringList receiversIn(const QString& folder, bool firstOnly);
 };

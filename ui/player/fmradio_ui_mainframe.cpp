@@ -28,6 +28,19 @@ namespace {
 
 const char ContentPicture[] = "mp_gen_radio_pvarea.jpg";
 const char StripPicture[] = "media_controller_bg_std.g";
+// The five-way control's pictures: a direction's background while it is
+// pressed, and per direction the released and the pressed picture.
+const char* const ActivePictures[] = {"fiveway_left_sel.g", "fiveway_up_sel.g", "fiveway_right_sel.g",
+                                      "fiveway_down_sel.g", "fiveway_center_sel.g"};
+const char* const DirectionPictures[4][2] = {{"mp_prev_unp_nav.g", "mp_prev_p_nav.g"},
+                                             {"mp_up_arrw_unp_nav.g", "mp_up_arrw_p_nav.g"},
+                                             {"mp_next_unp_nav.g", "mp_next_p_nav.g"},
+                                             {"mp_dwn_arrw_unp_nav.g", "mp_dwn_arrw_p_nav.g"}};
+
+QPixmap icon(const char* file)
+{
+    return RES_ICON_Reader().getIcon(QLatin1String(file), true);
+}
 
 QFont lineFont(const MediaControllerSkin::Font& f)
 {
@@ -114,22 +127,18 @@ void FMRADIO_UI_MainFrame::buildScreen()
 
 void FMRADIO_UI_MainFrame::buildFiveWay()
 {
-    RES_ICON_Reader icons;
-    auto icon = [&icons](const char* file) { return icons.getIcon(QLatin1String(file), true); };
     fiveWay = new VxFiveWayButton(controllerPanel, "VxFiveWayButon", 0, true, 21);
     fiveWay->setNormalPixmap(icon("fiveway_std.g"));
-    static const char* const active[] = {"fiveway_left_sel.g", "fiveway_up_sel.g", "fiveway_right_sel.g",
-                                         "fiveway_down_sel.g", "fiveway_center_sel.g"};
-    static const char* const pictures[4][2] = {{"mp_prev_unp_nav.g", "mp_prev_p_nav.g"},
-                                               {"mp_up_arrw_unp_nav.g", "mp_up_arrw_p_nav.g"},
-                                               {"mp_next_unp_nav.g", "mp_next_p_nav.g"},
-                                               {"mp_dwn_arrw_unp_nav.g", "mp_dwn_arrw_p_nav.g"}};
-    for (int d = 0; d < VxKeys::DirectionCount; ++d)
-        fiveWay->setActiveBgPixmap(d, icon(active[d]));
-    for (int d = 0; d < 4; ++d) {
-        fiveWay->setPixmap(d, 0, icon(pictures[d][0]));
-        fiveWay->setPixmap(d, 1, icon(pictures[d][1]));
-    }
+    for (int d = 0; d < 4; ++d)
+        fiveWay->setPixmap(d, 0, icon(DirectionPictures[d][0]));
+    // The first frame shows no pressed direction: those pictures are read
+    // at the first press.
+    fiveWay->setPressedPicturesLoader([button = fiveWay] {
+        for (int d = 0; d < VxKeys::DirectionCount; ++d)
+            button->setActiveBgPixmap(d, icon(ActivePictures[d]));
+        for (int d = 0; d < 4; ++d)
+            button->setPixmap(d, 1, icon(DirectionPictures[d][1]));
+    });
     fiveWay->setPixmap(VxKeys::Centre, 0, QPixmap());
     fiveWay->setPixmap(VxKeys::Centre, 1, QPixmap());
     for (int d : {VxKeys::Up, VxKeys::Down, VxKeys::Left, VxKeys::Right})

@@ -20,13 +20,11 @@ RdsView::RdsView(QWidget* parent) : QWidget(parent)
 {
     m_name = new VxLabel(this);
     m_text = new VxLabel(this);
-    QFont nameFont = font();
-    nameFont.setPointSize(NamePointSize);
-    nameFont.setBold(true);
-    m_name->setFont(nameFont);
-    QFont textFont = font();
-    textFont.setPointSize(TextPointSize);
-    m_text->setFont(textFont);
+    m_nameFont = font();
+    m_nameFont.setPointSize(NamePointSize);
+    m_nameFont.setBold(true);
+    m_textFont = font();
+    m_textFont.setPointSize(TextPointSize);
     for (VxLabel* label : {m_name, m_text}) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         label->setFontColor(TextColour);
@@ -55,6 +53,14 @@ QString RdsView::radioText() const
 void RdsView::refresh()
 {
     const RdsStation& s = RdsReception::instance().station();
+    if (!m_fontsSet && (s.psValid || s.rtValid)) {
+        // A label measures its text in its font as soon as it gets one:
+        // fonts no line shows yet (the name's bold face is a font file of
+        // its own) are not read before a line does.
+        m_name->setFont(m_nameFont);
+        m_text->setFont(m_textFont);
+        m_fontsSet = true;
+    }
     m_name->setText(s.psValid ? s.ps : QString());
     m_text->setText(s.rtValid ? s.rt : QString());
     layoutLabels();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 class VxLabel;
@@ -32,4 +33,7 @@ private:
 
     VxLabel* m_name = nullptr;
     VxLabel* m_text = nullptr;
+    QFont m_nameFont;
+    QFont m_textFont;
+    bool m_fontsSet = false;
 };

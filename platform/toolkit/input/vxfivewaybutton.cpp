@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 VxFiveWayButton::VxFiveWayButton(QWidget* parent, const char* name, int, bool windowKeys, int)
     : VxSkinBase(parent, name), m_tracker(new VxHoldTracker(this)), m_windowKeys(windowKeys)
@@ -43,6 +44,11 @@ void VxFiveWayButton::setPixmap(int direction, int state, const QPixmap& pixmap)
     update();
 }
 
+void VxFiveWayButton::setPressedPicturesLoader(std::function<void()> load)
+{
+    m_loadPressed = std::move(load);
+}
+
 void VxFiveWayButton::setKeyPressHold(int direction, bool hold)
 {
     if (valid(direction))
@@ -72,6 +78,8 @@ bool VxFiveWayButton::isDisable(int direction) const
 void VxFiveWayButton::pressDirection(int direction, bool autoRepeat)
 {
     if (valid(direction) && !m_disabled[direction]) {
+        if (m_loadPressed)
+            std::exchange(m_loadPressed, nullptr)();
         m_tracker->press(direction, autoRepeat);
         update(); // the active background shows from the press on
     }

@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include <functional>
+
 class VxHoldTracker;
 
 // The five-way control: left (0), up (1), right (2), down (3), centre (4).
@@ -29,6 +31,10 @@ public:
     void setNormalPixmap(const QPixmap& pixmap);
     void setActiveBgPixmap(int direction, const QPixmap& pixmap);
     void setPixmap(int direction, int state, const QPixmap& pixmap);
+    // `load` sets the pictures of the pressed states (active backgrounds and
+    // state 1) once the first direction goes down, so a control that is
+    // never pressed never reads them.
+    void setPressedPicturesLoader(std::function<void()> load);
 
     void setKeyPressHold(int direction, bool hold = true);
     bool keyPressHold(int direction) const;
@@ -72,5 +78,6 @@ private:
     QPixmap m_normal;
     QPixmap m_activeBg[5];
     QPixmap m_pictures[5][2];
+    std::function<void()> m_loadPressed;
     int m_pointerDirection = -1;
 };

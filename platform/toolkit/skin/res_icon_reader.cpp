@@ -43,6 +43,21 @@ QString pathFor(const QString& file, int& ratio)
     return QStringLiteral(":/icons/") + file;
 }
 
+// The format a picture's first bytes name, for the formats the built-in
+// pictures come in; empty for anything else. A reader told the format
+// decodes at once; one that decides from the content first loads every
+// image format plugin there is to ask each whether it reads the file.
+QByteArray formatOf(const QByteArray& head)
+{
+    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (head.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    return QByteArray();
+}
+
 } // namespace
 
 QPixmap RES_ICON_Reader::getIcon(const QString& file, bool cached)
@@ -56,8 +71,17 @@ QPixmap RES_ICON_Reader::getIcon(const QString& file, bool cached)
     if (cached && QPixmapCache::find(cacheKey, &pixmap))
         return pixmap;
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile device(path);
+    QImageReader reader;
+    const QByteArray format = device.open(QIODevice::ReadOnly) ? formatOf(device.peek(8)) : QByteArray();
+    if (format.isEmpty()) {
+        reader.setFileName(path);
+        reader.setDecideFormatFromContent(true);
+    } else {
+        reader.setDevice(&device);
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
     const QImage image = reader.read();
     if (image.isNull()) {
         qCWarning(lcToolkit, "no picture named %s: %s", qPrintable(file), qPrintable(reader.errorString()));

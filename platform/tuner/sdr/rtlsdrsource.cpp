@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/sdr/rtlsdrsource.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <rtl-sdr.h>
 
 #include <cmath>
+
+namespace {
+
+// A machine without a USB bus (neither sysfs nor usbfs shows one) has no
+// dongle; librtlsdr would set up libusb and its device monitor to find none.
+bool hasUsbBus()
+{
+    return QFileInfo::exists(QStringLiteral("/sys/bus/usb")) ||
+           QFileInfo::exists(QStringLiteral("/dev/bus/usb"));
+}
+
+} // namespace
 
 RtlSdrSource::RtlSdrSource(int index, double rate, double gainDb, int ppm)
     : m_index(index), m_rate(rate), m_gainDb(gainDb), m_ppm(ppm)
@@ -19,10 +32,17 @@ RtlSdrSource::~RtlSdrSource()
 QStringList RtlSdrSource::list()
 {
     QStringList found;
+    if (!hasUsbBus())
+        return found;
     const uint32_t count = rtlsdr_get_device_count();
     for (uint32_t i = 0; i < count; ++i)
         found << QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(rtlsdr_get_device_name(i)));
     return found;
+}
+
+int RtlSdrSource::count()
+{
+    return hasUsbBus() ? int(rtlsdr_get_device_count()) : 0;
 }
 
 bool RtlSdrSource::open(QString* error)

@@ -25,6 +25,8 @@ public:
 
     // One line per dongle found: "INDEX: NAME".
     static QStringList list();
+    // How many dongles there are, without asking each for its name.
+    static int count();
 
 private:
     int m_index;

@@ -60,6 +60,7 @@ private slots:
     void fiveWayPressAndHold();
     void fiveWayDisabledDirection();
     void fiveWayDisabledWhileHeld();
+    void fiveWayPressedPicturesReadAtFirstPress();
     void keyObjectPressAndHold_data();
     void keyObjectPressAndHold();
     void keyObjectReleaseFollowsThePhysicalKey_data();
@@ -180,6 +181,23 @@ void TestVxKeys::fiveWayDisabledWhileHeld()
     QCOMPARE(pressSpy.count(), 0);
     QCOMPARE(holdSpy.count(), 0);
     QCOMPARE(values(releaseSpy), QList<int>{1});
+}
+
+void TestVxKeys::fiveWayPressedPicturesReadAtFirstPress()
+{
+    int loads = 0;
+    fiveWay->setPressedPicturesLoader([&loads] { ++loads; });
+    fiveWay->setDisable(VxKeys::Down, true);
+    fiveWay->pressDirection(VxKeys::Down);
+    fiveWay->releaseDirection(VxKeys::Down);
+    QCOMPARE(loads, 0); // a disabled direction shows no pressed state
+
+    fiveWay->pressDirection(VxKeys::Left);
+    QCOMPARE(loads, 1);
+    fiveWay->releaseDirection(VxKeys::Left);
+    fiveWay->pressDirection(VxKeys::Centre);
+    fiveWay->releaseDirection(VxKeys::Centre);
+    QCOMPARE(loads, 1);
 }
 
 void TestVxKeys::keyObjectPressAndHold_data()
