@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
 #include "desktop/desktopscale.h"
+#include "platform/tuner/tunerchooser.h"
 
 #include <cstdio>
 
@@ -31,24 +33,41 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
 {
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--")) {
+            // The end of the options; the radio takes no other arguments.
+            if (i + 1 < arguments.size())
+                return refuse(QStringLiteral("fmradio: unexpected argument '%1' (see --help)")
+                                  .arg(arguments.at(i + 1)));
+            break;
+        }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             return Help;
         if (arg == QLatin1String("--version"))
             return Version;
-        if (arg.startsWith(QLatin1String("--tuner="))) {
-            m_tuner = arg.mid(8);
-            if (m_tuner.isEmpty())
-                return refuse(QStringLiteral("fmradio: --tuner= needs a value (see --help)"));
-            continue;
-        }
-        if (arg.startsWith(QLatin1String("--scale="))) {
+        // --tuner and --scale take their value after '=' or as the next argument.
+        QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale")) {
+            QString value;
+            if (arg.contains(QLatin1Char('='))) {
+                value = arg.section(QLatin1Char('='), 1);
+            } else {
+                if (i + 1 >= arguments.size())
+                    return refuse(QStringLiteral("fmradio: %1 needs a value (see --help)").arg(name));
+                value = arguments.at(++i);
+            }
+            if (name == QLatin1String("--tuner")) {
+                if (value.isEmpty())
+                    return refuse(QStringLiteral("fmradio: --tuner needs a value (see --help)"));
+                m_tuner = value;
+                continue;
+            }
             bool ok = false;
-            const int value = arg.mid(8).toInt(&ok);
-            if (!ok || value < 1 || value > DesktopScale::MaxScale)
+            const int scale = value.toInt(&ok);
+            if (!ok || scale < 1 || scale > DesktopScale::MaxScale)
                 return refuse(QStringLiteral("fmradio: --scale takes a whole number from 1 to %1, not '%2'")
                                   .arg(DesktopScale::MaxScale)
-                                  .arg(arg.mid(8)));
-            m_scale = value;
+                                  .arg(value));
+            m_scale = scale;
             continue;
         }
         if (isOneOf(arg, std::begin(QtValueOptions), std::end(QtValueOptions))) {
@@ -71,7 +90,12 @@ bool CommandLine::answer(int argc, char** argv, int& status)
         arguments << QString::fromLocal8Bit(argv[i]);
     switch (parse(arguments)) {
     case Run:
-        return false;
+        // The tuner's own answers ("list", a value that names no usable
+        // receiver) come before the application object: no display needed.
+        status = TunerChooser::answerEarly(m_tuner.isEmpty() ? TunerChooser::choiceFrom({}) : m_tuner);
+        if (status < 0)
+            return false;
+        break;
     case Help:
         std::fputs(helpText().toLocal8Bit().constData(), stdout);
         status = 0;
@@ -104,12 +128,19 @@ QString CommandLine::helpText()
         "  --tuner=BACKEND  receiver: auto, simulated, v4l2[:DEVICE], rtlsdr[:INDEX], rtltcp:HOST:PORT, "
         "iq:FILE,rate=R,centre=F; list shows them\n"
         "  --scale=N        draw the phone screen N times its size (1 to 4; default: a third of the screen)\n"
-        "  --help           show this help and end\n"
-        "  --version        show the version and end\n"
-        "  -platform NAME   Qt's own options (-platform, -display, -style, ...) go to Qt\n");
+        "  -h, --help       show this help and end\n"
+        "  --version        show the version and licence and end\n"
+        "  -platform NAME   Qt's own options (-platform, -display, -style, ...) go to Qt\n"
+        "\n"
+        "Exit status: 0 when the radio ended (or a running one was raised), 2 for a bad option\n"
+        "or a named tuner that cannot be used.\n");
 }
 
 QString CommandLine::versionText()
 {
-    return QStringLiteral("fmradio " FMRADIO_VERSION "\n");
+    return QStringLiteral("fmradio " FMRADIO_VERSION "\n"
+                          "Copyright (C) 2026 FM Radio developers\n"
+                          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
 #include "app/fmradio_application.h"
 #include "app/fontpreloader.h"
 #include "desktop/desktopscale.h"
+#include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
 #include "desktop/phonescreen.h"
 #include "desktop/playerwheel.h"
@@ -50,6 +52,7 @@ int fmradioMain(FMRADIO_Application* app, int scale)
         DesktopScale::apply(scale);
     // Lets the desktop match the windows to the launcher entry and its icon.
     app->setDesktopFileName(MprisService::desktopEntry());
+    app->setWindowIcon(LauncherIcon::icon());
 
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder. The libraries it
 # needs are found by dpkg-shlibdeps; the Qt platform plugins are loaded at
 # run time and so named here.
@@ -14,8 +15,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, dbus-session-bus | default-dbus-session-bus")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The radio runs without a session bus (no media controls, no second-start
+# raise then), so the bus is recommended, not required.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-dbus-session-bus | dbus-session-bus, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "playerctl")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The whole-number scale the phone screen is drawn at on a desktop. Qt's

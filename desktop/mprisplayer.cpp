@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/mprisplayer.h"
 
 #include "desktop/mprisservice.h"
@@ -30,6 +31,11 @@ bool MprisPlayer::controlsEnabled() const
     return m_service->controlsEnabled();
 }
 
+bool MprisPlayer::canPlay() const
+{
+    return m_service->canPlay();
+}
+
 void MprisPlayer::Next()
 {
     m_service->next();
@@ -52,7 +58,7 @@ void MprisPlayer::PlayPause()
 
 void MprisPlayer::Stop()
 {
-    m_service->pause();
+    m_service->stop();
 }
 
 void MprisPlayer::Play()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDBusAbstractAdaptor>
@@ -13,7 +14,7 @@ class MprisPlayer : public QDBusAbstractAdaptor
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
-    Q_PROPERTY(double Rate READ rate)
+    Q_PROPERTY(double Rate READ rate WRITE setRate)
     Q_PROPERTY(double MinimumRate READ rate)
     Q_PROPERTY(double MaximumRate READ rate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
@@ -21,8 +22,8 @@ class MprisPlayer : public QDBusAbstractAdaptor
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ controlsEnabled)
     Q_PROPERTY(bool CanGoPrevious READ controlsEnabled)
-    Q_PROPERTY(bool CanPlay READ controlsEnabled)
-    Q_PROPERTY(bool CanPause READ controlsEnabled)
+    Q_PROPERTY(bool CanPlay READ canPlay)
+    Q_PROPERTY(bool CanPause READ canPlay)
     Q_PROPERTY(bool CanSeek READ canSeek)
     Q_PROPERTY(bool CanControl READ canControl)
 public:
@@ -30,11 +31,14 @@ public:
 
     QString playbackStatus() const;
     double rate() const { return 1.0; }
+    // A radio plays at its own pace: any other rate is ignored.
+    void setRate(double) {}
     QVariantMap metadata() const;
     double volume() const;
     void setVolume(double volume);
     qlonglong position() const { return 0; }
     bool controlsEnabled() const;
+    bool canPlay() const;
     bool canSeek() const { return false; }
     bool canControl() const { return true; }
 
@@ -43,7 +47,7 @@ public slots:
     void Previous();
     void Pause();
     void PlayPause();
-    // Stopping a radio mutes it, as Pause does.
+    // Stopping a radio mutes it, as Pause does, and reports Stopped.
     void Stop();
     void Play();
     void Seek(qlonglong offset);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/mprisservice.h"
 
 #include "desktop/desktoplog.h"
@@ -85,7 +86,9 @@ MprisService::State MprisService::currentState() const
     state.status = playbackStatus();
     state.volume = volume();
     state.controls = controlsEnabled();
-    if (radioRunning())
+    state.playable = canPlay();
+    // Suspended or ended, no station plays.
+    if (radioRunning() && FMRADIO_UI_Manager::instance()->m_RadioActive)
         state.station = StationInfo::current(*FMRADIO_DataManager::instance());
     return state;
 }
@@ -95,7 +98,9 @@ QString MprisService::playbackStatus() const
     const FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!radioRunning() || !manager->m_RadioActive)
         return QStringLiteral("Stopped");
-    return FMRADIO_DataManager::instance()->muted ? QStringLiteral("Paused") : QStringLiteral("Playing");
+    if (!FMRADIO_DataManager::instance()->muted)
+        return QStringLiteral("Playing");
+    return m_stopped ? QStringLiteral("Stopped") : QStringLiteral("Paused");
 }
 
 double MprisService::volume() const
@@ -107,9 +112,7 @@ double MprisService::volume() const
 
 QVariantMap MprisService::metadata() const
 {
-    if (!radioRunning())
-        return {};
-    return StationInfo::current(*FMRADIO_DataManager::instance()).mprisMetadata();
+    return currentState().station.mprisMetadata();
 }
 
 bool MprisService::controlsEnabled() const
@@ -118,28 +121,43 @@ bool MprisService::controlsEnabled() const
     return radioRunning() && manager->m_RadioActive && !manager->m_SearchState && !manager->m_StatusScan;
 }
 
+bool MprisService::canPlay() const
+{
+    return radioRunning() && FMRADIO_UI_Manager::instance()->m_RadioActive;
+}
+
 void MprisService::setMuted(bool muted)
 {
-    // As the mute key: only while the controls may be used.
-    if (!controlsEnabled() || FMRADIO_DataManager::instance()->muted == muted)
+    // As the mute key, and also while a seek or scan runs: the station
+    // being played is muted or unmuted, the search goes on.
+    if (!canPlay() || FMRADIO_DataManager::instance()->muted == muted)
         return;
     FMRADIO_UI_Manager::instance()->toggleMute();
 }
 
 void MprisService::playPause()
 {
-    if (controlsEnabled())
+    m_stopped = false;
+    if (canPlay())
         setMuted(!FMRADIO_DataManager::instance()->muted);
 }
 
 void MprisService::play()
 {
+    m_stopped = false;
     setMuted(false);
 }
 
 void MprisService::pause()
 {
+    m_stopped = false;
     setMuted(true);
+}
+
+void MprisService::stop()
+{
+    setMuted(true);
+    m_stopped = radioRunning() && FMRADIO_DataManager::instance()->muted;
 }
 
 void MprisService::next()
@@ -156,9 +174,9 @@ void MprisService::previous()
 
 void MprisService::setVolume(double volume)
 {
-    // As the volume keys: not while muted or suspended.
-    if (!radioRunning() || !FMRADIO_UI_Manager::instance()->m_RadioActive ||
-        FMRADIO_DataManager::instance()->muted)
+    // Not while suspended; while muted the new level is set and plays once
+    // unmuted.
+    if (!radioRunning() || !FMRADIO_UI_Manager::instance()->m_RadioActive)
         return;
     if (!std::isfinite(volume)) {
         qCWarning(lcDesktop) << "volume request ignored: not a number";
@@ -189,6 +207,9 @@ void MprisService::publishChanges()
 {
     if (!m_registered)
         return;
+    // Unmuted by any means (the mute key, the window), the stop is over.
+    if (m_stopped && radioRunning() && !FMRADIO_DataManager::instance()->muted)
+        m_stopped = false;
     const State now = currentState();
     QVariantMap changed;
     if (now.status != m_announced.status)
@@ -198,8 +219,12 @@ void MprisService::publishChanges()
     if (now.station != m_announced.station)
         changed.insert(QStringLiteral("Metadata"), now.station.mprisMetadata());
     if (now.controls != m_announced.controls) {
-        for (const char* name : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause"})
+        for (const char* name : {"CanGoNext", "CanGoPrevious"})
             changed.insert(QLatin1String(name), now.controls);
+    }
+    if (now.playable != m_announced.playable) {
+        for (const char* name : {"CanPlay", "CanPause"})
+            changed.insert(QLatin1String(name), now.playable);
     }
     m_announced = now;
     if (changed.isEmpty())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "desktop/stationinfo.h"
@@ -39,10 +40,15 @@ public:
     // The radio controls may be used: no seek or scan runs and the radio is
     // not suspended.
     bool controlsEnabled() const;
+    // A station is tuned and playing (or muted): play, pause and stop work,
+    // also during a seek or scan, and the media controls show the station.
+    bool canPlay() const;
 
     void playPause();
     void play();
     void pause();
+    // Mutes as pause does, and reports Stopped until played again.
+    void stop();
     void next();
     void previous();
     void setVolume(double volume);
@@ -59,6 +65,7 @@ private:
         double volume = 0;
         StationInfo station;
         bool controls = false;
+        bool playable = false;
     };
     State currentState() const;
     bool radioRunning() const;
@@ -66,4 +73,6 @@ private:
 
     State m_announced;
     bool m_registered = false;
+    // Stop was asked for and the radio is still muted.
+    bool m_stopped = false;
 };

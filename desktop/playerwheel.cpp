@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/playerwheel.h"
 
 #include "platform/messaging/keychannel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/stationinfo.h"
 
 #include "radio/displaylines.h"
@@ -36,6 +37,12 @@ StationInfo StationInfo::current(FMRADIO_DataManager& store)
 QVariantMap StationInfo::mprisMetadata() const
 {
     QVariantMap map;
+    if (kHz == 0) {
+        // No station: the track id that says so, and nothing else.
+        map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(QStringLiteral(
+                                                        "/org/mpris/MediaPlayer2/TrackList/NoTrack"))));
+        return map;
+    }
     map.insert(QStringLiteral("mpris:trackid"),
                QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/vesk/fmradio/station/%1").arg(kHz))));
     const QString station = !rdsName.isEmpty() ? rdsName : !presetName.isEmpty() ? presetName : frequencyText;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -23,7 +24,8 @@ struct StationInfo
     // The MPRIS metadata. The station is its PS, else the preset name, else
     // the frequency text. xesam:title: the RadioText Plus title, else the
     // station; xesam:artist: the RadioText Plus artist, else the station;
-    // xesam:album: the band; xesam:comment: the RadioText when known.
+    // xesam:album: the band; xesam:comment: the RadioText when known. With no station (kHz 0)
+    // only the NoTrack id.
     QVariantMap mprisMetadata() const;
 
     bool operator==(const StationInfo& other) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The I/Q recording reader: the input's first line is a --tuner= value
 // (iq:FILE,rate=...,centre=...,format=...), the rest is the recording. The
 // value is parsed, and the recording is opened with the format, rate and

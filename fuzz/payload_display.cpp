@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payload of "FMRADIO display": frequency line and station line, as the
 // idle screen reads them.
 #include "fuzz/fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-int payload of "standby(int)", "idle screen start up",
 // "headset(int)", "audioHeld(int)" and "failInit(int)".
 #include "fuzz/fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payload of "keyMsg(int,int)" on the key channel: code and type.
 #include "fuzz/fuzzsupport.h"
 #include "platform/messaging/keychannel.h"

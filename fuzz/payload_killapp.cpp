@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The payload of "requestKillApp" on the launcher channel: one UUID.
 #include "fuzz/fuzzsupport.h"
 #include "platform/messaging/payload.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The argument parser of fmradio-qcop: the input is the argument list,
 // arguments separated by NUL bytes.
 #include "fuzz/fuzzsupport.h"

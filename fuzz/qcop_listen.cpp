@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line `fmradio-qcop listen` prints for a message: the first input byte
 // picks the message name, the rest is its payload.
 #include "fuzz/fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RDS group decoder: the input is a run of received blocks, three bytes
 // each: the 16 data bits (high byte first), then a byte of flags whose low
 // three bits are the offset (A, B, C, C', D and three that are none), bit 3

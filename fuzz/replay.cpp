@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz harness over the files of its corpus folders once, without
 // libFuzzer: the corpus, past crashes included, as an ordinary test.
 #include <QDir>

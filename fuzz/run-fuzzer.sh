@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one harness for SECONDS, starting from its seed corpus:
 #   run-fuzzer.sh HARNESS CORPUS_DIR SECONDS
 # New inputs go to a temporary folder, never into the repository's corpus.

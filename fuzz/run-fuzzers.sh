@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz harness (or the ones named) for SECONDS each, one after
 # the other, in the sanitizer build:
 #   fuzz/run-fuzzers.sh 600 [settings skin ...]

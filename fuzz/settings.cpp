@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader: the input is the file.
 #include "fuzz/fuzzsupport.h"
 #include "platform/config/inifile.h"

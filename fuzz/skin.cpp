@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin file reader: the input is the user's skin file.
 #include "fuzz/fuzzsupport.h"
 #include "platform/toolkit/skin/vxskinservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated tuner's start-state file reader: the input is the file.
 #include "fuzz/fuzzsupport.h"
 #include "platform/tuner/simulated/simulatedtunerconfig.h"

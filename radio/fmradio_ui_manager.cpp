@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "radio/fmradio_ui_manager.h"
 
 #include "platform/db/database.h"
@@ -13,18 +14,20 @@
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxslider.h"
 #include "platform/tuner/radio.h"
+#include "platform/tuner/tunerchooser.h"
 #include "radio/channels.h"
 #include "radio/displaylines.h"
 #include "radio/radiolog.h"
+#include "radio/tunerproblem.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QEventLoop>
 #include <QIODevice>
 #include <QTimer>
-#include <unistd.h>
 
 namespace {
 FMRADIO_UI_Manager* s_manager = nullptr;
@@ -61,11 +64,26 @@ FMRADIO_UI_Manager::~FMRADIO_UI_Manager()
 
 void FMRADIO_UI_Manager::showUnavailable(const char* textId, const char* english)
 {
-    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"),
-                                         vxTr(textId, english), 2, 0, nullptr, nullptr, true, 0);
+    showUnavailableText(vxTr(textId, english));
+}
+
+void FMRADIO_UI_Manager::showUnavailableText(const QString& text)
+{
+    VxMessageDlg* dlg = new VxMessageDlg(vxTr("TXT_RID_HEADER_RADIO_UNAVAILABLE", "Radio Unavailable"), text,
+                                         2, 0, nullptr, nullptr, true, 0);
     dlg->setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("error_pop.gif"), true));
     dlg->exec();
     delete dlg;
+}
+
+void FMRADIO_UI_Manager::showReceiverNotUsed()
+{
+    VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_RECEIVER_NOT_USED", "Receiver Not Used"),
+                       TunerProblem::fallbackText(vxBreakablePath(TunerChooser::fallbackDevice()),
+                                                  TunerChooser::fallbackError()),
+                       nullptr, nullptr, true, 0, true);
+    notice.setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("alert_pop.gif"), true));
+    notice.exec();
 }
 
 void FMRADIO_UI_Manager::showStationsNotLoaded()
@@ -106,15 +124,30 @@ bool FMRADIO_UI_Manager::startUp()
     m_RadioActive = true;
 
     createPlayerScreen();
-    if (!store->databaseReady)
-        showStationsNotLoaded();
+    if (!store->databaseReady) {
+        // Said once the radio runs: the start never waits on the notice.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_Quit)
+                showStationsNotLoaded();
+        });
+    }
 
     if (!openTuner()) {
-        ::sleep(1);
+        waitServingEvents(1000);
         if (!openTuner()) {
-            showUnavailable(AudioBusyId, AudioBusyText);
+            // Another audio application is what step one above catches;
+            // here the tuner's own reason is named.
+            showUnavailableText(TunerProblem::reason(radio_init_failure()));
             return false;
         }
+    }
+    if (!TunerChooser::fallbackDevice().isEmpty()) {
+        // A receiver that is there but could not be used: said once the
+        // radio plays the simulated tuner, without holding up the start.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_Quit)
+                showReceiverNotUsed();
+        });
     }
     if (m_MainFrame)
         m_MainFrame->setControlsEnabled(true);
@@ -148,6 +181,14 @@ bool FMRADIO_UI_Manager::startUp()
     m_QuitOnQuickQuit = true;
     m_Started = true;
     return true;
+}
+
+void FMRADIO_UI_Manager::waitServingEvents(int ms)
+{
+    // The window keeps painting and the timers keep running meanwhile.
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 bool FMRADIO_UI_Manager::openTuner()
@@ -278,6 +319,7 @@ void FMRADIO_UI_Manager::resumeFromStandby()
 
 void FMRADIO_UI_Manager::headsetGone()
 {
+    dropTimer(m_ReopenTimer);
     const bool wasOn = m_TunerOn || m_RadioActive;
     enterStandby();
     m_TunerOn = false;
@@ -297,6 +339,7 @@ void FMRADIO_UI_Manager::quitRadio()
     dropTimer(m_ScanTimer);
     dropTimer(m_ScanPresetsTimer);
     dropTimer(m_HeadsetTimer);
+    dropTimer(m_ReopenTimer);
     if (m_AwakeCount > 0)
         clearAPAwakeStatus();
     delete store;

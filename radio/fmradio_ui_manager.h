@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMap>
@@ -87,6 +88,13 @@ private:
     void headsetGone();
     void searchDone(int kHz);
     void showUnavailable(const char* textId, const char* english);
+    void showUnavailableText(const QString& text);
+    // Says once, at start, that "auto" passed over a receiver it could not use.
+    void showReceiverNotUsed();
+    // The tuner's reopening after the headset came back (see onPhoneEvent).
+    void reopenAfterHeadset();
+    // Waits `ms` with the event loop running.
+    static void waitServingEvents(int ms);
     // Says once, at start, that the station database could not be loaded.
     void showStationsNotLoaded();
     void handleKey(int code, int type);
@@ -102,6 +110,8 @@ private:
     QTimer* m_ScanPresetsTimer = nullptr;
     QTimer* m_SearchTimer = nullptr;
     QTimer* m_ScanTimer = nullptr;
+    QTimer* m_ReopenTimer = nullptr;
+    int m_ReopenTries = 0;
     bool m_IdleDisplay = false;
     int m_PMHandle = -1;
     int m_AwakeCount = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headset, audio-path and power events: the check one second after start,
 // suspension when the headset goes, reopening when it returns, and the
 // keep-awake request that spans a scan.
@@ -9,7 +10,6 @@
 #include "ui/player/fmradio_ui_mainframe.h"
 
 #include <QTimer>
-#include <unistd.h>
 
 void FMRADIO_UI_Manager::onCheckHeadSetTimeOut()
 {
@@ -42,16 +42,33 @@ void FMRADIO_UI_Manager::onPhoneEvent(const QByteArray& message)
         headsetGone();
         return;
     }
-    if (!m_TunerOn) {
-        ::sleep(1);
-        if (!openTuner()) {
-            ::usleep(500000);
-            openTuner();
-        }
-        updateDisplay(false, false);
+    if (!m_TunerOn && !m_ReopenTimer) {
+        // The tuner opens a second after the headset came, and once more
+        // half a second later if that failed; the event loop runs meanwhile.
+        m_ReopenTries = 0;
+        m_ReopenTimer = new QTimer(this);
+        m_ReopenTimer->setSingleShot(true);
+        connect(m_ReopenTimer, &QTimer::timeout, this, &FMRADIO_UI_Manager::reopenAfterHeadset);
+        m_ReopenTimer->start(1000);
     }
     if (store->byLoudSpeaker)
         radio_set_audio_path(LoudSpeakerPath);
+}
+
+void FMRADIO_UI_Manager::reopenAfterHeadset()
+{
+    if (m_Quit || m_TunerOn) {
+        // Quitting, or a resume opened the tuner meanwhile.
+        dropTimer(m_ReopenTimer);
+        return;
+    }
+    ++m_ReopenTries;
+    if (!openTuner() && m_ReopenTries < 2) {
+        m_ReopenTimer->start(500);
+        return;
+    }
+    dropTimer(m_ReopenTimer);
+    updateDisplay(false, false);
 }
 
 void FMRADIO_UI_Manager::keepAPAwake()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seek and scan: one-channel steps, driver seeks polled every 100 ms, the
 // band scan that dwells 3 s on every station, and the preset scan.
 #include "radio/fmradio_ui_manager.h"

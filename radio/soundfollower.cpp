@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "radio/soundfollower.h"
 
 #include "platform/audio/soundrequests.h"

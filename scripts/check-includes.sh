@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists every include that goes up a layer and fails when there is one.
 # The layers, highest first (a folder may include its own files and those of
 # any folder ranked below it):

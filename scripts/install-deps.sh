@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the radio and its tests need, only those missing.
 set -euo pipefail
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
   linux-libc-dev binutils qemu-system-x86 busybox-static
   qt6-base-private-dev qt6-svg-dev
-  playerctl desktop-file-utils appstream dpkg-dev file man-db
+  playerctl desktop-file-utils appstream dpkg-dev file man-db lintian x11-utils
   clang libclang-rt-14-dev llvm util-linux
   qt6-wayland sway wtype grim
 )

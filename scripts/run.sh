@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the radio (arguments, such as
 # --tuner=simulated, go to the radio).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Only the radio itself: the tests, fuzzers and benchmarks are not needed to run it.
+scripts/build.sh fmradio
 build="${FMRADIO_BUILD_DIR:-build}"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the radio in a virtual X server (xvfb-run)." >&2

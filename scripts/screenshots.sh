@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the README's screenshots: runs the screenshot tests (English
 # texts, their own X server, or for the phone screens a headless sway) and copies the pictures they make into
 # docs/screenshots/. Commit the result.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite; then
 # builds again with the sanitizers (build-asan/) and runs the whole suite
 # there too, the fuzz harnesses included. FMRADIO_SANITIZE_PASS=0 skips

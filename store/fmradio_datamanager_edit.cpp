@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations of FMRADIO_DataManager that change stored bands and
 // presets: each writes the database first and changes memory only after the
 // write succeeded.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program the way every test runs: offscreen, on a private
 # session bus, with fresh XDG folders that are removed afterwards. The system
 # bus points at a socket that does not exist, so nothing reaches the host's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the RDS decoder over a folder of real station logs and compares what
 // the radio would show with redsea's results (reference.json): the share of
 // names and RadioTexts shown, names shown mixed, and how soon the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the software receiver on generated recordings at 2.4 MS/s and,
 // given GNU Radio's side (gr_fm.py), the same figures for GNU Radio's FM
 // stereo receiver and gr-rds on the same files in the same run, with our

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """GNU Radio's side of the software receiver benchmark.
 
 Receives one station from a cu8 recording with GNU Radio's FM receivers

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the software receiver benchmark: ours against GNU Radio and gr-rds on
 # the same generated recordings. Installs GNU Radio and gr-rds where missing
 # (the tests never need them), builds the benchmark and runs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the same seconds of stereo float samples through the radio's sound
 // output (AudioOutput, fed in real time from a thread as a receiver would)
 // and through paplay, alternately, on a private PulseAudio server with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program of the radio's window size does to start:
 // connect to the session bus, show its window, and say so on the bus the way
 // the radio announces its start.

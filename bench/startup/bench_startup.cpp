@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how long fmradio takes from process start to "FMRADIO app
 // launched" on the bus, and its peak resident memory, beside a bare Qt
 // Widgets program that connects to the bus and shows a window of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the station store on a real SQLite file against the same database
 // work written with bare sqlite3 calls, run alternately in the same process,
 // and prints the medians and their ratio.

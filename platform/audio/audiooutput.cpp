@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audio/audiooutput.h"
 
 #include "platform/audio/audiolog.h"

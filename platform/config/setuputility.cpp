@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/config/setuputility.h"
 
 #include "platform/config/configlog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/radio.h"
 
 #include "platform/tuner/tunerbackend.h"
@@ -60,6 +61,11 @@ int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjec
     const int result = backend().init(freq, deemphasis, snc, constant, defaultInjection);
     RdsReception::instance().tuned(result >= -1 ? reallyTuned(freq) : 0);
     return result;
+}
+
+int radio_init_failure()
+{
+    return backend().initFailure();
 }
 
 void radio_preset(int freq, int muted)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tuner driver operations. Frequencies are in kHz. Each call forwards to
@@ -23,6 +24,10 @@ int radio_get_audio_path();
 
 // -2 or less: failure; -1 and above: success.
 int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjection);
+// Why the last radio_init failed, as an errno value (EBUSY: the receiver is
+// busy; EACCES or EPERM: not permitted; ENOENT, ENODEV or ENXIO: no device,
+// or it has gone); 0 where the tuner cannot say.
+int radio_init_failure();
 
 void radio_preset(int freq, int muted);
 void radio_mute(int mute);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "rds/rdsblock.h"
@@ -32,6 +33,10 @@ public:
     // The frequency (kHz) the tuner is really on after the last call; 0 on
     // none (a retune failed, a search runs); -1 where it cannot tell.
     virtual int tunedKHz() const { return -1; }
+
+    // Why the last init() failed, as an errno value (EBUSY, EACCES, ENODEV,
+    // ...); 0 where the tuner cannot say.
+    virtual int initFailure() const { return 0; }
 
     // Where the tuner's RDS blocks go.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/tunerchooser.h"
 
 #include "platform/tuner/radio.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -61,9 +63,15 @@ void install(TunerBackend* backend, const QString& description)
 QString TunerChooser::choiceFrom(const QStringList& arguments)
 {
     QString choice;
-    for (const QString& a : arguments) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        // The last one given counts, as --tuner=VALUE or --tuner VALUE.
         if (a.startsWith(Option))
-            choice = a.mid(Option.size()); // the last one given counts
+            choice = a.mid(Option.size());
+        else if (a == Option.chopped(1) && i + 1 < arguments.size())
+            choice = arguments.at(++i);
     }
     if (choice.isNull())
         choice = qEnvironmentVariable("FMRADIO_TUNER");
@@ -102,6 +110,41 @@ QStringList TunerChooser::receiversIn(const QString& folder, bool firstOnly)
     return found;
 }
 
+namespace {
+QString s_fallbackDevice;
+int s_fallbackError = 0;
+} // namespace
+
+bool TunerChooser::firstUnusable(const QString& folder, QString* path, int* error)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files);
+    QCollator numeric;
+    numeric.setNumericMode(true);
+    std::sort(names.begin(), names.end(), numeric);
+    for (const QString& name : names) {
+        V4l2Device device;
+        if (device.open(folder + QLatin1Char('/') + name, true, nullptr))
+            continue;
+        const int e = device.error();
+        if (e == EBUSY || e == EACCES || e == EPERM) {
+            *path = folder + QLatin1Char('/') + name;
+            *error = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString TunerChooser::fallbackDevice()
+{
+    return s_fallbackDevice;
+}
+
+int TunerChooser::fallbackError()
+{
+    return s_fallbackError;
+}
+
 QStringList TunerChooser::dongles()
 {
     QStringList found;
@@ -138,6 +181,17 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
                 return sdr;
             }
             qCWarning(lcTuner).noquote() << "tuner" << dongle << ":" << why;
+        }
+        // A receiver that is there but busy or not permitted is named,
+        // never replaced silently.
+        QString unusable;
+        int error = 0;
+        if (firstUnusable(QStringLiteral("/dev"), &unusable, &error)) {
+            s_fallbackDevice = QStringLiteral("v4l2:") + unusable;
+            s_fallbackError = error;
+            *description = QStringLiteral("simulated (%1 cannot be used: %2)")
+                               .arg(s_fallbackDevice, QString::fromLocal8Bit(std::strerror(error)).toLower());
+            return &SimulatedTuner::instance();
         }
         *description = QStringLiteral("simulated (no FM receiver found)");
         return &SimulatedTuner::instance();
@@ -178,12 +232,62 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
     return nullptr;
 }
 
+void TunerChooser::list()
+{
+    const QStringList found = receivers() + dongles();
+    for (const QString& line : found)
+        writeLine(stdout, line);
+    writeLine(stdout, QStringLiteral("simulated\tthe simulated tuner"));
+    if (found.isEmpty())
+        writeLine(stderr, QStringLiteral("fmradio: no FM receiver or RTL-SDR dongle found"));
+}
+
+bool TunerChooser::wellFormed(const QString& choice, QString* error)
+{
+    if (choice == QLatin1String("auto") || choice == QLatin1String("simulated") ||
+        choice == QLatin1String("v4l2") || choice == QLatin1String("list"))
+        return true;
+    if (choice.startsWith(QLatin1String("v4l2:")) && choice.size() > 5) {
+        V4l2Device device;
+        QString why;
+        if (!device.open(choice.mid(5), true, &why) && device.error() != EBUSY) {
+            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            return false;
+        }
+        return true;
+    }
+    if (SdrChoice::names(choice)) {
+        SdrChoice parsed;
+        QString why;
+        if (!SdrChoice::parse(choice, &parsed, &why)) {
+            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            return false;
+        }
+        return true;
+    }
+    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(choice, QLatin1String(Usage));
+    return false;
+}
+
+int TunerChooser::answerEarly(const QString& choice)
+{
+    if (choice == QLatin1String("list")) {
+        list();
+        return 0;
+    }
+    QString error;
+    if (!wellFormed(choice, &error)) {
+        writeLine(stderr, QStringLiteral("fmradio: ") + error);
+        return 2;
+    }
+    return -1;
+}
+
 int TunerChooser::apply(const QStringList& arguments)
 {
     const QString choice = choiceFrom(arguments);
     if (choice == QLatin1String("list")) {
-        for (const QString& line : receivers() + dongles())
-            writeLine(stdout, line);
+        list();
         return 0;
     }
     QString description;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -26,6 +27,17 @@ public:
     // be used falls back to the simulated tuner with a warning.
     static void applyDefault();
 
+    // What needs no application object and no device beyond a named V4L2
+    // one: "list" prints the receivers found (and always the simulated
+    // tuner) and gives 0; a value that names no usable receiver gives one
+    // line on standard error and 2; -1 to go on.
+    static int answerEarly(const QString& choice);
+    // False with `error` set when `choice` is no tuner value at all, or
+    // names a V4L2 device that is no FM receiver.
+    static bool wellFormed(const QString& choice, QString* error);
+
+    // The choice from --tuner=VALUE or --tuner VALUE (the last one counts),
+    // else FMRADIO_TUNER, else "auto".
     static QString choiceFrom(const QStringList& arguments);
 
     // The V4L2 FM receivers in `folder`, one "v4l2:PATH<TAB>card" each, in
@@ -39,7 +51,17 @@ public:
     // choice).
     static TunerBackend* choose(const QString& choice, QString* description, QString* error);
 
+    // Where "auto" found a receiver it could not use (busy, not permitted)
+    // and took the simulated tuner instead: "v4l2:PATH" and the errno; empty
+    // and 0 otherwise.
+    static QString fallbackDevice();
+    static int fallbackError();
+    // The first radio device in `folder` that is there but busy or not
+    // permitted.
+    static bool firstUnusable(const QString& folder, QString* path, int* error);
+
 private:
+    static void list();
     // As receivers(); with `firstOnly` the search ends at the first one.
     static QStringList receiversIn(const QString& folder, bool firstOnly);
 };

@@ -9,6 +9,11 @@
         <translation>%1 – Senderspeicher</translation>
     </message>
     <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER</source>
+        <extracomment>%1: %2 The radio plays the simulated tuner.</extracomment>
+        <translation>%1: %2 Das Radio spielt den simulierten Tuner.</translation>
+    </message>
+    <message>
         <source>FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2</source>
         <extracomment>%1 stored as preset %2</extracomment>
         <translation>%1 gespeichert als Speicherplatz %2</translation>
@@ -69,6 +74,11 @@
         <translation>Radio nicht verfügbar</translation>
     </message>
     <message>
+        <source>TXT_RID_HEADER_RECEIVER_NOT_USED</source>
+        <extracomment>Receiver Not Used</extracomment>
+        <translation>Empfänger nicht benutzt</translation>
+    </message>
+    <message>
         <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
         <extracomment>Stations Not Loaded</extracomment>
         <translation>Sender nicht geladen</translation>
@@ -87,6 +97,11 @@
         <source>TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME</source>
         <extracomment>Enter Preset Name:</extracomment>
         <translation>Sendernamen eingeben:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_PERMISSION_FOR_THE_RECEIVER</source>
+        <extracomment>There is no permission to use the receiver.</extracomment>
+        <translation>Es fehlt die Berechtigung, den Empfänger zu benutzen.</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
@@ -127,6 +142,21 @@
         <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
         <extracomment>The preset was not able to be stored. Please try again.</extracomment>
         <translation>Der Sender konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_BUSY</source>
+        <extracomment>The receiver is busy: another program is using it.</extracomment>
+        <translation>Der Empfänger ist belegt: ein anderes Programm benutzt ihn.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE</source>
+        <extracomment>The receiver is not there or has gone.</extracomment>
+        <translation>Der Empfänger ist nicht da oder wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED</source>
+        <extracomment>The tuner cannot be opened.</extracomment>
+        <translation>Der Tuner lässt sich nicht öffnen.</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED</source>

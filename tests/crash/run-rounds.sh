@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the kill -9 test of the station store for any number of rounds:
 #   tests/crash/run-rounds.sh 10000 [BUILD_DIR]
 set -euo pipefail

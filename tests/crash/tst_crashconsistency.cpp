@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a process that edits the station store at random moments and checks
 // that what it reported done survived and nothing else is half there.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the parser's verdicts, and the real program's answers
 // (text, exit status) to --help, --version and bad options.
 #include "app/commandline.h"
@@ -35,8 +36,15 @@ void TestCommandLine::parse_data()
                                      << QString();
     QTest::newRow("scale not a number")
         << QStringList{"--scale=2x"} << int(CommandLine::Refused) << 0 << QString();
-    QTest::newRow("scale without =") << QStringList{"--scale", "2"} << int(CommandLine::Refused) << 0
-                                     << QString();
+    QTest::newRow("values apart") << QStringList{"--scale", "2", "--tuner", "list"} << int(CommandLine::Run)
+                                  << 2 << "list";
+    QTest::newRow("-- ends the options")
+        << QStringList{"--scale=2", "--"} << int(CommandLine::Run) << 2 << QString();
+    QTest::newRow("an argument after --")
+        << QStringList{"--", "--scale=2"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("scale without its value")
+        << QStringList{"--scale"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << int(CommandLine::Help) << 0 << QString();
     QTest::newRow("empty tuner") << QStringList{"--tuner="} << int(CommandLine::Refused) << 0 << QString();
     QTest::newRow("Qt option without its value")
         << QStringList{"-platform"} << int(CommandLine::Refused) << 0 << QString();
@@ -70,13 +78,31 @@ void TestCommandLine::programAnswers_data()
     // Every option the program knows has its own line in the help.
     QTest::newRow("--help")
         << QStringList{"--help"} << 0
-        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --help[^\\n]*\\n"
+        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  -h, --help[^\\n]*\\n"
            "  --version[^\\n]*\\n"
         << "^$";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$"
-                               << "^$";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"
+                        << "^$";
+    QTest::newRow("--version")
+        << QStringList{"--version"} << 0
+        << "^fmradio \\d+\\.\\d+\\nCopyright [^\\n]*\\nLicense GPLv3\\+: GNU GPL version 3 or later[^\\n]*\\n"
+           "This is free software[^\\n]*\\nThere is NO WARRANTY[^\\n]*\\n$"
+        << "^$";
+    // The tuner's answers need no display either.
+    QTest::newRow("--tuner list") << QStringList{"--scale", "2", "--tuner", "list"} << 0
+                                  << "simulated\tthe simulated tuner\\n$"
+                                  << "";
+    QTest::newRow("--tuner=list --") << QStringList{"--tuner=list", "--"} << 0
+                                     << "simulated\tthe simulated tuner\\n$"
+                                     << "";
+    QTest::newRow("unknown tuner") << QStringList{"--tuner=bogus"} << 2 << "^$"
+                                   << "^fmradio: unknown tuner 'bogus' [^\\n]*\\n$";
+    QTest::newRow("malformed tuner") << QStringList{"--tuner", "rtltcp:nowhere"} << 2 << "^$"
+                                     << "^fmradio: tuner rtltcp:nowhere: [^\\n]*HOST:PORT[^\\n]*\\n$";
+    QTest::newRow("recording without a file") << QStringList{"--tuner=iq:"} << 2 << "^$"
+                                              << "^fmradio: tuner iq:: no file named\\n$";
     QTest::newRow("--version with a tuner")
-        << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+[^\\n]*\\n$"
+        << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+\\n"
         << "^$";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "^$"
                                     << "^fmradio: [^\\n]*--bogus[^\\n]*\\n$";

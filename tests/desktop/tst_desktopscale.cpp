@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone screen drawn at a whole-number scale on a desktop: twice the
 // size at scale 2, with text and pictures drawn at that size rather than a
 // small screen blown up.

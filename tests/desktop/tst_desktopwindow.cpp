@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's windows on a desktop, on a real X server driven with xdotool
 // and playerctl: Hide minimises the player and a raise brings it back,
 // play-pause mutes the tuner as the mute key does, the wheel over the
@@ -58,6 +59,7 @@ private slots:
     void fittedSizeKeepsThePhoneShape();
     void resizedScreenKeepsThePhoneShape();
     void softKeysWorkAtScaleTwo();
+    void metadataNamesTheFrequencyDuringAScan();
 };
 
 void TestDesktopWindow::hideMinimisesAndARaiseRestores()
@@ -205,6 +207,39 @@ void TestDesktopWindow::softKeysWorkAtScaleTwo()
     QVERIFY(testsupport::waitFor([&] { return radio.state() == QProcess::NotRunning; }, 10000));
     QCOMPARE(radio.exitCode(), 0);
     QVERIFY(radio.readAllStandardOutput().endsWith("app end\n"));
+}
+
+void TestDesktopWindow::metadataNamesTheFrequencyDuringAScan()
+{
+    FMRADIO_UI_MainFrame* frame = startRadio();
+    QVERIFY(frame);
+    QVERIFY(addPreset(0, 0, 91500));
+    QVERIFY(addPreset(0, 1, 96700));
+    MprisService service(manager());
+    QVERIFY(service.start());
+    const QRegularExpression frequency(QStringLiteral("^\\d+\\.\\d FM$"));
+    // A band scan, then a preset scan: while each runs, playerctl reads the
+    // metadata, and its title names the frequency being played.
+    for (bool presets : {false, true}) {
+        if (presets)
+            manager()->startScanPresets();
+        else
+            manager()->startScan();
+        QVERIFY(manager()->m_StatusScan);
+        for (int i = 0; i < 6; ++i) {
+            bool ok = false;
+            const QString title = desktopfixture::playerctl({"metadata", "xesam:title"}, &ok);
+            QVERIFY2(ok && frequency.match(title).hasMatch(), qPrintable(title));
+            QTest::qWait(250);
+        }
+        // Pause and play mute and unmute the station played; the scan goes on.
+        desktopfixture::playerctl({"pause"});
+        QVERIFY(testsupport::waitFor([] { return store()->muted; }));
+        QVERIFY(manager()->m_StatusScan);
+        desktopfixture::playerctl({"play"});
+        QVERIFY(testsupport::waitFor([] { return !store()->muted; }));
+        manager()->stopSearch();
+    }
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed radio: `cmake --install` into a temporary prefix gives the
 // programs, a valid desktop entry and AppStream file, the icons and the
 // manual pages, and the installed program runs; the Debian package holds the
-// same files and names its dependencies.
+// same files, names its dependencies and passes lintian without an error
+// or a warning.
 #include "desktop/mprisservice.h"
 #include "tests/common/testsupport.h"
 
@@ -52,9 +54,11 @@ QStringList installedFiles()
             "share/icons/hicolor/16x16/apps/org.vesk.fmradio.png",
             "share/icons/hicolor/48x48/apps/org.vesk.fmradio.png",
             "share/icons/hicolor/256x256/apps/org.vesk.fmradio.png",
-            "share/man/man1/fmradio.1",
-            "share/man/man1/fmradio-qcop.1",
-            "share/man/man1/fmradio-rds.1"};
+            "share/man/man1/fmradio.1.gz",
+            "share/man/man1/fmradio-qcop.1.gz",
+            "share/man/man1/fmradio-rds.1.gz",
+            "share/doc/fmradio/copyright",
+            "share/doc/fmradio/changelog.gz"};
 }
 
 } // namespace
@@ -112,6 +116,9 @@ void TestInstall::desktopEntryNamesWhatIsInstalled()
     QVERIFY(xml.contains("<id>" + MprisService::desktopEntry().toUtf8() + "</id>"));
     QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + MprisService::desktopEntry().toUtf8() +
                          ".desktop<"));
+    QVERIFY(xml.contains("<project_license>GPL-3.0-or-later</project_license>"));
+    // A screenshot is named only by an address that really holds one.
+    QVERIFY(!xml.contains("example.org"));
 }
 
 void TestInstall::installedProgramRuns()
@@ -128,7 +135,7 @@ void TestInstall::installedProgramRuns()
 
 void TestInstall::manualPagesRender()
 {
-    for (const QString& page : {"fmradio.1", "fmradio-qcop.1", "fmradio-rds.1"}) {
+    for (const QString& page : {"fmradio.1.gz", "fmradio-qcop.1.gz", "fmradio-rds.1.gz"}) {
         const Result r =
             run("man", {"--warnings", "-l", "-Tutf8", m_prefix.filePath("share/man/man1/" + page)});
         QCOMPARE(r.status, 0);
@@ -136,6 +143,7 @@ void TestInstall::manualPagesRender()
         QString text = r.out;
         text.remove(QRegularExpression(".\b")); // bold and underline by overstriking
         QVERIFY(text.contains("SYNOPSIS"));
+        QVERIFY2(text.simplified().contains("GNU GPL version 3 or later"), qPrintable(page));
     }
 }
 
@@ -151,18 +159,28 @@ void TestInstall::debianPackage()
     QCOMPARE(debs.size(), 1);
     const QString deb = out.filePath(debs.first());
 
-    r = run("dpkg-deb", {"--field", deb, "Package", "Depends"});
+    r = run("dpkg-deb", {"--field", deb, "Package", "Depends", "Recommends"});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains("Package: fmradio\n"));
     for (const char* dependency : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6dbus6",
                                    "libsqlite3-0", "libc6", "qt6-qpa-plugins"})
         QVERIFY2(r.out.contains(dependency), qPrintable(dependency + (": " + r.out)));
+    // The radio runs without a session bus: the bus is recommended only.
+    const QString depends = r.out.section("\nRecommends:", 0, 0);
+    QVERIFY2(!depends.contains("dbus-session-bus"), qPrintable(r.out));
+    QVERIFY2(r.out.section("\nRecommends:", 1).contains("dbus-session-bus"), qPrintable(r.out));
     QVERIFY(run("dpkg-deb", {"--info", deb}).status == 0);
 
     r = run("dpkg-deb", {"--contents", deb});
     QCOMPARE(r.status, 0);
     for (const QString& file : installedFiles())
         QVERIFY2(r.out.contains("./usr/" + file + "\n"), qPrintable(file));
+
+    // The distribution's own check: no error and no warning.
+    r = run("lintian", {"--tag-display-limit", "0", "--fail-on", "error,warning", deb}, 280000);
+    QVERIFY2(r.status == 0, qPrintable(r.out + r.err));
+    QVERIFY2(!QRegularExpression("^[EW]: ", QRegularExpression::MultilineOption).match(r.out).hasMatch(),
+             qPrintable(r.out));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

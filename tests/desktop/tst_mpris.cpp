@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's MPRIS2 service, driven by playerctl and dbus-send against the
 // real fmradio on the test's private session bus, as a desktop's media keys
-// and media controls drive it.
+// and media controls drive it; and its window as a dock matches it to the
+// launcher entry.
 #include "platform/config/vxconfig.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"
@@ -15,7 +17,10 @@
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDataStream>
+#include <QSettings>
 #include <QtTest>
 
 using namespace desktopfixture;
@@ -91,6 +96,8 @@ private slots:
     void quitSavesTheStations();
     void controlsFollowSuspension();
     void metadataCarriesTheStationsRds();
+    void stopRateAndNoTrack();
+    void windowMatchesTheLauncherEntry();
 
 private:
     bool waitForTitle(const QString& title);
@@ -145,9 +152,13 @@ void TestMpris::playerctlControlsTheRadio()
     playerctl({"play-pause"});
     QVERIFY(changes.waitFor("PlaybackStatus", "Paused"));
     QCOMPARE(playerctl({"status"}), QString("Paused"));
-    // Muted, the volume does not change, as with the volume keys.
+    // Muted, a new volume is taken and the radio stays muted.
     playerctl({"volume", "0.3"});
-    QCOMPARE(volumeLevel(), 5);
+    QVERIFY(changes.waitFor("Volume", "2"));
+    QCOMPARE(volumeLevel(), 2);
+    QCOMPARE(playerctl({"status"}), QString("Paused"));
+    playerctl({"volume", "0.72"});
+    QVERIFY(changes.waitFor("Volume", "5"));
     playerctl({"play"});
     QVERIFY(changes.waitFor("PlaybackStatus", "Playing"));
     QCopChannel::send(UTIL_GetKeyEventChannel(), "keyMsg(int,int)", ints({4169, 1}));
@@ -202,12 +213,12 @@ void TestMpris::controlsFollowSuspension()
     // No seeking while the controls are off.
     playerctl({"next"});
     playerctl({"play-pause"});
-    QCOMPARE(player.property("Metadata").toMap().value("xesam:title").toString(), QString("87.5 FM"));
     QCOMPARE(playerctl({"status"}), QString("Stopped"));
 
     QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "standby(int)", ints({1}));
     QVERIFY(changes.waitFor("PlaybackStatus", "Playing"));
     QVERIFY(changes.waitFor("CanGoNext", "true"));
+    QCOMPARE(player.property("Metadata").toMap().value("xesam:title").toString(), QString("87.5 FM"));
     playerctl({"next"});
     QVERIFY(waitForTitle("87.6 FM"));
 }
@@ -235,6 +246,70 @@ void TestMpris::metadataCarriesTheStationsRds()
     QCOMPARE(playerctl(format), QString("96.8 FM|96.8 FM|"));
     playerctl({"previous"});
     QVERIFY(testsupport::waitFor([] { return playerctl({"metadata", "xesam:artist"}) == "CITY FM"; }, 10000));
+}
+
+void TestMpris::stopRateAndNoTrack()
+{
+    QVERIFY(startRadio(m_radio));
+    QDBusInterface player("org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+                          "org.mpris.MediaPlayer2.Player");
+    ChangeRecorder changes;
+
+    // Rate may be written; a radio keeps playing at 1.0.
+    QVERIFY(player.setProperty("Rate", 2.0));
+    QCOMPARE(player.property("Rate").toDouble(), 1.0);
+    bool ok = false;
+    run("dbus-send",
+        {"--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+         "org.freedesktop.DBus.Properties.Set", "string:org.mpris.MediaPlayer2.Player", "string:Rate",
+         "variant:double:0.5"},
+        &ok);
+    QVERIFY(ok);
+    QCOMPARE(player.property("Rate").toDouble(), 1.0);
+
+    // Stop is Stopped (muted) until played again.
+    playerctl({"stop"});
+    QVERIFY(changes.waitFor("PlaybackStatus", "Stopped"));
+    QCOMPARE(playerctl({"status"}), QString("Stopped"));
+    playerctl({"play"});
+    QVERIFY(changes.waitFor("PlaybackStatus", "Playing"));
+    playerctl({"stop"});
+    QVERIFY(testsupport::waitFor([] { return playerctl({"status"}) == "Stopped"; }));
+    QCopChannel::send(UTIL_GetKeyEventChannel(), "keyMsg(int,int)", ints({4169, 1})); // the mute key
+    QVERIFY(testsupport::waitFor([] { return playerctl({"status"}) == "Playing"; }, 10000));
+
+    // Suspended, no station plays: the metadata says so by its track id.
+    QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "standby(int)", ints({0}));
+    QVERIFY(testsupport::waitFor([] { return playerctl({"status"}) == "Stopped"; }, 10000));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.mpris.MediaPlayer2.fmradio", "/org/mpris/MediaPlayer2",
+                                       "org.freedesktop.DBus.Properties", "Get");
+    call << QString("org.mpris.MediaPlayer2.Player") << QString("Metadata");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QVariantMap map;
+    reply.arguments().first().value<QDBusVariant>().variant().value<QDBusArgument>() >> map;
+    QCOMPARE(map.value("mpris:trackid").value<QDBusObjectPath>().path(),
+             QString("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
+    QVERIFY(!map.contains("xesam:title"));
+}
+
+void TestMpris::windowMatchesTheLauncherEntry()
+{
+    QVERIFY(startRadio(m_radio));
+    const QString id = focusWindow("FM Radio");
+    QVERIFY(!id.isEmpty());
+    QSettings entry(QStringLiteral(FMRADIO_SOURCE_DIR "/data/org.vesk.fmradio.desktop"),
+                    QSettings::IniFormat);
+    entry.beginGroup("Desktop Entry");
+    const QString wmClass = entry.value("StartupWMClass").toString();
+    QVERIFY(!wmClass.isEmpty());
+    // The class part of WM_CLASS is what docks compare with StartupWMClass.
+    const QString props = run("xprop", {"-id", id, "WM_CLASS"});
+    QVERIFY2(props.endsWith(", \"" + wmClass + "\""), qPrintable(props));
+    // A window icon of its own, in place of the generic one.
+    const QString icon = run("xprop", {"-id", id, "_NET_WM_ICON"});
+    QVERIFY2(icon.startsWith("_NET_WM_ICON(CARDINAL) = "), qPrintable(icon.left(200)));
 }
 
 QTEST_GUILESS_MAIN(TestMpris)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio on a phone's own screen (an offscreen screen of 360 x 720
 // logical pixels, as a 720 x 1440 phone at scale 2 reports): the player and
 // the preset list fill it, and every tappable region is at least a finger

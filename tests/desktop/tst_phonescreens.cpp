@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a phone's screen under a real Wayland compositor (a
 // headless sway with one 720 x 1440 output at scale 2), driven by keys sent
 // with wtype: the player and the preset list fill the screen, holding a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preset list and the store on disks that misbehave: a folder that
 // fills up, folders mounted read-only, a database deleted or replaced
 // while the radio runs. The test runs in a mount namespace of its own

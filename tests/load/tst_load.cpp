@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real radio, scanning, under a flood of channel messages from several
 // processes at once: valid and malformed payloads, and D-Bus signals on the
 // channels' interface with a signature that is not theirs. It must keep up,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hard keys on the key channel, and the display the idle screen asks for.
 #include "app/fmradio_application.h"
 #include "platform/messaging/payload.h"

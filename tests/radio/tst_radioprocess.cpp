@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real fmradio process, driven from outside as the phone does: channel
 // messages, SIGTERM, and the settings and database files it leaves.
 #include "platform/config/vxconfig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seek, band scan and preset scan, and what the headset and the power
 // manager have to do with them.
 #include "app/fmradio_application.h"

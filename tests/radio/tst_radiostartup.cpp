@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, refusal, suspend/resume and the headset check of the radio manager.
 #include "app/fmradio_application.h"
 #include "platform/messaging/qcopchannel.h"
@@ -5,6 +6,7 @@
 #include "platform/toolkit/app/vxapplication.h"
 #include "platform/toolkit/app/vxcustomevent.h"
 #include "platform/toolkit/dialogs/vxpopup.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
 #include "radio/channels.h"
 #include "radio/fmradio_ui_manager.h"
@@ -18,7 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace radiofixture;
 
@@ -32,6 +37,8 @@ private slots:
     void startUpOpensTunerInOrderAndAnnounces();
     void startUpRefused_data();
     void startUpRefused();
+    void unavailableNamesTheReason_data();
+    void unavailableNamesTheReason();
     void suspendAndResume();
     void headsetMissingAfterStart_data();
     void headsetMissingAfterStart();
@@ -80,6 +87,39 @@ void TestRadioStartup::startUpRefused_data()
     QTest::newRow("tuner fails to open twice") << QByteArray("[Tuner]\nInitFailures=2\n") << 2 << true;
 }
 
+void TestRadioStartup::unavailableNamesTheReason_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("busy") << "en_GB" << EBUSY << "The receiver is busy: another program is using it.";
+    QTest::newRow("not permitted") << "en_GB" << EACCES << "There is no permission to use the receiver.";
+    QTest::newRow("gone") << "en_GB" << ENODEV << "The receiver is not there or has gone.";
+    QTest::newRow("no reason given") << "en_GB" << 0 << "The tuner cannot be opened.";
+    QTest::newRow("busy, German") << "de_DE" << EBUSY
+                                  << "Der Empfänger ist belegt: ein anderes Programm benutzt ihn.";
+    QTest::newRow("not permitted, German")
+        << "de_DE" << EPERM << "Es fehlt die Berechtigung, den Empfänger zu benutzen.";
+    QTest::newRow("no device, German")
+        << "de_DE" << ENOENT << "Der Empfänger ist nicht da oder wurde entfernt.";
+}
+
+void TestRadioStartup::unavailableNamesTheReason()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, cause);
+    QFETCH(QString, text);
+    // The tuner fails to open, twice, for this reason: the notice names it,
+    // not another audio application.
+    SimulatedTuner::instance().failNextInits(2, cause);
+    vxInstallTranslations(QLocale(locale));
+    const bool started = FMRADIO_UI_Manager::instance()->startUp();
+    vxInstallTranslations(QLocale(QStringLiteral("en_GB")));
+    QVERIFY(!started);
+    QCOMPARE(dialogs().size(), 1);
+    QCOMPARE(dialogs().first().text, text);
+}
+
 void TestRadioStartup::startUpRefused()
 {
     QFETCH(QByteArray, tunerConfig);
@@ -89,16 +129,29 @@ void TestRadioStartup::startUpRefused()
     SimulatedTuner::instance().reset();
     Recorder recorder({channels::Launcher, channels::Application});
 
+    // The second before the second open is waited with the event loop
+    // running: a timer due meanwhile fires between the two opens.
+    QTimer probe;
+    probe.setSingleShot(true);
+    int initsWhenProbeFired = -1;
+    connect(&probe, &QTimer::timeout, this,
+            [&] { initsWhenProbeFired = SimulatedTuner::instance().calls().filter("radio_init(").size(); });
+    if (initCalls == 2)
+        probe.start(300);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!FMRADIO_UI_Manager::instance()->startUp());
-    if (initCalls == 2)
+    if (initCalls == 2) {
         QVERIFY2(clock.elapsed() >= 1000, "the second open waits one second");
+        QCOMPARE(initsWhenProbeFired, 1);
+    }
 
     QCOMPARE(dialogs().size(), 1);
     QCOMPARE(dialogs().first().title, QStringLiteral("Radio Unavailable"));
-    QCOMPARE(dialogs().first().text,
-             QStringLiteral("While another audio application is running, radio cannot be accessed."));
+    QCOMPARE(dialogs().first().text, initCalls == 0
+                                         ? QStringLiteral("While another audio application is running, radio "
+                                                          "cannot be accessed.")
+                                         : QStringLiteral("The tuner cannot be opened."));
     QCOMPARE(dialogs().first().icon, QStringLiteral("error_pop.gif"));
     QCOMPARE(SimulatedTuner::instance().calls().filter("radio_init(").size(), initCalls);
 
@@ -196,7 +249,8 @@ void TestRadioStartup::headsetMissingAfterStart()
 
     if (pluggedWhileNoticeOpen) {
         QVERIFY(!manager->hasQuit());
-        QVERIFY(manager->mainFrame()->controlsEnabled());
+        // Where the headset's coming reopens the tuner, that takes its second.
+        QVERIFY(testsupport::waitFor([&] { return manager->mainFrame()->controlsEnabled(); }, 3000));
         QVERIFY(SimulatedTuner::instance().isOpen());
         // The tuner was opened without a path: the headset (or the chosen
         // loudspeaker) is selected now.
@@ -283,6 +337,17 @@ void TestRadioStartup::unreadableStationsAreNamedOnceAtStart()
     }
     const QByteArray before = storefixture::fileBytes(path);
 
+    // The notice waits for no one: when it shows, the tuner is open and the
+    // start has been announced.
+    Recorder recorder({channels::Application});
+    int initsAtNotice = -1;
+    bool launchedAtNotice = false;
+    VxPopup::setExecHook([&](VxPopup& popup) {
+        dialogs().append({popup.title(), popup.instructText(), popup.titleIconName()});
+        initsAtNotice = SimulatedTuner::instance().calls().filter("radio_init(").size();
+        launchedAtNotice = recorder.waitFor(channels::msg::AppLaunched, 1, 3000);
+        return 1;
+    });
     FMRADIO_UI_Manager* manager = startRadio();
     QVERIFY(manager);
     QVERIFY(manager->m_RadioActive);
@@ -297,6 +362,8 @@ void TestRadioStartup::unreadableStationsAreNamedOnceAtStart()
     text.remove(QChar(0x200b)); // the break opportunities in the path
     QVERIFY2(text.contains(path), qPrintable(text));
     QCOMPARE(notices.first().icon, QStringLiteral("error_pop.gif"));
+    QCOMPARE(initsAtNotice, 1);
+    QVERIFY(launchedAtNotice);
     delete manager; // quits: the file stays as it was
     QCOMPARE(storefixture::fileBytes(path), before);
 }
@@ -386,8 +453,17 @@ void TestRadioStartup::headsetBackWithFailingReopen()
     QVERIFY(testsupport::waitFor([&] { return !manager->m_RadioActive; }));
     tuner.clearCalls();
     tuner.failNextInits(failures);
+    // The waits before the opens keep the event loop running: a timer due
+    // meanwhile fires before the first open.
+    QTimer probe;
+    probe.setSingleShot(true);
+    int initsWhenProbeFired = -1;
+    connect(&probe, &QTimer::timeout, this,
+            [&] { initsWhenProbeFired = tuner.calls().filter("radio_init(").size(); });
     tuner.setHeadsetPresent(true);
+    probe.start(400);
     QVERIFY(testsupport::waitFor([&] { return tuner.calls().filter("radio_init(").size() == 2; }, 6000));
+    QCOMPARE(initsWhenProbeFired, 0);
     QTest::qWait(200);
     QCOMPARE(tuner.calls().filter("radio_init(").size(), 2);
     const bool reopened = failures < 2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound server asks of the radio, as the radio manager carries it
 // out: the call policy's pause and its end, and a port the server switched
 // to by itself taken as the audio path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RDS decoder on what real stations send: names that change every few
 // seconds, RadioText in every form encoders use, A/B flags toggled at will,
 // stray and damaged groups, RadioText Plus. Excerpts of real logs name their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in pictures drawn at 2, 3 and 4 times their size show what the
 // picture at its own size shows: each is compared, in tiles, with the 1x
 // picture scaled up, so a larger copy left over from older art (a needle or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and folders the radio creates are for their owner only, whatever
 // the umask lets through.
 #include "platform/config/vxconfig.h"

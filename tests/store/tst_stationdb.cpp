@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/text/vxtext.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/store/storefixture.h"

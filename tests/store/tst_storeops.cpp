@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/store/storefixture.h"

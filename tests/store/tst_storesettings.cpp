@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/simulated/simulatedtuner.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"

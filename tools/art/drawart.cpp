@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures and writes them as PNG files (whatever the
 // extension of their names) into the folder given as the first argument,
 // once at their own size and again at 2, 3 and 4 times it (in the folders

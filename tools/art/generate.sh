@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the picture generator and draws the program's pictures into
 # resources/icons/ (with their 2x, 3x and 4x sizes) and the desktop icon
 # into data/icons/hicolor/. Run by hand after changing drawart.cpp; commit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fmradio-iqgen: writes I/Q recordings of generated FM stations for the
 // software receiver's tests, its benchmark and demonstrations.
 #include "iqgenerator.h"
@@ -11,6 +12,7 @@ namespace {
 
 const char Usage[] =
     "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] [--rate HZ] [--seconds S]\n"
+    "       fmradio-iqgen --help\n"
     "                     [--seed N] [--no-noise] --station STATION [--station STATION ...]\n"
     "  STATION: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
     "        [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]   (rt= takes the rest)\n"
@@ -84,6 +86,10 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         double number = 0;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
         if (arg == "--no-noise") {
             recording.noise = false;
         } else if (!hasValue) {

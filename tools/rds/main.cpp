@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fmradio-rds: runs the radio's RDS decoder over RDS group logs and prints,
 // for every group line, what the radio would show after it.
 #include "rds/rdsdecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen's construction, layout and display.
 #include "ui/player/fmradio_ui_mainframe.h"
 

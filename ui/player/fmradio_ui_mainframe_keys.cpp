@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen's keypad, five-way control and soft keys.
 #include "ui/player/fmradio_ui_mainframe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen's soft keys, options menu, band submenu and band chooser.
 #include "ui/player/fmradio_ui_mainframe.h"
 

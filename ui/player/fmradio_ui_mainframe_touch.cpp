@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen by touch: a swipe on the tuning scale tunes, a tap on
 // the frequency opens the preset list. Taps elsewhere arrive as clicks.
 #include "ui/player/fmradio_ui_mainframe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/presets/fmradio_ui_bandsummaryview.h"
 
 #include "platform/toolkit/input/vxkeyobject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preset list's options menu and the operations behind it.
 #include "ui/presets/fmradio_ui_bandsummaryview.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/presets/fmradio_ui_editdlg.h"
 
 #include "platform/toolkit/dialogs/vxmessagedlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // On X11 a held key normally comes as release+press pairs, and Qt tells a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/widgets/vxlabel.h"
 
 #include "platform/toolkit/skin/vxtheme.h"

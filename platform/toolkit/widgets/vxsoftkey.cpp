@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/widgets/vxsoftkey.h"
 
 #include "platform/toolkit/lists/vxoptionsmenu.h"
@@ -125,7 +126,6 @@ void VxSoftKey::paintEvent(QPaintEvent*)
     bg.setColorAt(1, VxTheme::surface());
     p.fillRect(rect(), bg);
     p.fillRect(QRect(0, 0, width(), 1), VxTheme::divider());
-    p.setFont(font());
     for (int i = 0; i < 2; ++i) {
         const QRect half = i == 0 ? QRect(0, 1, width() / 2, height() - 1)
                                   : QRect(width() / 2, 1, width() - width() / 2, height() - 1);
@@ -135,8 +135,26 @@ void VxSoftKey::paintEvent(QPaintEvent*)
         if (t.isEmpty())
             continue;
         p.setPen(m_enabled[i] ? VxTheme::text() : VxTheme::textDisabled());
-        const QRect area = half.adjusted(12, 0, -12, 0);
+        p.setFont(textFont(i));
+        const QRect area = textArea(i);
         p.drawText(area, Qt::AlignVCenter | (i == 0 ? Qt::AlignLeft : Qt::AlignRight),
                    p.fontMetrics().elidedText(t, Qt::ElideRight, area.width()));
     }
+}
+
+QRect VxSoftKey::textArea(int index) const
+{
+    const QRect half = index == 0 ? QRect(0, 1, width() / 2, height() - 1)
+                                  : QRect(width() / 2, 1, width() - width() / 2, height() - 1);
+    return half.adjusted(12, 0, -12, 0);
+}
+
+QFont VxSoftKey::textFont(int index) const
+{
+    const QString t = text(index);
+    const int room = textArea(index).width();
+    QFont f = font();
+    for (int size = f.pixelSize(); size > 12 && QFontMetrics(f).horizontalAdvance(t) > room; --size)
+        f.setPixelSize(size - 1);
+    return f;
 }

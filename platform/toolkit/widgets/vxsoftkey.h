@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMap>
@@ -47,6 +48,12 @@ public:
     bool click(int index);
 
     QSize sizeHint() const override;
+
+    // Where key `index` draws its text, and the font it draws it with: the
+    // bar's font, or a smaller one (down to 12 pixels) where the text is too
+    // wide, as dialog titles are fitted; only then is it elided.
+    QRect textArea(int index) const;
+    QFont textFont(int index) const;
 
 signals:
     void leftClicked();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/simulated/simulatedtuner.h"
 
 #include "platform/audio/audiooutput.h"
@@ -134,6 +135,8 @@ void SimulatedTuner::reset()
     m_headset = config.headset;
     m_audioHeld = config.audioHeld;
     m_initFailures = config.initFailures;
+    m_initFailureCause = 0;
+    m_lastInitFailure = 0;
     m_audioPathFailures = 0;
     m_rds = config.rds;
     m_rdsKHz = 0;
@@ -202,9 +205,10 @@ void SimulatedTuner::setAudioHeld(bool held)
     m_audioHeld = held;
 }
 
-void SimulatedTuner::failNextInits(int count)
+void SimulatedTuner::failNextInits(int count, int cause)
 {
     m_initFailures = std::max(count, 0);
+    m_initFailureCause = cause;
 }
 
 void SimulatedTuner::failNextAudioPathSwitches(int count)
@@ -251,8 +255,10 @@ int SimulatedTuner::init(int freq, int deemphasis, int snc, int constant, int de
 {
     record("radio_init", {freq, deemphasis, snc, constant, defaultInjection});
     m_searching = false;
+    m_lastInitFailure = 0;
     if (m_initFailures > 0) {
         --m_initFailures;
+        m_lastInitFailure = m_initFailureCause;
         return InitFailed;
     }
     if (!inRange(freq)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/tuner/simulated/simulatedtunerconfig.h"
@@ -52,6 +53,7 @@ public:
     void setSpace(int spacingKHz) override;
     int getAudioPath() override;
     int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
+    int initFailure() const override { return m_lastInitFailure; }
     void preset(int freq, int muted) override;
     int tunedKHz() const override { return m_searching ? 0 : m_frequency; }
     void mute(int mute) override;
@@ -67,7 +69,9 @@ public:
     // "AudioPathUpdateMsg" on "/app/phone/sys/audio/path".
     void setHeadsetPresent(bool present);
     void setAudioHeld(bool held);
-    void failNextInits(int count);
+    // The next `count` init() calls fail; initFailure() then gives `cause`
+    // (an errno value, 0 for none given).
+    void failNextInits(int count, int cause = 0);
     void failNextAudioPathSwitches(int count);
     // (kHz, level) pairs; a level above 0 is a station.
     void setStations(const QList<QPair<int, int>>& kHzAndLevel);
@@ -126,6 +130,8 @@ private:
     bool m_headset = true;
     bool m_audioHeld = false;
     int m_initFailures = 0;
+    int m_initFailureCause = 0;
+    int m_lastInitFailure = 0;
     int m_audioPathFailures = 0;
 
     bool m_open = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/v4l2/v4l2device.h"
 
 #include "rds/rdsblock.h"

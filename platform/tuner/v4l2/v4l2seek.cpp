@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/v4l2/v4l2seek.h"
 
 #include "platform/tuner/tunerlog.h"
+#include "platform/tuner/v4l2/seekwalk.h"
 #include "platform/tuner/v4l2/v4l2device.h"
 
 #include <cerrno>
@@ -8,8 +10,6 @@
 
 namespace {
 
-// The signal, 0 to 100, from which a channel counts as a station.
-constexpr int StationLevel = 30;
 // How long a receiver needs after a retune before its signal reading means
 // something.
 constexpr auto Settle = std::chrono::milliseconds(30);
@@ -125,52 +125,40 @@ bool V4l2Seek::hardwareSeek(V4l2Device& device, int startKHz, bool up, int spaci
 
 bool V4l2Seek::softwareSeek(V4l2Device& device, int startKHz, bool up, int spacingKHz)
 {
-    const int step = up ? spacingKHz : -spacingKHz;
-    int kHz = startKHz;
-    int level = 0;
     auto measure = [&](int at, int* out) {
         if (!device.setFrequency(at))
             return false;
         std::this_thread::sleep_for(Settle);
         return device.signal(out);
     };
-    for (;;) {
-        if (m_cancel)
-            return true;
-        if (!device.inRange(kHz)) {
-            publish([&](Status& s) {
-                s.end = true;
-                s.kHz = up ? device.highKHz() : device.lowKHz();
-            });
-            return true;
-        }
-        if (!measure(kHz, &level))
-            return false;
+    auto progress = [&](int kHz, int level) {
         publish([&](Status& s) {
             s.kHz = kHz;
             s.level = level;
         });
-        if (level >= StationLevel)
-            break;
-        kHz += step;
+    };
+    const SeekWalk::Result r = SeekWalk::run(startKHz, up, spacingKHz, {device.lowKHz(), device.highKHz()},
+                                             measure, progress, [this] { return bool(m_cancel); });
+    switch (r.outcome) {
+    case SeekWalk::Outcome::Failed:
+        return false;
+    case SeekWalk::Outcome::Cancelled:
+        return true;
+    case SeekWalk::Outcome::End:
+        publish([&](Status& s) {
+            s.end = true;
+            s.kHz = r.kHz;
+        });
+        return true;
+    case SeekWalk::Outcome::Found:
+        break;
     }
-    // Between channels a station is heard on both sides: go on while the
-    // signal still grows, and stay on its peak.
-    for (int next = kHz + step; device.inRange(next) && !m_cancel; next += step) {
-        int nextLevel = 0;
-        if (!measure(next, &nextLevel))
-            return false;
-        if (nextLevel <= level)
-            break;
-        kHz = next;
-        level = nextLevel;
-    }
-    if (!device.setFrequency(kHz))
+    if (!device.setFrequency(r.kHz))
         return false;
     publish([&](Status& s) {
         s.found = true;
-        s.kHz = kHz;
-        s.level = level;
+        s.kHz = r.kHz;
+        s.level = r.level;
     });
     return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/v4l2/v4l2tuner.h"
 
 #include "platform/audio/usbcapture.h"
@@ -143,8 +144,11 @@ int V4l2Tuner::init(int freq, int deemphasis, int snc, int constant, int default
     Q_UNUSED(defaultInjection)
     m_seek.cancel();
     m_searching = false;
-    if (m_gone || ensureOpen() != Open::Ok)
+    m_initFailure = 0;
+    if (m_gone || ensureOpen() != Open::Ok) {
+        m_initFailure = m_gone ? ENODEV : m_device.error();
         return InitFailed;
+    }
     if (m_device.control(V4L2_CID_TUNE_DEEMPHASIS).present)
         m_device.setControl(V4L2_CID_TUNE_DEEMPHASIS,
                             deemphasis ? V4L2_DEEMPHASIS_75_uS : V4L2_DEEMPHASIS_50_uS);
@@ -163,6 +167,7 @@ int V4l2Tuner::init(int freq, int deemphasis, int snc, int constant, int default
     applyMute();
     if (m_device.gone()) {
         checkGone(m_device);
+        m_initFailure = ENODEV;
         return InitFailed;
     }
     startRds();

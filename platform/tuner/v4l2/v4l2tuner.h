@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/audio/receiversound.h"
@@ -50,6 +51,7 @@ public:
     int levelADC() override;
     bool hasVolumeControl() const override { return m_volumeControl.present; }
     bool hasMuteControl() const override { return m_muteControl.present; }
+    int initFailure() const override { return m_initFailure; }
 
     QString devicePath() const { return m_path; }
     int frequency() const { return m_frequency; }
@@ -103,6 +105,7 @@ private:
     bool m_open = false;
     bool m_standby = false;
     bool m_gone = false;
+    int m_initFailure = 0;
     bool m_searching = false; // a search was started and not yet reported
     bool m_retuneAfterSeek = false;
     int m_spacing = 100;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/audio/soundserver.h"
 
 #include "tests/common/testsupport.h"

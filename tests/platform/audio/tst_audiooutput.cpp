@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output and the receiver's capture loop on a real sound server of
 // the test's own: written samples at their rates, the bounded buffer, a
 // source whose clock drifts against the sound card's, and a capture source

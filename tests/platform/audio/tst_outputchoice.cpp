@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the sound server's outputs, and which port of it, the loudspeaker
 // and headset paths choose, on the outputs real machines have; and which
 // path a port the server switched to stands for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real fmradio process on the simulated tuner, heard on a sound server of
 // the test's own and driven from outside: the sound follows the volume and
 // mute keys, standby and resume, the headset, and ends with the radio; muted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A receiver's sound on a real sound server of the test's own: the capture
 // device of a USB receiver (a source carrying its ALSA card number, fed with
 // a tone) played on the path's output, with the volume and mute applied in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated tuner heard on a real sound server of the test's own: what a
 // station sounds like, volume and mute, the two audio paths, standby, and a
 // server that dies and comes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a USB FM receiver's sound capture device through sysfs, on a small
 // copy of the sysfs layout: real folders, files and links.
 #include "platform/audio/usbcapture.h"

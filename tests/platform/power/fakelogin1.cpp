@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for logind on a private bus: it owns org.freedesktop.login1,
 // hands out inhibitor locks as pipe ends and reports on stdout what it sees.
 //   stdout: "ready", "inhibit N what|who|why|mode", "released N"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs: results, keys, self-closing notices, the entry field's limit,
 // the select dialog's choice, the volume slider and the exec hook.
 #include "platform/toolkit/app/vxkbmainwidget.h"
@@ -338,13 +339,19 @@ VxPopup* makeDialog(const QString& kind)
                                   nullptr, nullptr, true, 0, 0);
 }
 
-// Everything the dialog says fits inside it: the title is not elided, no
-// text label is cut off at its side or its bottom.
+// Everything the dialog says fits inside it: the title and the soft keys
+// are not elided, no text label is cut off at its side or its bottom.
 QString cutText(VxPopup& dlg)
 {
     const QFontMetrics title(dlg.titleFont());
     if (title.horizontalAdvance(dlg.title()) > dlg.titleArea().width())
         return QStringLiteral("title: ") + dlg.title();
+    for (VxSoftKey* keys : dlg.findChildren<VxSoftKey*>()) {
+        for (int i = 0; i < 2; ++i) {
+            if (QFontMetrics(keys->textFont(i)).horizontalAdvance(keys->text(i)) > keys->textArea(i).width())
+                return QStringLiteral("soft key: ") + keys->text(i);
+        }
+    }
     for (QLabel* label : dlg.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of a phone screen: press-and-hold of keypad keys and of the five-way
 // control, soft keys from the keyboard and the pointer.
 #include "platform/toolkit/app/vxkbmainwidget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone screen: its layout, closing (quick quit through the window
 // system, close(true) deleting it) and the screen skin.
 #include "platform/messaging/keychannel.h"

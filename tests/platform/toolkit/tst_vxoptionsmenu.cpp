@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options menu: rebuilt before each showing, items by fixed id, submenus,
 // disabled items, keys and pointer.
 #include "platform/toolkit/app/vxkbmainwidget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of sample phone screens on a real X server: the player-like
 // screen with its soft keys, five-way control and two labels, alone, with
 // its options menu and with a dialog open; a preset list with a dialog.

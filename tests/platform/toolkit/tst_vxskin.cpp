@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin service, the skin tool and the built-in pictures.
 #include "platform/toolkit/skin/res_icon_reader.h"
 #include "platform/toolkit/skin/vxskinservice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text lookup by id: English wording as the fallback, German under a German
 // locale, from vxTr and from QObject::tr in any class.
 #include "platform/toolkit/text/vxtext.h"

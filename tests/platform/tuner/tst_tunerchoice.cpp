@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the tuner back-end, on the real fmradio process: each form
 // of --tuner, the environment variable, and named back-ends that cannot be
 // used. The machine's own receivers are not touched: where it has some, the
@@ -184,12 +185,13 @@ void TestTunerChoice::listPrintsReceiversAndEnds()
     const Run r = runRadio({QStringLiteral("--tuner=list")}, QStringLiteral("simulated"));
     QVERIFY(r.finished);
     QCOMPARE(r.status, 0);
-    QStringList expected;
-    for (const QString& receiver : TunerChooser::receivers() + TunerChooser::dongles())
-        expected.append(receiver);
+    const QStringList found = TunerChooser::receivers() + TunerChooser::dongles();
+    // The simulated tuner is always there; an empty machine is said so.
     const QString out = QString::fromUtf8(r.out);
-    QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
-    QVERIFY(r.errLines.isEmpty());
+    QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             found + QStringList{QStringLiteral("simulated\tthe simulated tuner")});
+    QCOMPARE(r.errLines, found.isEmpty() ? QStringList{"fmradio: no FM receiver or RTL-SDR dongle found"}
+                                         : QStringList{});
 }
 
 void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()
@@ -202,6 +204,16 @@ void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()
                             << "v4l2:/dev/radio3";
     QTest::newRow("last option counts")
         << QStringList{"fmradio", "--tuner=list", "--tuner=simulated"} << QString() << "simulated";
+    QTest::newRow("option and value apart")
+        << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated"
+        << "v4l2:/dev/radio3";
+    QTest::newRow("nothing after --")
+        << QStringList{"fmradio", "--", "--tuner=simulated"} << QString() << "auto";
+    QTest::newRow("option and value apart")
+        << QStringList{"fmradio", "--tuner", "v4l2:/dev/radio3"} << "simulated"
+        << "v4l2:/dev/radio3";
+    QTest::newRow("nothing after --")
+        << QStringList{"fmradio", "--", "--tuner=simulated"} << QString() << "auto";
     QTest::newRow("environment") << QStringList{"fmradio", "--scale=2"} << "v4l2"
                                  << "v4l2";
     QTest::newRow("neither") << QStringList{"fmradio"} << QString() << "auto";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fmradio-rds, run as people run it: on a log file and on standard input,
 // with bad arguments and a file that is not there.
 #include <QJsonDocument>

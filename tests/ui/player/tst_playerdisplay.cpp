@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen's two lines, the five-way enabling that follows the
 // band's presets, and the media-controller strip's layout and background
 // as the skin sets them.

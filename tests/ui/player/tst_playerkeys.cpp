@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen driven with keys: keypad, five-way control, soft keys,
 // the options menu with its band submenu and the band chooser, against the
 // simulated tuner and the real store.

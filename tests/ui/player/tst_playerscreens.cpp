@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the player screen in its main states, on a real X server,
 // saved as test artefacts: a named preset playing, seeking, scanning, muted
 // with the options menu open, the band submenu open, and the station's RDS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player screen worked by touch alone, with Qt's touch events from a
 // registered touch screen: taps as clicks, the five-way control's arrows
 // tapped and held, a swipe on the tuning scale, a tap on the frequency.

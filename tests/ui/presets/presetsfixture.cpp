@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/presets/presetsfixture.h"
 
 #include "platform/toolkit/dialogs/vxpopup.h"

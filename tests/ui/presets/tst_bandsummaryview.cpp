@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preset list view against the real store: rows, menu, keys and the
 // operations with their dialogs.
 #include "platform/toolkit/dialogs/vxpopup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog on its own: soft-key states, the length limit and the
 // unchanged-text shortcut, the station's name offered as a proposal.
 #include "platform/toolkit/lists/vxoptionsmenu.h"

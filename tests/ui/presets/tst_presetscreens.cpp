@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the preset list, its options menu, the name dialog and the
 // Clear All confirmation on a real X server, saved as test artefacts.
 #include "platform/toolkit/dialogs/vxpopup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a real window system, driven by keys from outside (on
 // X11 with xdotool, on Wayland under sway with wtype): presets stored and
 // renamed in the list survive a quit and a new start.

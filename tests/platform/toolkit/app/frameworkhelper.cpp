@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program built on VxApplication for the framework tests.
 //   frameworkhelper terminate: prints "ready" from inside a slot that then
 //     stays busy for half a second; SIGTERM makes it print "terminate-slot"

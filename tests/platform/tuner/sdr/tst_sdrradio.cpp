@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio program itself on the software receiver, end to end: the real
 // fmradio started with --tuner=iq: on a generated recording plays the
 // station's tone into the test's own sound server, with the radio's volume

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program against the kernel's vivid driver (an FM receiver at
 # /dev/radio0) inside a throwaway qemu VM: Debian's kernel, the vivid module
 # and the modules it needs, busybox, and the program with its shared

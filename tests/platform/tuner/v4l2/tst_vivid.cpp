@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The V4L2 tuner back-end against a real kernel driver: vivid's FM receiver
 // (64 to 108 MHz, a station at every whole MHz, RDS, a hardware seek that
 // reports success without moving). Runs inside the throwaway VM that
