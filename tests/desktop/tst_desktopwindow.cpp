@@ -218,6 +218,10 @@ void TestDesktopWindow::metadataNamesTheFrequencyDuringAScan()
     MprisService service(manager());
     QVERIFY(service.start());
     const QRegularExpression frequency(QStringLiteral("^\\d+\\.\\d FM$"));
+    // Stations without RDS: a station's RDS name would stand in for its
+    // frequency (the media-player metadata tests cover that).
+    for (const auto& station : SimulatedTuner::instance().stations())
+        SimulatedTuner::instance().setStationRds(station.first, QByteArray());
     // A band scan, then a preset scan: while each runs, playerctl reads the
     // metadata, and its title names the frequency being played.
     for (bool presets : {false, true}) {
