@@ -193,7 +193,8 @@ private slots:
         }
         QVERIFY(testsupport::waitFor([] { return shownList() != nullptr; }, 2000));
         QCOMPARE(shownList()->appTitle(), QStringLiteral("FM 2 Station Presets"));
-        shownList()->close();
+        // As Back does: the list closes and is deleted.
+        shownList()->close(true);
     }
 
 private:
