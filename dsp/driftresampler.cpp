@@ -14,10 +14,29 @@ constexpr unsigned SemiLength = 7;
 constexpr float CutOff = 0.45f;
 constexpr float StopBandDb = 60.0f;
 constexpr unsigned Filters = 64;
+#if defined(__x86_64__) || defined(__i386__)
+// Code that used the vector unit's 256-bit registers and did not clear their
+// upper halves (as libraries loaded by a GUI leave the main thread) makes
+// every later SSE instruction pay for the mixed state: liquid-dsp's filter
+// design then runs some thirty times slower (110 ms instead of 4). Clearing
+// the upper halves first is free.
+__attribute__((target("avx"))) void clearUpperHalves()
+{
+    __builtin_ia32_vzeroupper();
+}
+#endif
+
+resamp_crcf_s* createResampler()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx"))
+        clearUpperHalves();
+#endif
+    return resamp_crcf_create(1.0f, SemiLength, CutOff, StopBandDb, Filters);
+}
 } // namespace
 
-DriftResampler::DriftResampler()
-    : m_resampler(resamp_crcf_create(1.0f, SemiLength, CutOff, StopBandDb, Filters))
+DriftResampler::DriftResampler() : m_resampler(createResampler())
 {}
 
 DriftResampler::~DriftResampler()
