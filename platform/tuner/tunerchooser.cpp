@@ -78,15 +78,12 @@ QString TunerChooser::choiceFrom(const QStringList& arguments)
     return choice.isEmpty() ? QStringLiteral("auto") : choice;
 }
 
-QStringList TunerChooser::receivers(const QString& folder)
+namespace {
+// The radio device nodes in `folder`, radio2 before radio10. The names are
+// picked by hand: a name filter would be matched through a regular
+// expression compiled for the listing.
+QStringList radioNodes(const QString& folder)
 {
-    return receiversIn(folder, false);
-}
-
-QStringList TunerChooser::receiversIn(const QString& folder, bool firstOnly)
-{
-    // The names are picked by hand: a name filter would be matched through
-    // a regular expression compiled for the listing.
     QStringList names;
     for (const QString& name : QDir(folder).entryList(QDir::System | QDir::Files, QDir::NoSort)) {
         if (name.startsWith(QLatin1String("radio"), Qt::CaseInsensitive))
@@ -97,8 +94,19 @@ QStringList TunerChooser::receiversIn(const QString& folder, bool firstOnly)
         numeric.setNumericMode(true);
         std::sort(names.begin(), names.end(), numeric);
     }
+    return names;
+}
+} // namespace
+
+QStringList TunerChooser::receivers(const QString& folder)
+{
+    return receiversIn(folder, false);
+}
+
+QStringList TunerChooser::receiversIn(const QString& folder, bool firstOnly)
+{
     QStringList found;
-    for (const QString& name : names) {
+    for (const QString& name : radioNodes(folder)) {
         const QString path = folder + QLatin1Char('/') + name;
         V4l2Device device;
         if (device.open(path, true, nullptr)) {
@@ -117,11 +125,7 @@ int s_fallbackError = 0;
 
 bool TunerChooser::firstUnusable(const QString& folder, QString* path, int* error)
 {
-    QStringList names = QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files);
-    QCollator numeric;
-    numeric.setNumericMode(true);
-    std::sort(names.begin(), names.end(), numeric);
-    for (const QString& name : names) {
+    for (const QString& name : radioNodes(folder)) {
         V4l2Device device;
         if (device.open(folder + QLatin1Char('/') + name, true, nullptr))
             continue;
