@@ -8,6 +8,8 @@ constexpr char CarriageReturn = 0x0d;
 // A length learned from the repeat counts once the station has started
 // again at the same place this often.
 constexpr int WrapsToLearn = 2;
+// Changes seen at segment 0 before a station's cycle habit is trusted.
+constexpr int CycleStartsToLearn = 3;
 } // namespace
 
 RdsText::RdsText(int segments, int segmentLength, bool terminated)
@@ -17,21 +19,74 @@ RdsText::RdsText(int segments, int segmentLength, bool terminated)
 
 void RdsText::clear()
 {
-    restart(false);
+    restart();
     m_wrapAt = -1;
     m_wraps = 0;
+    m_cycleStarts = 0;
+    m_midCycle = false;
+    m_prefixKept = 0;
+    m_changedAt = -1;
+    m_lastChangeAt = -1;
+    m_tailFrom = -1;
     m_whole.clear();
 }
 
-void RdsText::restart(bool anchored)
+void RdsText::restart()
 {
     m_value.fill(QByteArray());
     m_count.fill(0);
     m_trusted.fill(false);
-    m_anchored = anchored;
+    m_cycleRun = false;
     m_previous = -1;
     m_inOrder = 0;
     m_highest = -1;
+}
+
+bool RdsText::cycleHabit() const
+{
+    return !m_terminated && !m_midCycle && m_cycleStarts >= CycleStartsToLearn;
+}
+
+void RdsText::changeAt(int segment, bool trusted)
+{
+    // Segments 0..segment-1 received in order just before, in this cycle.
+    const bool sameCycle = segment > 0 && m_previous == segment - 1 && m_inOrder >= segment;
+    if (trusted && segment == 0 && m_previous == m_segments - 1)
+        ++m_cycleStarts;
+    // A change at a later segment followed within a cycle by one at an
+    // earlier segment is what a station changing mid-cycle looks like: if
+    // the tail received since the first change comes again after the
+    // second, the two were one name arriving in two halves.
+    m_tailFrom = -1;
+    if (m_lastChangeAt > segment && m_sinceChange <= m_segments) {
+        m_tail = tailCodes(m_lastChangeAt);
+        if (!m_tail.isEmpty())
+            m_tailFrom = m_lastChangeAt;
+    }
+    m_lastChangeAt = segment;
+    m_sinceChange = 0;
+    m_changedAt = -1;
+    if (trusted && sameCycle) {
+        m_changedAt = segment;
+        m_before = runCodes(segment);
+    }
+    if (!cycleHabit() || (segment > 0 && (!sameCycle || m_prefixKept == 0))) {
+        restart();
+        return;
+    }
+    // The station changes its names at the start of a cycle: what came
+    // before in this cycle already belongs to the new name.
+    for (int i = segment; i < m_segments; ++i) {
+        m_value[i].clear();
+        m_count[i] = 0;
+        m_trusted[i] = false;
+    }
+    if (segment == 0) {
+        m_previous = -1;
+        m_inOrder = 0;
+    }
+    m_highest = segment - 1;
+    m_cycleRun = true;
 }
 
 void RdsText::noteOrder(int segment)
@@ -57,21 +112,37 @@ bool RdsText::receive(int segment, const QByteArray& codes, bool trusted)
 {
     if (segment < 0 || segment >= m_segments || codes.size() != m_segmentLength)
         return false;
-    if (!m_value[segment].isEmpty() && m_value[segment] != codes) {
-        // The text changed here. Only a trusted block says so for sure.
-        restart(trusted);
-    }
+    if (!m_value[segment].isEmpty() && m_value[segment] != codes)
+        changeAt(segment, trusted); // the text changed here
     noteOrder(segment);
     m_previous = segment;
     m_highest = qMax(m_highest, segment);
     m_value[segment] = codes;
     ++m_count[segment];
+    ++m_sinceChange;
+    if (m_tailFrom >= 0 && segment >= m_tailFrom) {
+        if (codes != m_tail.mid((segment - m_tailFrom) * m_segmentLength, m_segmentLength))
+            m_tailFrom = -1; // another tail: a name of its own
+        else if (tailCodes(m_tailFrom) == m_tail) {
+            m_midCycle = true;
+            m_tailFrom = -1;
+        }
+    }
     m_trusted[segment] = m_trusted[segment] || trusted;
 
     const int n = end();
     if (n <= 0 || !runComplete(n))
         return false;
     const QByteArray whole = runCodes(n);
+    if (m_changedAt > 0) {
+        // The new text's first segments differ from those sent in the cycle
+        // where the change was found: it fell inside that cycle.
+        if (!whole.startsWith(m_before))
+            m_midCycle = true;
+        else if (!m_cycleRun)
+            ++m_prefixKept;
+        m_changedAt = -1;
+    }
     if (whole == m_whole)
         return false;
     m_whole = whole;
@@ -103,7 +174,20 @@ bool RdsText::runComplete(int end) const
             return false;
         allTwice = allTwice && m_count[i] >= 2;
     }
+    if (m_cycleRun && cycleHabit() && m_previous == end - 1 && m_inOrder >= end)
+        return true; // one ordered cycle, at a station that changes at its start
     return allTwice || m_inOrder > end;
+}
+
+QByteArray RdsText::tailCodes(int from) const
+{
+    QByteArray out;
+    for (int i = from; i < m_segments; ++i) {
+        if (m_value[i].isEmpty())
+            return QByteArray();
+        out += m_value[i];
+    }
+    return out;
 }
 
 QByteArray RdsText::runCodes(int end) const

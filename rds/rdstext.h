@@ -17,6 +17,16 @@
 // needs proof that no change fell inside it: every segment received twice
 // alike, or the segments in their sending order with one repeated.
 //
+// A station seen starting its new names at segment 0, and never seen
+// changing one mid-cycle, is taken at its habit: one ordered cycle makes a
+// whole name, and once a new name has been seen to keep the first segments
+// of the cycle where it began, a change found at a later segment keeps the
+// segments of the same cycle before it (they were the new name's already).
+// A name sent for a single cycle, such as a clock ticking in the name, is
+// shown then. A station that shows it changes inside a cycle (the first
+// segments of a new name differ from those sent in the cycle where it began,
+// or one name's tail comes again after a change before it) loses the habit.
+//
 // The last whole text stays until another whole one replaces it or the
 // owner clears it, so a name changing every few seconds is followed without
 // blanking in between.
@@ -48,10 +58,13 @@ public:
     QString text() const;
 
 private:
-    void restart(bool anchored);
+    void restart();
+    void changeAt(int segment, bool trusted);
+    bool cycleHabit() const;
     int end() const;
     bool runComplete(int end) const;
     QByteArray runCodes(int end) const;
+    QByteArray tailCodes(int from) const;
     void noteOrder(int segment);
 
     int m_segments;
@@ -61,11 +74,20 @@ private:
     QVector<QByteArray> m_value; // per segment: the characters in this run
     QVector<int> m_count;        // per segment: receptions alike in this run
     QVector<bool> m_trusted;     // per segment: one of them was trusted
-    bool m_anchored = false;     // the run began where the text changed
+    bool m_cycleRun = false;     // this run may be completed by one ordered cycle
     int m_previous = -1;         // segment last received
     int m_inOrder = 0;           // receptions in sending order, ending now
     int m_highest = -1;          // highest segment received in this run
     int m_wrapAt = -1;           // a length seen where the station started again
     int m_wraps = 0;             // how often in a row it started again there
+    int m_cycleStarts = 0;       // changes found at segment 0 after the last one
+    bool m_midCycle = false;     // a change was proven to fall inside a cycle
+    int m_prefixKept = 0;        // changes after which the cycle's first segments stayed
+    int m_changedAt = -1;        // a change found after an ordered 0..n-1 ...
+    QByteArray m_before;         // ... and those n segments, to check later
+    int m_lastChangeAt = -1;     // segment where the last change was found
+    int m_sinceChange = 0;       // receptions since then
+    int m_tailFrom = -1;         // a tail to watch for after a second change ...
+    QByteArray m_tail;           // ... and its characters
     QByteArray m_whole;
 };

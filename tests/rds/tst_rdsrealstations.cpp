@@ -41,6 +41,17 @@ Blocks dynamicStation(int cycles, int shift, double lost)
     return out;
 }
 
+// Each name for its number of rounds, changed at the start of a round.
+Blocks namesAtRoundStart(const QList<QPair<QByteArray, int>>& names)
+{
+    Blocks out;
+    for (const auto& [name, rounds] : names) {
+        for (int n = 0; n < rounds * 4; ++n)
+            out += group(quint16((Pty << 5) | (n % 4)), 0xe0cd, word(name, (n % 4) * 2));
+    }
+    return out;
+}
+
 // Group 2A segment `seg` of `text` (padded with blanks), with flag `flagB`.
 Blocks rtGroup(const QByteArray& text, int seg, bool flagB)
 {
@@ -79,6 +90,7 @@ class TestRdsRealStations : public QObject
 private slots:
     void dynamicNames_data();
     void dynamicNames();
+    void oneRoundNamesAtAStationChangingAtRoundStart();
     void radioTextForms_data();
     void radioTextForms();
     void radioTextPlus_data();
@@ -118,6 +130,27 @@ void TestRdsRealStations::dynamicNames()
     for (const QString& s : shown)
         QVERIFY2(sent.contains(s), qPrintable("shown but never sent: " + s));
     QVERIFY2(shown.size() >= atLeast, qPrintable(shown.join(", ")));
+}
+
+void TestRdsRealStations::oneRoundNamesAtAStationChangingAtRoundStart()
+{
+    // A clock in the name: each second sent for one round only, its first
+    // segments the same as the second before. Once the station has shown
+    // that it changes names at the start of a round, each is shown.
+    const Blocks blocks = namesAtRoundStart({{"RADIO 1 ", 2},
+                                             {"107,8 FM", 2},
+                                             {"RADIO 1 ", 2},
+                                             {"107,8 FM", 2},
+                                             {"12:00:05", 3},
+                                             {"12:00:06", 3},
+                                             {"RADIO 1 ", 2},
+                                             {"12:00:14", 2},
+                                             {"12:00:15", 1},
+                                             {"RADIO 1 ", 2}});
+    RdsDecoder decoder;
+    QCOMPARE(feed(decoder, blocks).ps,
+             QStringList({"RADIO 1", "107,8 FM", "RADIO 1", "107,8 FM", "12:00:05", "12:00:06", "RADIO 1",
+                          "12:00:14", "12:00:15", "RADIO 1"}));
 }
 
 void TestRdsRealStations::radioTextForms_data()
