@@ -195,6 +195,7 @@ bool FMRADIO_UI_Manager::openTuner()
 {
     FMRADIO_Band* band = store->currentBand;
     const int freq = band->lastfreq;
+    radio_set_band_limits(int(store->bandLimitLow), int(store->bandLimitHigh));
     if (radio_init(freq, store->deemphasisFlag ? 1 : 0, store->snc ? 1 : 0, 1,
                    store->defaultInjection ? 1 : 0) <= -2) {
         m_RadioActive = false;

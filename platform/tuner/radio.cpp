@@ -51,6 +51,11 @@ void radio_set_space(int spacingKHz)
     backend().setSpace(spacingKHz);
 }
 
+void radio_set_band_limits(int lowKHz, int highKHz)
+{
+    backend().setBandLimits(lowKHz, highKHz);
+}
+
 int radio_get_audio_path()
 {
     return backend().getAudioPath();

@@ -18,6 +18,10 @@ bool radio_has_mute_control();
 // Channel spacing in kHz, 50 or 100.
 void radio_set_space(int spacingKHz);
 
+// The band limits of the user's region in kHz; a tuner with several bands
+// uses the one that covers them from its next opening on.
+void radio_set_band_limits(int lowKHz, int highKHz);
+
 // Negative: no radio audio path (headset absent); -11: another audio
 // application holds the audio; 0 or more: the current path code.
 int radio_get_audio_path();

@@ -14,6 +14,13 @@ public:
     virtual ~TunerBackend() = default;
 
     virtual void setSpace(int spacingKHz) = 0;
+    // The user's band limits; a tuner with several bands takes the one that
+    // covers them.
+    virtual void setBandLimits(int lowKHz, int highKHz)
+    {
+        (void)lowKHz;
+        (void)highKHz;
+    }
     virtual int getAudioPath() = 0;
     virtual int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) = 0;
     virtual void preset(int freq, int muted) = 0;

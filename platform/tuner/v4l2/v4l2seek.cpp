@@ -22,7 +22,7 @@ V4l2Seek::~V4l2Seek()
     wait();
 }
 
-void V4l2Seek::start(const QString& path, int startKHz, bool up, int spacingKHz,
+void V4l2Seek::start(const QString& path, std::pair<int, int> band, int startKHz, bool up, int spacingKHz,
                      std::function<void()> finished)
 {
     cancel();
@@ -35,7 +35,7 @@ void V4l2Seek::start(const QString& path, int startKHz, bool up, int spacingKHz,
         m_status.running = true;
         m_status.kHz = startKHz;
     }
-    m_thread = std::thread(&V4l2Seek::run, this, path, startKHz, up, spacingKHz);
+    m_thread = std::thread(&V4l2Seek::run, this, path, band, startKHz, up, spacingKHz);
 }
 
 void V4l2Seek::cancel()
@@ -61,9 +61,10 @@ void V4l2Seek::publish(const std::function<void(Status&)>& change)
     change(m_status);
 }
 
-void V4l2Seek::run(QString path, int startKHz, bool up, int spacingKHz)
+void V4l2Seek::run(QString path, std::pair<int, int> band, int startKHz, bool up, int spacingKHz)
 {
     V4l2Device device;
+    device.setWantedRange(band.first, band.second);
     QString why;
     bool ok = device.open(path, false, &why);
     if (!ok) {
@@ -153,6 +154,8 @@ bool V4l2Seek::softwareSeek(V4l2Device& device, int startKHz, bool up, int spaci
     case SeekWalk::Outcome::Found:
         break;
     }
+    if (m_cancel)
+        return true; // cancelled on the last step: the tuner is no longer ours to move
     if (!device.setFrequency(r.kHz))
         return false;
     publish([&](Status& s) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 // A station search on a V4L2 receiver, run on a thread of its own so that
 // the GUI thread only ever reads its progress. It opens the device once
@@ -35,7 +36,9 @@ public:
 
     // Starts a search at `startKHz` (included). `finished` is called on the
     // search thread when it ends, cancelled or not.
-    void start(const QString& path, int startKHz, bool up, int spacingKHz, std::function<void()> finished);
+    // `band` is the user's band limits, which choose the device's band.
+    void start(const QString& path, std::pair<int, int> band, int startKHz, bool up, int spacingKHz,
+               std::function<void()> finished);
     // Asks a running search to stop and returns at once.
     void cancel();
     // Waits for the search thread to end.
@@ -46,7 +49,7 @@ public:
     bool hardwareSeekMoves() const { return m_hardwareMoves; }
 
 private:
-    void run(QString path, int startKHz, bool up, int spacingKHz);
+    void run(QString path, std::pair<int, int> band, int startKHz, bool up, int spacingKHz);
     bool softwareSeek(class V4l2Device& device, int startKHz, bool up, int spacingKHz);
     bool hardwareSeek(class V4l2Device& device, int startKHz, bool up, int spacingKHz, bool* done);
     void publish(const std::function<void(Status&)>& change);

@@ -12,6 +12,7 @@
 class HeadphoneJack;
 class QFileSystemWatcher;
 class QSocketNotifier;
+class QTimer;
 
 // An FM receiver through the kernel's V4L2 radio interface (/dev/radioN):
 // a phone's own tuner chip or a USB FM stick. Searches run on a thread of
@@ -37,6 +38,7 @@ public:
     ~V4l2Tuner() override;
 
     void setSpace(int spacingKHz) override;
+    void setBandLimits(int lowKHz, int highKHz) override;
     int getAudioPath() override;
     int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
     void preset(int freq, int muted) override;
@@ -97,6 +99,9 @@ private:
     HeadphoneJack* m_jack = nullptr;
     QSocketNotifier* m_rdsNotifier = nullptr;
     QFileSystemWatcher* m_devWatch = nullptr;
+    QTimer* m_rdsRetry = nullptr;
+    bool m_rdsFailing = false; // an RDS read failed and none has read since
+    int m_rdsRetryMs = 1000;
 
     V4l2Device::Control m_muteControl;
     V4l2Device::Control m_volumeControl;
@@ -109,6 +114,7 @@ private:
     bool m_searching = false; // a search was started and not yet reported
     bool m_retuneAfterSeek = false;
     int m_spacing = 100;
+    std::pair<int, int> m_bandLimits{0, 0};
     int m_frequency = 87500;
     int m_tunedKHz = 0; // what the device really took
     int m_volume = 0;

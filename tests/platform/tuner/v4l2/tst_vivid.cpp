@@ -17,9 +17,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/uinput.h>
 #include <linux/videodev2.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -130,6 +133,65 @@ private:
     int m_fd = -1;
 };
 
+// vivid's own control, found by its name; 0 where it has none.
+unsigned vividControl(int fd, const char* name)
+{
+    v4l2_queryctrl q{};
+    q.id = V4L2_CTRL_FLAG_NEXT_CTRL;
+    while (::ioctl(fd, VIDIOC_QUERYCTRL, &q) == 0) {
+        if (std::strcmp(reinterpret_cast<const char*>(q.name), name) == 0)
+            return q.id;
+        q.id |= V4L2_CTRL_FLAG_NEXT_CTRL;
+    }
+    return 0;
+}
+
+// Whether anything opened `path` since the watch began.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString& path)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        m_ok = m_fd >= 0 && ::inotify_add_watch(m_fd, qPrintable(path), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+    int opens()
+    {
+        alignas(inotify_event) char buf[4096];
+        int n = 0;
+        for (;;) {
+            const ssize_t r = ::read(m_fd, buf, sizeof buf);
+            if (r <= 0)
+                return n;
+            for (ssize_t i = 0; i < r;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                if (e->mask & IN_OPEN)
+                    ++n;
+                i += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+};
+
+QStringList tunerWarnings;
+
+void keepTunerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        tunerWarnings.append(text);
+    std::fprintf(stderr, "%s: %s\n", context.category, qPrintable(text));
+}
+
 bool writeSys(const char* path, const QByteArray& text)
 {
     QFile f(QString::fromLatin1(path));
@@ -156,6 +218,10 @@ private slots:
     void driverOperationsOnTheChosenReceiver();
     void radioProgramPlaysTheReceiver();
     void headphoneJackIsTheAudioPath();
+    void audioPathInStandbyLeavesTheDeviceClosed();
+    void rdsStartsAgainAfterAReadError();
+    void hardwareSeekWrapsWhereTheDeviceOnlyWraps();
+    void resumeDuringASearchStaysOnItsFrequency();
     void vanishedDeviceIsAPulledHeadset();
 };
 
@@ -483,6 +549,102 @@ void TestVivid::headphoneJackIsTheAudioPath()
     QVERIFY(waitFor([&] { return updates.count() == 2; }, 5000));
     QCOMPARE(tuner.getAudioPath(), 0);
     QCOMPARE(tuner.setAudioPath(21), 0);
+    tuner.close();
+}
+
+void TestVivid::audioPathInStandbyLeavesTheDeviceClosed()
+{
+    V4l2Tuner tuner(Radio);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    tuner.standby();
+    OpenWatch watch(Radio);
+    QVERIFY(watch.ok());
+    QCOMPARE(tuner.getAudioPath(), 0);
+    QCOMPARE(tuner.getAudioPath(), 0);
+    QCOMPARE(watch.opens(), 0);
+    // The watch does see an opening: the resume opens the device.
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    QVERIFY(watch.opens() >= 1);
+    tuner.close();
+}
+
+void TestVivid::rdsStartsAgainAfterAReadError()
+{
+    // vivid gives RDS to one open file at a time, the first that reads; any
+    // other's read fails with EBUSY. Here that first reader is another
+    // program's descriptor, let go after a while.
+    const int other = ::open(qPrintable(Radio), O_RDWR | O_NONBLOCK);
+    QVERIFY(other >= 0);
+    v4l2_rds_data data[4];
+    // It owns RDS from this read on, whether data came or none yet.
+    const ssize_t got = ::read(other, data, sizeof data);
+    Q_UNUSED(got)
+
+    tunerWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepTunerWarnings);
+    V4l2Tuner tuner(Radio);
+    RdsDecoder decoder;
+    tuner.setRdsSink([&](const RdsBlock& b) { decoder.pushBlock(b); });
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    // Several reads fail meanwhile (the retries); the log says so once.
+    QTest::qWait(4000);
+    ::close(other);
+    const bool read = waitFor([&] { return decoder.station().psValid; }, 40000);
+    qInstallMessageHandler(previous);
+    QVERIFY(read);
+    QCOMPARE(decoder.station().ps, QStringLiteral("98000.0"));
+    const QStringList failures = tunerWarnings.filter(QStringLiteral("RDS read failed"));
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().contains(QStringLiteral("busy")), qPrintable(failures.first()));
+    tuner.close();
+}
+
+void TestVivid::hardwareSeekWrapsWhereTheDeviceOnlyWraps()
+{
+    // vivid's seek can be made one that only wraps around, refusing a seek
+    // that stops at the band's edge.
+    const int fd = ::open(qPrintable(Radio), O_RDWR);
+    QVERIFY(fd >= 0);
+    const unsigned mode = vividControl(fd, "Radio HW Seek Mode");
+    QVERIFY(mode != 0);
+    v4l2_control c{};
+    c.id = mode;
+    c.value = 1; // Wrap Around
+    QCOMPARE(::ioctl(fd, VIDIOC_S_CTRL, &c), 0);
+
+    V4l2Device d;
+    QVERIFY(d.open(Radio, false, nullptr));
+    QVERIFY(d.hasHardwareSeek());
+    QVERIFY(d.hardwareSeekWraps());
+    QVERIFY(d.setFrequency(107900));
+    const bool up = d.hardwareSeek(true, 100);
+    const int upError = d.error();
+    QVERIFY(d.setFrequency(64100));
+    const bool down = d.hardwareSeek(false, 100);
+    const int downError = d.error();
+    d.close();
+    c.value = 0; // Bounded, as vivid starts
+    QCOMPARE(::ioctl(fd, VIDIOC_S_CTRL, &c), 0);
+    ::close(fd);
+    QVERIFY2(up, std::strerror(upError));
+    QVERIFY2(down, std::strerror(downError));
+}
+
+void TestVivid::resumeDuringASearchStaysOnItsFrequency()
+{
+    V4l2Tuner tuner(Radio);
+    tuner.setSpace(50);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    // A long search down the band, cut short by standby and a resume: the
+    // tuner ends on the resume's frequency, and the search moves it no more.
+    tuner.initSearch(107950, 0, 13);
+    QTest::qWait(100);
+    tuner.standby();
+    QCOMPARE(tuner.init(91000, 0, 0, 1, 0), 0);
+    QVERIFY(waitFor([] { return deviceFrequency() == 91000; }, 10000));
+    QTest::qWait(1000);
+    QCOMPARE(deviceFrequency(), 91000);
+    QCOMPARE(tuner.tunedKHz(), 91000);
     tuner.close();
 }
 
