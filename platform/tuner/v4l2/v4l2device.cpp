@@ -45,7 +45,7 @@ bool V4l2Device::ioctlOk(unsigned long request, void* arg)
     int r;
     do {
         r = ::ioctl(m_fd, request, arg);
-    } while (r < 0 && errno == EINTR);
+    } while (r < 0 && errno == EINTR && !(m_cancel && *m_cancel));
     if (r < 0) {
         m_errno = errno;
         return false;
@@ -63,7 +63,10 @@ bool V4l2Device::open(const QString& path, bool nonBlocking, QString* why)
         close();
         return false;
     };
-    m_fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
+    const QByteArray name = path.toLocal8Bit();
+    do {
+        m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
+    } while (m_fd < 0 && errno == EINTR && !(m_cancel && *m_cancel));
     if (m_fd < 0) {
         m_errno = errno;
         return fail(QString::fromLocal8Bit(std::strerror(m_errno)).toLower());

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+
 struct RdsBlock;
 
 // One open V4L2 radio receiver (/dev/radioN): the ioctls the tuner back-end
@@ -30,10 +32,15 @@ public:
     // The user's band limits, which choose among the device's FM bands;
     // before open(), or re-read at once on an open device.
     void setWantedRange(int lowKHz, int highKHz);
+    // Once `*flag` is set, a call interrupted by a signal fails with EINTR
+    // instead of being made again (nullptr: always made again).
+    void setCancelFlag(const std::atomic<bool>* flag) { m_cancel = flag; }
     // Opens and checks `path`: a radio with a tuner and an FM range. On
     // failure `why` says, in a few words, what the device lacks.
     bool open(const QString& path, bool nonBlocking, QString* why);
     void close();
+    // Forgets the descriptor without closing it: it is someone else's now.
+    void release() { m_fd = -1; }
     bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
     int error() const { return m_errno; }
@@ -76,6 +83,7 @@ private:
 
     int m_fd = -1;
     int m_errno = 0;
+    const std::atomic<bool>* m_cancel = nullptr;
     QString m_path;
     QString m_card;
     V4l2Band::Unit m_unit = V4l2Band::Unit::High; // of the frequency ioctls

@@ -46,8 +46,9 @@ V4l2Tuner::V4l2Tuner(const QString& devicePath) : m_path(devicePath)
 
 V4l2Tuner::~V4l2Tuner()
 {
-    m_seek.cancel();
-    m_seek.wait();
+    // A search still running keeps the device until it ends, and closes it.
+    if (m_seek.abandon(m_device.fd()))
+        m_device.release();
     stopRds();
 }
 
@@ -306,23 +307,30 @@ void V4l2Tuner::standby()
         return;
     m_standby = true;
     m_sound.stop();
-    silence();
     stopRds();
-    // Closing the last descriptor lets the driver power the tuner down.
-    if (!m_seek.status().running)
+    // A search being cancelled may still hold the device (a hardware seek
+    // waits in the driver): it is silenced and closed once the search has
+    // let go. Closing the last descriptor lets the driver power it down.
+    if (!m_seek.status().running) {
+        silence();
         m_device.close();
+    }
 }
 
 void V4l2Tuner::close()
 {
-    m_seek.cancel();
-    m_seek.wait();
     m_searching = false;
     m_retuneAfterSeek = false;
     m_sound.stop();
-    silence();
     stopRds();
-    m_device.close();
+    // Never waits for a search: one still running takes the device along,
+    // silences it and closes it when it ends.
+    if (m_seek.abandon(m_device.fd())) {
+        m_device.release();
+    } else {
+        silence();
+        m_device.close();
+    }
     m_open = false;
     m_standby = false;
     m_selectedPath = NoPath;
@@ -351,7 +359,6 @@ void V4l2Tuner::onSeekFinished()
     const V4l2Seek::Status s = m_seek.status();
     if (s.running)
         return; // a newer search has started meanwhile
-    m_seek.wait();
     if (s.gone) {
         markGone();
         return;
@@ -360,6 +367,7 @@ void V4l2Tuner::onSeekFinished()
         m_retuneAfterSeek = false;
         tune(m_frequency);
     } else if (m_standby) {
+        silence();
         m_device.close();
     }
     if (!m_searching && playing())

@@ -17,13 +17,21 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/uinput.h>
+#include <linux/userfaultfd.h>
 #include <linux/videodev2.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +191,89 @@ private:
     bool m_ok = false;
 };
 
+// Holds vivid's device lock for as long as a test wants, as a driver busy
+// in a long hardware seek holds it: another program's RDS read into a page
+// that is not there yet (userfaultfd). vivid copies the blocks out with its
+// lock held, so the copy, and every call on the device after it, waits
+// until the page is supplied. The holder must be the device's RDS reader:
+// it reads before anyone else does.
+class DeviceLockHolder
+{
+public:
+    bool becomeRdsReader()
+    {
+        m_fd = ::open(qPrintable(Radio), O_RDWR);
+        if (m_fd < 0)
+            return false;
+        v4l2_frequency f{};
+        f.type = V4L2_TUNER_RADIO;
+        f.frequency = 98000 * 16;
+        v4l2_rds_data data[4];
+        return ::ioctl(m_fd, VIDIOC_S_FREQUENCY, &f) == 0 && ::read(m_fd, data, sizeof data) > 0;
+    }
+    // Returns once the driver is inside the read with its lock held.
+    bool hold()
+    {
+        m_uffd = int(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
+        if (m_uffd < 0)
+            return false;
+        uffdio_api api{};
+        api.api = UFFD_API;
+        if (::ioctl(m_uffd, UFFDIO_API, &api) < 0)
+            return false;
+        m_page = ::mmap(nullptr, PageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m_page == MAP_FAILED)
+            return false;
+        uffdio_register reg{};
+        reg.range.start = quint64(quintptr(m_page));
+        reg.range.len = PageSize;
+        reg.mode = UFFDIO_REGISTER_MODE_MISSING;
+        if (::ioctl(m_uffd, UFFDIO_REGISTER, &reg) < 0)
+            return false;
+        m_reader = std::thread([this] { m_read = ::read(m_fd, m_page, 4 * sizeof(v4l2_rds_data)); });
+        pollfd p{m_uffd, POLLIN, 0};
+        uffd_msg msg{};
+        return ::poll(&p, 1, 10000) == 1 && ::read(m_uffd, &msg, sizeof msg) == ssize_t(sizeof msg) &&
+               msg.event == UFFD_EVENT_PAGEFAULT;
+    }
+    // Supplies the page: the read ends and the driver lets go of its lock.
+    void release()
+    {
+        if (m_released.exchange(true) || m_uffd < 0)
+            return;
+        uffdio_zeropage zero{};
+        zero.range.start = quint64(quintptr(m_page));
+        zero.range.len = PageSize;
+        ::ioctl(m_uffd, UFFDIO_ZEROPAGE, &zero);
+    }
+    ssize_t finish()
+    {
+        release();
+        if (m_reader.joinable())
+            m_reader.join();
+        return m_read;
+    }
+    ~DeviceLockHolder()
+    {
+        finish();
+        if (m_page && m_page != MAP_FAILED)
+            ::munmap(m_page, PageSize);
+        if (m_uffd >= 0)
+            ::close(m_uffd);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+private:
+    static constexpr size_t PageSize = 4096;
+    int m_fd = -1;
+    int m_uffd = -1;
+    void* m_page = nullptr;
+    std::thread m_reader;
+    ssize_t m_read = -1;
+    std::atomic<bool> m_released{false};
+};
+
 QStringList tunerWarnings;
 
 void keepTunerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -222,6 +313,7 @@ private slots:
     void rdsStartsAgainAfterAReadError();
     void hardwareSeekWrapsWhereTheDeviceOnlyWraps();
     void resumeDuringASearchStaysOnItsFrequency();
+    void searchHeldInTheDriverNeverHoldsTheCaller();
     void vanishedDeviceIsAPulledHeadset();
 };
 
@@ -646,6 +738,54 @@ void TestVivid::resumeDuringASearchStaysOnItsFrequency()
     QCOMPARE(deviceFrequency(), 91000);
     QCOMPARE(tuner.tunedKHz(), 91000);
     tuner.close();
+}
+
+void TestVivid::searchHeldInTheDriverNeverHoldsTheCaller()
+{
+    DeviceLockHolder holder;
+    QVERIFY(holder.becomeRdsReader());
+    V4l2Tuner tuner(Radio);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    // A search that finds the station it starts on, to be on it.
+    tuner.initSearch(98000, 1, 13);
+    unsigned char found = 0;
+    unsigned char end = 0;
+    int freq = 0;
+    QElapsedTimer t;
+    t.start();
+    while (tuner.getSearchStatus(&found, &freq, &end) == 0 && !found && !end && t.elapsed() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCOMPARE(freq, 98000);
+
+    // From here the driver keeps its lock, as for a seek of seconds; a
+    // watchdog lets go after three, for a caller that waits for it. The
+    // event loop does not run meanwhile: nothing else reaches the device.
+    QVERIFY(holder.hold());
+    std::thread watchdog([&holder] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        holder.release();
+    });
+    tuner.initSearch(98100, 1, 13);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // into the driver
+    t.restart();
+    tuner.initSearch(99100, 1, 13); // a new search
+    const qint64 restart = t.restart();
+    QCOMPARE(tuner.getSearchStatus(&found, &freq, &end), 0);
+    QCOMPARE(tuner.levelADC(), 0); // no station yet: the search is still at its start
+    tuner.close();                 // as at quit
+    const qint64 closing = t.elapsed();
+    qInfo() << "with the device held: a new search took" << restart << "ms, closing" << closing << "ms";
+    QVERIFY2(restart < 500, qPrintable(QString::number(restart)));
+    QVERIFY2(closing < 500, qPrintable(QString::number(closing)));
+
+    // Once the driver lets go, the searches let go of end without moving
+    // the receiver, and it falls silent, as a closed tuner does.
+    holder.release();
+    watchdog.join();
+    QVERIFY(holder.finish() > 0);
+    QVERIFY(waitFor([] { return controlValue(V4L2_CID_AUDIO_MUTE) == 1; }, 10000));
+    QTest::qWait(500);
+    QCOMPARE(deviceFrequency(), 98000);
 }
 
 void TestVivid::vanishedDeviceIsAPulledHeadset()
