@@ -86,6 +86,14 @@ void FMRADIO_UI_Manager::showReceiverNotUsed()
     notice.exec();
 }
 
+void FMRADIO_UI_Manager::showReceiverGone(const QString& device)
+{
+    VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_RECEIVER_GONE", "Receiver Gone"),
+                       TunerProblem::goneText(vxBreakablePath(device)), nullptr, nullptr, true, 0, true);
+    notice.setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("alert_pop.gif"), true));
+    notice.exec();
+}
+
 void FMRADIO_UI_Manager::showStationsNotLoaded()
 {
     VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_STATIONS_NOT_LOADED", "Stations Not Loaded"),

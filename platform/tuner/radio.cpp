@@ -73,6 +73,11 @@ int radio_init_failure()
     return backend().initFailure();
 }
 
+QString radio_gone_device()
+{
+    return backend().goneDevice();
+}
+
 void radio_preset(int freq, int muted)
 {
     backend().preset(freq, muted);

@@ -5,6 +5,8 @@
 // the back-end chosen at the first call (the simulated tuner wherever no
 // tuner device is found).
 
+#include <QString>
+
 class TunerBackend;
 
 // Makes `tuner` the back-end of every operation below (see TunerChooser).
@@ -32,6 +34,10 @@ int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjec
 // busy; EACCES or EPERM: not permitted; ENOENT, ENODEV or ENXIO: no device,
 // or it has gone); 0 where the tuner cannot say.
 int radio_init_failure();
+
+// The device the receiver was on, while it has gone (a USB stick pulled
+// out: radio_get_audio_path() is negative then too); empty otherwise.
+QString radio_gone_device();
 
 void radio_preset(int freq, int muted);
 void radio_mute(int mute);

@@ -3,6 +3,8 @@
 
 #include "rds/rdsblock.h"
 
+#include <QString>
+
 #include <functional>
 #include <utility>
 
@@ -40,6 +42,10 @@ public:
     // The frequency (kHz) the tuner is really on after the last call; 0 on
     // none (a retune failed, a search runs); -1 where it cannot tell.
     virtual int tunedKHz() const { return -1; }
+
+    // The device the receiver was on, while it has gone (a USB stick
+    // pulled out); empty while it is there.
+    virtual QString goneDevice() const { return {}; }
 
     // Why the last init() failed, as an errno value (EBUSY, EACCES, ENODEV,
     // ...); 0 where the tuner cannot say.

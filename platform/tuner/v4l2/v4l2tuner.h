@@ -18,8 +18,9 @@ class QTimer;
 // a phone's own tuner chip or a USB FM stick. Searches run on a thread of
 // their own (V4l2Seek); RDS blocks are read without blocking whenever the
 // device has some. The audio path follows the machine's headphone jack
-// where it has one and is always there elsewhere; a device that vanishes
-// counts as a pulled headset until it comes back.
+// where it has one and is always there elsewhere; while the device has
+// vanished (a stick pulled out) there is no path, and goneDevice() names it
+// so that this is not taken for a pulled headset.
 //
 // A USB receiver hands its sound to the computer through a capture device
 // of the same USB device: while the radio plays, that is recorded and played
@@ -54,6 +55,7 @@ public:
     bool hasVolumeControl() const override { return m_volumeControl.present; }
     bool hasMuteControl() const override { return m_muteControl.present; }
     int initFailure() const override { return m_initFailure; }
+    QString goneDevice() const override { return m_gone ? m_path : QString(); }
 
     QString devicePath() const { return m_path; }
     int frequency() const { return m_frequency; }
@@ -83,7 +85,7 @@ private:
     void stopRds();
     void onRdsReadable();
     void onSeekFinished();
-    // The device failed with ENODEV: treated as a pulled headset.
+    // The device failed with ENODEV: no path until it is back.
     void checkGone(const V4l2Device& device);
     void markGone();
     void onDevicesChanged();

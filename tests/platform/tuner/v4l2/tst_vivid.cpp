@@ -314,7 +314,8 @@ private slots:
     void hardwareSeekWrapsWhereTheDeviceOnlyWraps();
     void resumeDuringASearchStaysOnItsFrequency();
     void searchHeldInTheDriverNeverHoldsTheCaller();
-    void vanishedDeviceIsAPulledHeadset();
+    void pulledReceiverIsNamedInANotice();
+    void vanishedDeviceStopsTheTunerUntilItIsBack();
 };
 
 void TestVivid::deviceIsAnFmReceiver()
@@ -788,7 +789,32 @@ void TestVivid::searchHeldInTheDriverNeverHoldsTheCaller()
     QCOMPARE(deviceFrequency(), 98000);
 }
 
-void TestVivid::vanishedDeviceIsAPulledHeadset()
+void TestVivid::pulledReceiverIsNamedInANotice()
+{
+    // The radio's manager, in a process of its own (vividradio): the
+    // receiver goes while it plays, and comes back.
+    const QString program = QStringLiteral("/test/vividradio");
+    if (!QFile::exists(program))
+        QSKIP("the manager program was not put into the VM");
+    QProcess radio;
+    radio.start(program, {});
+    QVERIFY(radio.waitForFinished(60000));
+    const QByteArray err = radio.readAllStandardError();
+    QCOMPARE(radio.exitCode(), 0);
+    const QList<QByteArray> out = radio.readAllStandardOutput().split('\n');
+    QList<QByteArray> dialogs;
+    for (const QByteArray& line : out) {
+        if (line.startsWith("DIALOG: "))
+            dialogs.append(line.mid(8));
+    }
+    // Named, once; no word of a headset.
+    QCOMPARE(dialogs,
+             QList<QByteArray>{QByteArray("Receiver Gone | /dev/radio0: The receiver is not there or has "
+                                          "gone. The radio plays again when it is back.")});
+    QVERIFY2(out.contains("PLAYS AGAIN: 0"), err.constData());
+}
+
+void TestVivid::vanishedDeviceStopsTheTunerUntilItIsBack()
 {
     QCopChannel channel(AudioPathChannel);
     QSignalSpy updates(&channel, &QCopChannel::received);
@@ -801,6 +827,7 @@ void TestVivid::vanishedDeviceIsAPulledHeadset()
     tuner.levelADC(); // a call on the gone device, as the radio's next one would be
     QVERIFY(waitFor([&] { return updates.count() >= 1; }, 10000));
     QVERIFY(tuner.deviceGone());
+    QCOMPARE(tuner.goneDevice(), Radio);
     QCOMPARE(tuner.getAudioPath(), -1);
     QCOMPARE(tuner.init(98000, 0, 0, 1, 0), -2);
     tuner.standby();
@@ -810,6 +837,7 @@ void TestVivid::vanishedDeviceIsAPulledHeadset()
     QVERIFY(writeSys("/sys/bus/platform/drivers/vivid/bind", "vivid.0"));
     QVERIFY(waitFor([&] { return updates.count() > before; }, 10000));
     QVERIFY(!tuner.deviceGone());
+    QVERIFY(tuner.goneDevice().isEmpty());
     QCOMPARE(tuner.getAudioPath(), 0);
     QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
     QCOMPARE(tuner.levelADC(), 100);
