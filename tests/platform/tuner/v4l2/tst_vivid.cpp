@@ -771,18 +771,22 @@ void TestVivid::searchHeldInTheDriverNeverHoldsTheCaller()
     t.restart();
     tuner.initSearch(99100, 1, 13); // a new search
     const qint64 restart = t.restart();
-    QCOMPARE(tuner.getSearchStatus(&found, &freq, &end), 0);
-    QCOMPARE(tuner.levelADC(), 0); // no station yet: the search is still at its start
-    tuner.close();                 // as at quit
+    const int status = tuner.getSearchStatus(&found, &freq, &end);
+    const int level = tuner.levelADC();
+    tuner.close(); // as at quit
     const qint64 closing = t.elapsed();
     qInfo() << "with the device held: a new search took" << restart << "ms, closing" << closing << "ms";
+    holder.release();
+    watchdog.join();
     QVERIFY2(restart < 500, qPrintable(QString::number(restart)));
     QVERIFY2(closing < 500, qPrintable(QString::number(closing)));
+    // Asked meanwhile, the search answered from where it was: still at its
+    // start, no station yet.
+    QCOMPARE(status, 0);
+    QCOMPARE(level, 0);
 
     // Once the driver lets go, the searches let go of end without moving
     // the receiver, and it falls silent, as a closed tuner does.
-    holder.release();
-    watchdog.join();
     QVERIFY(holder.finish() > 0);
     QVERIFY(waitFor([] { return controlValue(V4L2_CID_AUDIO_MUTE) == 1; }, 10000));
     QTest::qWait(500);
