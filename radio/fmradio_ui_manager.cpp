@@ -86,6 +86,14 @@ void FMRADIO_UI_Manager::showReceiverNotUsed()
     notice.exec();
 }
 
+void FMRADIO_UI_Manager::showReceiverGone(const QString& device)
+{
+    VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_RECEIVER_GONE", "Receiver Gone"),
+                       TunerProblem::goneText(vxBreakablePath(device)), nullptr, nullptr, true, 0, true);
+    notice.setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("alert_pop.gif"), true));
+    notice.exec();
+}
+
 void FMRADIO_UI_Manager::showStationsNotLoaded()
 {
     VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_STATIONS_NOT_LOADED", "Stations Not Loaded"),
@@ -195,6 +203,7 @@ bool FMRADIO_UI_Manager::openTuner()
 {
     FMRADIO_Band* band = store->currentBand;
     const int freq = band->lastfreq;
+    radio_set_band_limits(int(store->bandLimitLow), int(store->bandLimitHigh));
     if (radio_init(freq, store->deemphasisFlag ? 1 : 0, store->snc ? 1 : 0, 1,
                    store->defaultInjection ? 1 : 0) <= -2) {
         m_RadioActive = false;

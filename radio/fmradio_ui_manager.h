@@ -91,6 +91,7 @@ private:
     void showUnavailableText(const QString& text);
     // Says once, at start, that "auto" passed over a receiver it could not use.
     void showReceiverNotUsed();
+    void showReceiverGone(const QString& device);
     // The tuner's reopening after the headset came back (see onPhoneEvent).
     void reopenAfterHeadset();
     // Waits `ms` with the event loop running.
@@ -124,6 +125,7 @@ private:
     VxSlider* m_VolumeSlider = nullptr;
     bool m_Started = false;
     bool m_Quit = false;
+    bool m_ReceiverGone = false; // its notice was shown; cleared when it is back
     bool m_TerminatePending = false;
     bool m_ScanWraps = false;
 };

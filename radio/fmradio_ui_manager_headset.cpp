@@ -39,9 +39,21 @@ void FMRADIO_UI_Manager::onPhoneEvent(const QByteArray& message)
     if (m_Quit || message != "AudioPathUpdateMsg")
         return;
     if (radio_get_audio_path() < 0) {
+        const QString gone = radio_gone_device();
         headsetGone();
+        if (!gone.isEmpty() && !m_ReceiverGone) {
+            // Not the headset: the receiver itself went (a stick pulled
+            // out). Said without holding up what follows; the radio plays
+            // again when it is back, as after a headset.
+            m_ReceiverGone = true;
+            QTimer::singleShot(0, this, [this, gone] {
+                if (!m_Quit)
+                    showReceiverGone(gone);
+            });
+        }
         return;
     }
+    m_ReceiverGone = false;
     if (!m_TunerOn && !m_ReopenTimer) {
         // The tuner opens a second after the headset came, and once more
         // half a second later if that failed; the event loop runs meanwhile.

@@ -25,6 +25,13 @@ QString TunerProblem::reason(int error)
     }
 }
 
+QString TunerProblem::goneText(const QString& device)
+{
+    return vxTr("FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK",
+                "%1: %2 The radio plays again when it is back.")
+        .arg(device, reason(ENODEV));
+}
+
 QString TunerProblem::fallbackText(const QString& device, int error)
 {
     return vxTr("FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER",

@@ -14,4 +14,6 @@ public:
     static QString reason(int error);
     // The notice text when "auto" passed over `device` for the simulated tuner.
     static QString fallbackText(const QString& device, int error);
+    // The notice text when the receiver at `device` has gone while in use.
+    static QString goneText(const QString& device);
 };

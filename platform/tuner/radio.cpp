@@ -51,6 +51,11 @@ void radio_set_space(int spacingKHz)
     backend().setSpace(spacingKHz);
 }
 
+void radio_set_band_limits(int lowKHz, int highKHz)
+{
+    backend().setBandLimits(lowKHz, highKHz);
+}
+
 int radio_get_audio_path()
 {
     return backend().getAudioPath();
@@ -66,6 +71,11 @@ int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjec
 int radio_init_failure()
 {
     return backend().initFailure();
+}
+
+QString radio_gone_device()
+{
+    return backend().goneDevice();
 }
 
 void radio_preset(int freq, int muted)

@@ -5,6 +5,8 @@
 // the back-end chosen at the first call (the simulated tuner wherever no
 // tuner device is found).
 
+#include <QString>
+
 class TunerBackend;
 
 // Makes `tuner` the back-end of every operation below (see TunerChooser).
@@ -18,6 +20,10 @@ bool radio_has_mute_control();
 // Channel spacing in kHz, 50 or 100.
 void radio_set_space(int spacingKHz);
 
+// The band limits of the user's region in kHz; a tuner with several bands
+// uses the one that covers them from its next opening on.
+void radio_set_band_limits(int lowKHz, int highKHz);
+
 // Negative: no radio audio path (headset absent); -11: another audio
 // application holds the audio; 0 or more: the current path code.
 int radio_get_audio_path();
@@ -28,6 +34,10 @@ int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjec
 // busy; EACCES or EPERM: not permitted; ENOENT, ENODEV or ENXIO: no device,
 // or it has gone); 0 where the tuner cannot say.
 int radio_init_failure();
+
+// The device the receiver was on, while it has gone (a USB stick pulled
+// out: radio_get_audio_path() is negative then too); empty otherwise.
+QString radio_gone_device();
 
 void radio_preset(int freq, int muted);
 void radio_mute(int mute);

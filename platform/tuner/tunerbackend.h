@@ -3,6 +3,8 @@
 
 #include "rds/rdsblock.h"
 
+#include <QString>
+
 #include <functional>
 #include <utility>
 
@@ -14,6 +16,13 @@ public:
     virtual ~TunerBackend() = default;
 
     virtual void setSpace(int spacingKHz) = 0;
+    // The user's band limits; a tuner with several bands takes the one that
+    // covers them.
+    virtual void setBandLimits(int lowKHz, int highKHz)
+    {
+        (void)lowKHz;
+        (void)highKHz;
+    }
     virtual int getAudioPath() = 0;
     virtual int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) = 0;
     virtual void preset(int freq, int muted) = 0;
@@ -33,6 +42,10 @@ public:
     // The frequency (kHz) the tuner is really on after the last call; 0 on
     // none (a retune failed, a search runs); -1 where it cannot tell.
     virtual int tunedKHz() const { return -1; }
+
+    // The device the receiver was on, while it has gone (a USB stick
+    // pulled out); empty while it is there.
+    virtual QString goneDevice() const { return {}; }
 
     // Why the last init() failed, as an errno value (EBUSY, EACCES, ENODEV,
     // ...); 0 where the tuner cannot say.

@@ -9,6 +9,11 @@
         <translation>%1 – Senderspeicher</translation>
     </message>
     <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK</source>
+        <extracomment>%1: %2 The radio plays again when it is back.</extracomment>
+        <translation>%1: %2 Das Radio spielt wieder, sobald er zurück ist.</translation>
+    </message>
+    <message>
         <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER</source>
         <extracomment>%1: %2 The radio plays the simulated tuner.</extracomment>
         <translation>%1: %2 Das Radio spielt den simulierten Tuner.</translation>
@@ -72,6 +77,11 @@
         <source>TXT_RID_HEADER_RADIO_UNAVAILABLE</source>
         <extracomment>Radio Unavailable</extracomment>
         <translation>Radio nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_GONE</source>
+        <extracomment>Receiver Gone</extracomment>
+        <translation>Empfänger entfernt</translation>
     </message>
     <message>
         <source>TXT_RID_HEADER_RECEIVER_NOT_USED</source>

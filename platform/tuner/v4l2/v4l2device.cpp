@@ -14,10 +14,6 @@
 
 namespace {
 
-// The FM broadcast bands lie between 65 MHz (the eastern band) and 108 MHz;
-// a tuner whose range misses them all is no FM receiver.
-constexpr int FmLowestKHz = 65000;
-constexpr int FmHighestKHz = 108000;
 constexpr int MaxSignal = 0xffff;
 constexpr int MaxLevel = 100;
 
@@ -49,7 +45,7 @@ bool V4l2Device::ioctlOk(unsigned long request, void* arg)
     int r;
     do {
         r = ::ioctl(m_fd, request, arg);
-    } while (r < 0 && errno == EINTR);
+    } while (r < 0 && errno == EINTR && !(m_cancel && *m_cancel));
     if (r < 0) {
         m_errno = errno;
         return false;
@@ -67,7 +63,10 @@ bool V4l2Device::open(const QString& path, bool nonBlocking, QString* why)
         close();
         return false;
     };
-    m_fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
+    const QByteArray name = path.toLocal8Bit();
+    do {
+        m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
+    } while (m_fd < 0 && errno == EINTR && !(m_cancel && *m_cancel));
     if (m_fd < 0) {
         m_errno = errno;
         return fail(QString::fromLocal8Bit(std::strerror(m_errno)).toLower());
@@ -87,6 +86,14 @@ bool V4l2Device::open(const QString& path, bool nonBlocking, QString* why)
     return true;
 }
 
+void V4l2Device::setWantedRange(int lowKHz, int highKHz)
+{
+    m_wantLowKHz = lowKHz;
+    m_wantHighKHz = highKHz;
+    if (isOpen())
+        readRange();
+}
+
 bool V4l2Device::readRange()
 {
     v4l2_tuner tuner{};
@@ -94,15 +101,13 @@ bool V4l2Device::readRange()
     if (!ioctlOk(VIDIOC_G_TUNER, &tuner))
         return false;
     m_hwSeek = (tuner.capability & (V4L2_TUNER_CAP_HWSEEK_BOUNDED | V4L2_TUNER_CAP_HWSEEK_WRAP)) != 0;
+    m_seekWraps = V4l2Band::seekWraps(tuner.capability);
     m_seekLimits = (tuner.capability & V4L2_TUNER_CAP_HWSEEK_PROG_LIM) != 0;
-    m_lowUnits = (tuner.capability & V4L2_TUNER_CAP_LOW) != 0;
-    int low = toKHz(tuner.rangelow);
-    int high = toKHz(tuner.rangehigh);
+    m_unit = V4l2Band::unitOf(tuner.capability);
 
-    // Where the driver lists its bands, the FM band that covers most of
-    // the broadcast range is the one.
-    int bestCover = 0;
-    bool listed = false;
+    // Where the driver lists its bands, the FM band that covers the user's
+    // band limits is the one; else the tuner's whole range.
+    QVector<V4l2Band> bands;
     for (quint32 i = 0;; ++i) {
         v4l2_frequency_band band{};
         band.tuner = 0;
@@ -110,41 +115,27 @@ bool V4l2Device::readRange()
         band.index = i;
         if (!ioctlOk(VIDIOC_ENUM_FREQ_BANDS, &band))
             break;
-        listed = true;
-        if (!(band.modulation & V4L2_BAND_MODULATION_FM))
-            continue;
-        const bool lowUnits = (band.capability & V4L2_TUNER_CAP_LOW) != 0;
-        auto kHz = [lowUnits](quint32 units) {
-            return int(lowUnits ? (units + 8) / 16 : (quint64(units) * 125 + 1) / 2);
-        };
-        const int bandLow = kHz(band.rangelow);
-        const int bandHigh = kHz(band.rangehigh);
-        const int cover = std::min(bandHigh, FmHighestKHz) - std::max(bandLow, FmLowestKHz);
-        if (cover > bestCover) {
-            bestCover = cover;
-            m_lowUnits = lowUnits;
-            low = bandLow;
-            high = bandHigh;
-        }
+        bands.append(V4l2Band(band.capability, band.modulation, band.rangelow, band.rangehigh));
     }
-    if (listed && bestCover <= 0)
+    if (bands.isEmpty())
+        bands.append(V4l2Band(tuner.capability, V4L2_BAND_MODULATION_FM, tuner.rangelow, tuner.rangehigh));
+    const int chosen = V4l2Band::choose(bands, m_wantLowKHz, m_wantHighKHz);
+    if (chosen < 0)
         return false;
-    if (std::min(high, FmHighestKHz) - std::max(low, FmLowestKHz) <= 0)
-        return false;
-    m_lowKHz = low;
-    m_highKHz = high;
+    m_band = bands[chosen];
+    m_lowKHz = m_band.lowKHz();
+    m_highKHz = m_band.highKHz();
     return true;
 }
 
 unsigned V4l2Device::toUnits(int kHz) const
 {
-    // 62.5 Hz units: 16 a kHz; 62.5 kHz units: 2 for every 125 kHz.
-    return m_lowUnits ? unsigned(kHz) * 16 : unsigned((quint64(kHz) * 2 + 62) / 125);
+    return m_band.nearestUnits(m_unit, kHz);
 }
 
 int V4l2Device::toKHz(unsigned units) const
 {
-    return m_lowUnits ? int((units + 8) / 16) : int((quint64(units) * 125 + 1) / 2);
+    return V4l2Band::toKHz(m_unit, units);
 }
 
 bool V4l2Device::setFrequency(int kHz)
@@ -217,7 +208,7 @@ bool V4l2Device::hardwareSeek(bool up, int spacingKHz)
     seek.tuner = 0;
     seek.type = V4L2_TUNER_RADIO;
     seek.seek_upward = up ? 1 : 0;
-    seek.wrap_around = 0;
+    seek.wrap_around = m_seekWraps ? 1 : 0;
     seek.spacing = unsigned(spacingKHz) * 1000;
     if (m_seekLimits) {
         seek.rangelow = toUnits(m_lowKHz);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/tuner/v4l2/v4l2band.h"
+
 #include <QString>
 #include <QVector>
+
+#include <atomic>
 
 struct RdsBlock;
 
@@ -25,10 +29,18 @@ public:
     V4l2Device(const V4l2Device&) = delete;
     V4l2Device& operator=(const V4l2Device&) = delete;
 
+    // The user's band limits, which choose among the device's FM bands;
+    // before open(), or re-read at once on an open device.
+    void setWantedRange(int lowKHz, int highKHz);
+    // Once `*flag` is set, a call interrupted by a signal fails with EINTR
+    // instead of being made again (nullptr: always made again).
+    void setCancelFlag(const std::atomic<bool>* flag) { m_cancel = flag; }
     // Opens and checks `path`: a radio with a tuner and an FM range. On
     // failure `why` says, in a few words, what the device lacks.
     bool open(const QString& path, bool nonBlocking, QString* why);
     void close();
+    // Forgets the descriptor without closing it: it is someone else's now.
+    void release() { m_fd = -1; }
     bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
     int error() const { return m_errno; }
@@ -41,7 +53,11 @@ public:
     bool inRange(int kHz) const { return kHz >= m_lowKHz && kHz <= m_highKHz; }
     bool hasRds() const { return m_rds; }
     bool hasHardwareSeek() const { return m_hwSeek; }
+    bool hardwareSeekWraps() const { return m_seekWraps; }
 
+    // Tunes the frequency nearest to `kHz` the device can take (a 50 kHz
+    // channel on a device in 62.5 kHz units: the nearest 62.5 kHz step);
+    // frequency() reads back what it took.
     bool setFrequency(int kHz);
     bool frequency(int* kHz);
     // The signal strength on the 0 to 100 scale of the tuner levels.
@@ -67,12 +83,17 @@ private:
 
     int m_fd = -1;
     int m_errno = 0;
+    const std::atomic<bool>* m_cancel = nullptr;
     QString m_path;
     QString m_card;
-    bool m_lowUnits = false; // 62.5 Hz units, else 62.5 kHz
+    V4l2Band::Unit m_unit = V4l2Band::Unit::High; // of the frequency ioctls
+    V4l2Band m_band;
+    int m_wantLowKHz = 0;
+    int m_wantHighKHz = 0;
     int m_lowKHz = 0;
     int m_highKHz = 0;
     bool m_rds = false;
     bool m_hwSeek = false;
+    bool m_seekWraps = false;
     bool m_seekLimits = false; // the hardware seek takes a range
 };

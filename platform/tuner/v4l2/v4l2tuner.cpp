@@ -9,17 +9,23 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <linux/videodev2.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
 const QString AudioPathChannel = QStringLiteral("/app/phone/sys/audio/path");
 const QString AudioPathUpdate = QStringLiteral("AudioPathUpdateMsg");
 constexpr int MaxVolume = 7;
+// After a failed RDS read, reading starts again after a second, then after
+// twice as long each time it fails again, up to half a minute.
+constexpr int RdsRetryFirstMs = 1000;
+constexpr int RdsRetryLastMs = 30000;
 
 } // namespace
 
@@ -40,8 +46,9 @@ V4l2Tuner::V4l2Tuner(const QString& devicePath) : m_path(devicePath)
 
 V4l2Tuner::~V4l2Tuner()
 {
-    m_seek.cancel();
-    m_seek.wait();
+    // A search still running keeps the device until it ends, and closes it.
+    if (m_seek.abandon(m_device.fd()))
+        m_device.release();
     stopRds();
 }
 
@@ -121,13 +128,23 @@ void V4l2Tuner::setSpace(int spacingKHz)
     m_spacing = spacingKHz;
 }
 
+void V4l2Tuner::setBandLimits(int lowKHz, int highKHz)
+{
+    m_bandLimits = {lowKHz, highKHz};
+    m_device.setWantedRange(lowKHz, highKHz);
+}
+
 int V4l2Tuner::getAudioPath()
 {
     if (m_gone)
         return NoPath;
-    if (!m_device.isOpen()) {
-        // Asked while the tuner is off: a look at the device, without
-        // switching it on.
+    if (!m_device.isOpen() && m_open) {
+        // In standby the device was let go so that its driver powers it
+        // down; opening it only to look would power it up again. It is
+        // ours and there (the folder watch tells when it goes).
+    } else if (!m_device.isOpen()) {
+        // Asked before the tuner was opened: a look at the device, for
+        // another program holding it.
         V4l2Device probe;
         if (!probe.open(m_path, true, nullptr))
             return probe.error() == EBUSY ? AudioHeld : NoPath;
@@ -163,7 +180,15 @@ int V4l2Tuner::init(int freq, int deemphasis, int snc, int constant, int default
     m_standby = false;
     m_muted = false;
     m_selectedPath = NoPath;
-    tune(kHz);
+    if (m_seek.status().running) {
+        // A search cancelled just now may still hold the tuner: tune once
+        // it has let go, so that nothing it does lands after this.
+        m_frequency = kHz;
+        m_tunedKHz = kHz;
+        m_retuneAfterSeek = true;
+    } else {
+        tune(kHz);
+    }
     applyMute();
     if (m_device.gone()) {
         checkGone(m_device);
@@ -185,7 +210,12 @@ void V4l2Tuner::tune(int kHz)
         checkGone(m_device);
         return;
     }
-    m_tunedKHz = kHz;
+    // The device may have taken a frequency beside the one asked for (a
+    // 50 kHz channel in 62.5 kHz units): that is the one reported.
+    if (!m_device.frequency(&m_tunedKHz)) {
+        checkGone(m_device);
+        m_tunedKHz = kHz;
+    }
     // Blocks still queued belong to the frequency before.
     QVector<RdsBlock> stale;
     if (m_device.hasRds())
@@ -277,23 +307,30 @@ void V4l2Tuner::standby()
         return;
     m_standby = true;
     m_sound.stop();
-    silence();
     stopRds();
-    // Closing the last descriptor lets the driver power the tuner down.
-    if (!m_seek.status().running)
+    // A search being cancelled may still hold the device (a hardware seek
+    // waits in the driver): it is silenced and closed once the search has
+    // let go. Closing the last descriptor lets the driver power it down.
+    if (!m_seek.status().running) {
+        silence();
         m_device.close();
+    }
 }
 
 void V4l2Tuner::close()
 {
-    m_seek.cancel();
-    m_seek.wait();
     m_searching = false;
     m_retuneAfterSeek = false;
     m_sound.stop();
-    silence();
     stopRds();
-    m_device.close();
+    // Never waits for a search: one still running takes the device along,
+    // silences it and closes it when it ends.
+    if (m_seek.abandon(m_device.fd())) {
+        m_device.release();
+    } else {
+        silence();
+        m_device.close();
+    }
     m_open = false;
     m_standby = false;
     m_selectedPath = NoPath;
@@ -311,7 +348,7 @@ void V4l2Tuner::initSearch(int startFreq, int direction, int constant)
     stopRds();
     m_retuneAfterSeek = false;
     m_searching = true;
-    m_seek.start(m_path, start, direction != 0, m_spacing, [this] {
+    m_seek.start(m_path, m_bandLimits, start, direction != 0, m_spacing, [this] {
         QMetaObject::invokeMethod(
             &m_context, [this] { onSeekFinished(); }, Qt::QueuedConnection);
     });
@@ -322,7 +359,6 @@ void V4l2Tuner::onSeekFinished()
     const V4l2Seek::Status s = m_seek.status();
     if (s.running)
         return; // a newer search has started meanwhile
-    m_seek.wait();
     if (s.gone) {
         markGone();
         return;
@@ -331,6 +367,7 @@ void V4l2Tuner::onSeekFinished()
         m_retuneAfterSeek = false;
         tune(m_frequency);
     } else if (m_standby) {
+        silence();
         m_device.close();
     }
     if (!m_searching && playing())
@@ -386,13 +423,21 @@ void V4l2Tuner::startRds()
 {
     if (!m_device.hasRds() || !m_device.isOpen() || m_rdsNotifier)
         return;
+    if (m_rdsRetry && m_rdsRetry->isActive())
+        return; // a failed read: reading starts again when the retry is due
     m_rdsNotifier = new QSocketNotifier(m_device.fd(), QSocketNotifier::Read, &m_context);
     QObject::connect(m_rdsNotifier, &QSocketNotifier::activated, &m_context, [this] { onRdsReadable(); });
 }
 
 void V4l2Tuner::stopRds()
 {
-    delete m_rdsNotifier;
+    if (m_rdsRetry)
+        m_rdsRetry->stop();
+    if (!m_rdsNotifier)
+        return;
+    // Also called from the notifier's own signal: deleted once that is over.
+    m_rdsNotifier->setEnabled(false);
+    m_rdsNotifier->deleteLater();
     m_rdsNotifier = nullptr;
 }
 
@@ -402,8 +447,33 @@ void V4l2Tuner::onRdsReadable()
     const bool ok = m_device.readRds(&blocks);
     for (const RdsBlock& b : blocks)
         deliverRds(b);
-    if (!ok) {
-        stopRds();
-        checkGone(m_device);
+    if (ok) {
+        if (!blocks.isEmpty() && m_rdsFailing) {
+            qCInfo(lcTuner).noquote() << m_path << "RDS reads again";
+            m_rdsFailing = false;
+            m_rdsRetryMs = RdsRetryFirstMs;
+        }
+        return;
     }
+    const int error = m_device.error();
+    stopRds();
+    checkGone(m_device);
+    if (m_gone)
+        return;
+    // Said once for a run of failures; reading starts again after a while
+    // (a device that is always readable would otherwise fail in a loop).
+    if (!m_rdsFailing)
+        qCWarning(lcTuner).noquote() << m_path << "RDS read failed:" << std::strerror(error)
+                                     << "- RDS starts again";
+    m_rdsFailing = true;
+    if (!m_rdsRetry) {
+        m_rdsRetry = new QTimer(&m_context);
+        m_rdsRetry->setSingleShot(true);
+        QObject::connect(m_rdsRetry, &QTimer::timeout, &m_context, [this] {
+            if (playing() && !m_searching)
+                startRds();
+        });
+    }
+    m_rdsRetry->start(m_rdsRetryMs);
+    m_rdsRetryMs = std::min(m_rdsRetryMs * 2, RdsRetryLastMs);
 }

@@ -12,13 +12,15 @@
 class HeadphoneJack;
 class QFileSystemWatcher;
 class QSocketNotifier;
+class QTimer;
 
 // An FM receiver through the kernel's V4L2 radio interface (/dev/radioN):
 // a phone's own tuner chip or a USB FM stick. Searches run on a thread of
 // their own (V4l2Seek); RDS blocks are read without blocking whenever the
 // device has some. The audio path follows the machine's headphone jack
-// where it has one and is always there elsewhere; a device that vanishes
-// counts as a pulled headset until it comes back.
+// where it has one and is always there elsewhere; while the device has
+// vanished (a stick pulled out) there is no path, and goneDevice() names it
+// so that this is not taken for a pulled headset.
 //
 // A USB receiver hands its sound to the computer through a capture device
 // of the same USB device: while the radio plays, that is recorded and played
@@ -37,6 +39,7 @@ public:
     ~V4l2Tuner() override;
 
     void setSpace(int spacingKHz) override;
+    void setBandLimits(int lowKHz, int highKHz) override;
     int getAudioPath() override;
     int init(int freq, int deemphasis, int snc, int constant, int defaultInjection) override;
     void preset(int freq, int muted) override;
@@ -52,6 +55,7 @@ public:
     bool hasVolumeControl() const override { return m_volumeControl.present; }
     bool hasMuteControl() const override { return m_muteControl.present; }
     int initFailure() const override { return m_initFailure; }
+    QString goneDevice() const override { return m_gone ? m_path : QString(); }
 
     QString devicePath() const { return m_path; }
     int frequency() const { return m_frequency; }
@@ -81,7 +85,7 @@ private:
     void stopRds();
     void onRdsReadable();
     void onSeekFinished();
-    // The device failed with ENODEV: treated as a pulled headset.
+    // The device failed with ENODEV: no path until it is back.
     void checkGone(const V4l2Device& device);
     void markGone();
     void onDevicesChanged();
@@ -97,6 +101,9 @@ private:
     HeadphoneJack* m_jack = nullptr;
     QSocketNotifier* m_rdsNotifier = nullptr;
     QFileSystemWatcher* m_devWatch = nullptr;
+    QTimer* m_rdsRetry = nullptr;
+    bool m_rdsFailing = false; // an RDS read failed and none has read since
+    int m_rdsRetryMs = 1000;
 
     V4l2Device::Control m_muteControl;
     V4l2Device::Control m_volumeControl;
@@ -109,6 +116,7 @@ private:
     bool m_searching = false; // a search was started and not yet reported
     bool m_retuneAfterSeek = false;
     int m_spacing = 100;
+    std::pair<int, int> m_bandLimits{0, 0};
     int m_frequency = 87500;
     int m_tunedKHz = 0; // what the device really took
     int m_volume = 0;

@@ -17,10 +17,21 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/uinput.h>
+#include <linux/userfaultfd.h>
 #include <linux/videodev2.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +141,148 @@ private:
     int m_fd = -1;
 };
 
+// vivid's own control, found by its name; 0 where it has none.
+unsigned vividControl(int fd, const char* name)
+{
+    v4l2_queryctrl q{};
+    q.id = V4L2_CTRL_FLAG_NEXT_CTRL;
+    while (::ioctl(fd, VIDIOC_QUERYCTRL, &q) == 0) {
+        if (std::strcmp(reinterpret_cast<const char*>(q.name), name) == 0)
+            return q.id;
+        q.id |= V4L2_CTRL_FLAG_NEXT_CTRL;
+    }
+    return 0;
+}
+
+// Whether anything opened `path` since the watch began.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString& path)
+    {
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        m_ok = m_fd >= 0 && ::inotify_add_watch(m_fd, qPrintable(path), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool ok() const { return m_ok; }
+    int opens()
+    {
+        alignas(inotify_event) char buf[4096];
+        int n = 0;
+        for (;;) {
+            const ssize_t r = ::read(m_fd, buf, sizeof buf);
+            if (r <= 0)
+                return n;
+            for (ssize_t i = 0; i < r;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+                if (e->mask & IN_OPEN)
+                    ++n;
+                i += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+};
+
+// Holds vivid's device lock for as long as a test wants, as a driver busy
+// in a long hardware seek holds it: another program's RDS read into a page
+// that is not there yet (userfaultfd). vivid copies the blocks out with its
+// lock held, so the copy, and every call on the device after it, waits
+// until the page is supplied. The holder must be the device's RDS reader:
+// it reads before anyone else does.
+class DeviceLockHolder
+{
+public:
+    bool becomeRdsReader()
+    {
+        m_fd = ::open(qPrintable(Radio), O_RDWR);
+        if (m_fd < 0)
+            return false;
+        v4l2_frequency f{};
+        f.type = V4L2_TUNER_RADIO;
+        f.frequency = 98000 * 16;
+        v4l2_rds_data data[4];
+        return ::ioctl(m_fd, VIDIOC_S_FREQUENCY, &f) == 0 && ::read(m_fd, data, sizeof data) > 0;
+    }
+    // Returns once the driver is inside the read with its lock held.
+    bool hold()
+    {
+        m_uffd = int(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
+        if (m_uffd < 0)
+            return false;
+        uffdio_api api{};
+        api.api = UFFD_API;
+        if (::ioctl(m_uffd, UFFDIO_API, &api) < 0)
+            return false;
+        m_page = ::mmap(nullptr, PageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m_page == MAP_FAILED)
+            return false;
+        uffdio_register reg{};
+        reg.range.start = quint64(quintptr(m_page));
+        reg.range.len = PageSize;
+        reg.mode = UFFDIO_REGISTER_MODE_MISSING;
+        if (::ioctl(m_uffd, UFFDIO_REGISTER, &reg) < 0)
+            return false;
+        m_reader = std::thread([this] { m_read = ::read(m_fd, m_page, 4 * sizeof(v4l2_rds_data)); });
+        pollfd p{m_uffd, POLLIN, 0};
+        uffd_msg msg{};
+        return ::poll(&p, 1, 10000) == 1 && ::read(m_uffd, &msg, sizeof msg) == ssize_t(sizeof msg) &&
+               msg.event == UFFD_EVENT_PAGEFAULT;
+    }
+    // Supplies the page: the read ends and the driver lets go of its lock.
+    void release()
+    {
+        if (m_released.exchange(true) || m_uffd < 0)
+            return;
+        uffdio_zeropage zero{};
+        zero.range.start = quint64(quintptr(m_page));
+        zero.range.len = PageSize;
+        ::ioctl(m_uffd, UFFDIO_ZEROPAGE, &zero);
+    }
+    ssize_t finish()
+    {
+        release();
+        if (m_reader.joinable())
+            m_reader.join();
+        return m_read;
+    }
+    ~DeviceLockHolder()
+    {
+        finish();
+        if (m_page && m_page != MAP_FAILED)
+            ::munmap(m_page, PageSize);
+        if (m_uffd >= 0)
+            ::close(m_uffd);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+private:
+    static constexpr size_t PageSize = 4096;
+    int m_fd = -1;
+    int m_uffd = -1;
+    void* m_page = nullptr;
+    std::thread m_reader;
+    ssize_t m_read = -1;
+    std::atomic<bool> m_released{false};
+};
+
+QStringList tunerWarnings;
+
+void keepTunerWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg)
+        tunerWarnings.append(text);
+    std::fprintf(stderr, "%s: %s\n", context.category, qPrintable(text));
+}
+
 bool writeSys(const char* path, const QByteArray& text)
 {
     QFile f(QString::fromLatin1(path));
@@ -156,7 +309,13 @@ private slots:
     void driverOperationsOnTheChosenReceiver();
     void radioProgramPlaysTheReceiver();
     void headphoneJackIsTheAudioPath();
-    void vanishedDeviceIsAPulledHeadset();
+    void audioPathInStandbyLeavesTheDeviceClosed();
+    void rdsStartsAgainAfterAReadError();
+    void hardwareSeekWrapsWhereTheDeviceOnlyWraps();
+    void resumeDuringASearchStaysOnItsFrequency();
+    void searchHeldInTheDriverNeverHoldsTheCaller();
+    void pulledReceiverIsNamedInANotice();
+    void vanishedDeviceStopsTheTunerUntilItIsBack();
 };
 
 void TestVivid::deviceIsAnFmReceiver()
@@ -486,7 +645,180 @@ void TestVivid::headphoneJackIsTheAudioPath()
     tuner.close();
 }
 
-void TestVivid::vanishedDeviceIsAPulledHeadset()
+void TestVivid::audioPathInStandbyLeavesTheDeviceClosed()
+{
+    V4l2Tuner tuner(Radio);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    tuner.standby();
+    OpenWatch watch(Radio);
+    QVERIFY(watch.ok());
+    QCOMPARE(tuner.getAudioPath(), 0);
+    QCOMPARE(tuner.getAudioPath(), 0);
+    QCOMPARE(watch.opens(), 0);
+    // The watch does see an opening: the resume opens the device.
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    QVERIFY(watch.opens() >= 1);
+    tuner.close();
+}
+
+void TestVivid::rdsStartsAgainAfterAReadError()
+{
+    // vivid gives RDS to one open file at a time, the first that reads; any
+    // other's read fails with EBUSY. Here that first reader is another
+    // program's descriptor, let go after a while.
+    const int other = ::open(qPrintable(Radio), O_RDWR | O_NONBLOCK);
+    QVERIFY(other >= 0);
+    v4l2_rds_data data[4];
+    // It owns RDS from this read on, whether data came or none yet.
+    const ssize_t got = ::read(other, data, sizeof data);
+    Q_UNUSED(got)
+
+    tunerWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepTunerWarnings);
+    V4l2Tuner tuner(Radio);
+    RdsDecoder decoder;
+    tuner.setRdsSink([&](const RdsBlock& b) { decoder.pushBlock(b); });
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    // Several reads fail meanwhile (the retries); the log says so once.
+    QTest::qWait(4000);
+    ::close(other);
+    const bool read = waitFor([&] { return decoder.station().psValid; }, 40000);
+    qInstallMessageHandler(previous);
+    QVERIFY(read);
+    QCOMPARE(decoder.station().ps, QStringLiteral("98000.0"));
+    const QStringList failures = tunerWarnings.filter(QStringLiteral("RDS read failed"));
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().contains(QStringLiteral("busy")), qPrintable(failures.first()));
+    tuner.close();
+}
+
+void TestVivid::hardwareSeekWrapsWhereTheDeviceOnlyWraps()
+{
+    // vivid's seek can be made one that only wraps around, refusing a seek
+    // that stops at the band's edge.
+    const int fd = ::open(qPrintable(Radio), O_RDWR);
+    QVERIFY(fd >= 0);
+    const unsigned mode = vividControl(fd, "Radio HW Seek Mode");
+    QVERIFY(mode != 0);
+    v4l2_control c{};
+    c.id = mode;
+    c.value = 1; // Wrap Around
+    QCOMPARE(::ioctl(fd, VIDIOC_S_CTRL, &c), 0);
+
+    V4l2Device d;
+    QVERIFY(d.open(Radio, false, nullptr));
+    QVERIFY(d.hasHardwareSeek());
+    QVERIFY(d.hardwareSeekWraps());
+    QVERIFY(d.setFrequency(107900));
+    const bool up = d.hardwareSeek(true, 100);
+    const int upError = d.error();
+    QVERIFY(d.setFrequency(64100));
+    const bool down = d.hardwareSeek(false, 100);
+    const int downError = d.error();
+    d.close();
+    c.value = 0; // Bounded, as vivid starts
+    QCOMPARE(::ioctl(fd, VIDIOC_S_CTRL, &c), 0);
+    ::close(fd);
+    QVERIFY2(up, std::strerror(upError));
+    QVERIFY2(down, std::strerror(downError));
+}
+
+void TestVivid::resumeDuringASearchStaysOnItsFrequency()
+{
+    V4l2Tuner tuner(Radio);
+    tuner.setSpace(50);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    // A long search down the band, cut short by standby and a resume: the
+    // tuner ends on the resume's frequency, and the search moves it no more.
+    tuner.initSearch(107950, 0, 13);
+    QTest::qWait(100);
+    tuner.standby();
+    QCOMPARE(tuner.init(91000, 0, 0, 1, 0), 0);
+    QVERIFY(waitFor([] { return deviceFrequency() == 91000; }, 10000));
+    QTest::qWait(1000);
+    QCOMPARE(deviceFrequency(), 91000);
+    QCOMPARE(tuner.tunedKHz(), 91000);
+    tuner.close();
+}
+
+void TestVivid::searchHeldInTheDriverNeverHoldsTheCaller()
+{
+    DeviceLockHolder holder;
+    QVERIFY(holder.becomeRdsReader());
+    V4l2Tuner tuner(Radio);
+    QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
+    // A search that finds the station it starts on, to be on it.
+    tuner.initSearch(98000, 1, 13);
+    unsigned char found = 0;
+    unsigned char end = 0;
+    int freq = 0;
+    QElapsedTimer t;
+    t.start();
+    while (tuner.getSearchStatus(&found, &freq, &end) == 0 && !found && !end && t.elapsed() < 20000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCOMPARE(freq, 98000);
+
+    // From here the driver keeps its lock, as for a seek of seconds; a
+    // watchdog lets go after three, for a caller that waits for it. The
+    // event loop does not run meanwhile: nothing else reaches the device.
+    QVERIFY(holder.hold());
+    std::thread watchdog([&holder] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        holder.release();
+    });
+    tuner.initSearch(98100, 1, 13);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // into the driver
+    t.restart();
+    tuner.initSearch(99100, 1, 13); // a new search
+    const qint64 restart = t.restart();
+    const int status = tuner.getSearchStatus(&found, &freq, &end);
+    const int level = tuner.levelADC();
+    tuner.close(); // as at quit
+    const qint64 closing = t.elapsed();
+    qInfo() << "with the device held: a new search took" << restart << "ms, closing" << closing << "ms";
+    holder.release();
+    watchdog.join();
+    QVERIFY2(restart < 500, qPrintable(QString::number(restart)));
+    QVERIFY2(closing < 500, qPrintable(QString::number(closing)));
+    // Asked meanwhile, the search answered from where it was: still at its
+    // start, no station yet.
+    QCOMPARE(status, 0);
+    QCOMPARE(level, 0);
+
+    // Once the driver lets go, the searches let go of end without moving
+    // the receiver, and it falls silent, as a closed tuner does.
+    QVERIFY(holder.finish() > 0);
+    QVERIFY(waitFor([] { return controlValue(V4L2_CID_AUDIO_MUTE) == 1; }, 10000));
+    QTest::qWait(500);
+    QCOMPARE(deviceFrequency(), 98000);
+}
+
+void TestVivid::pulledReceiverIsNamedInANotice()
+{
+    // The radio's manager, in a process of its own (vividradio): the
+    // receiver goes while it plays, and comes back.
+    const QString program = QStringLiteral("/test/vividradio");
+    if (!QFile::exists(program))
+        QSKIP("the manager program was not put into the VM");
+    QProcess radio;
+    radio.start(program, {});
+    QVERIFY(radio.waitForFinished(60000));
+    const QByteArray err = radio.readAllStandardError();
+    QCOMPARE(radio.exitCode(), 0);
+    const QList<QByteArray> out = radio.readAllStandardOutput().split('\n');
+    QList<QByteArray> dialogs;
+    for (const QByteArray& line : out) {
+        if (line.startsWith("DIALOG: "))
+            dialogs.append(line.mid(8));
+    }
+    // Named, once; no word of a headset.
+    QCOMPARE(dialogs,
+             QList<QByteArray>{QByteArray("Receiver Gone | /dev/radio0: The receiver is not there or has "
+                                          "gone. The radio plays again when it is back.")});
+    QVERIFY2(out.contains("PLAYS AGAIN: 0"), err.constData());
+}
+
+void TestVivid::vanishedDeviceStopsTheTunerUntilItIsBack()
 {
     QCopChannel channel(AudioPathChannel);
     QSignalSpy updates(&channel, &QCopChannel::received);
@@ -499,6 +831,7 @@ void TestVivid::vanishedDeviceIsAPulledHeadset()
     tuner.levelADC(); // a call on the gone device, as the radio's next one would be
     QVERIFY(waitFor([&] { return updates.count() >= 1; }, 10000));
     QVERIFY(tuner.deviceGone());
+    QCOMPARE(tuner.goneDevice(), Radio);
     QCOMPARE(tuner.getAudioPath(), -1);
     QCOMPARE(tuner.init(98000, 0, 0, 1, 0), -2);
     tuner.standby();
@@ -508,6 +841,7 @@ void TestVivid::vanishedDeviceIsAPulledHeadset()
     QVERIFY(writeSys("/sys/bus/platform/drivers/vivid/bind", "vivid.0"));
     QVERIFY(waitFor([&] { return updates.count() > before; }, 10000));
     QVERIFY(!tuner.deviceGone());
+    QVERIFY(tuner.goneDevice().isEmpty());
     QCOMPARE(tuner.getAudioPath(), 0);
     QCOMPARE(tuner.init(98000, 0, 0, 1, 0), 0);
     QCOMPARE(tuner.levelADC(), 100);
