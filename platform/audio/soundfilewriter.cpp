@@ -41,15 +41,26 @@ bool SoundFileWriter::open(const QString& path, Format format, int sampleRate, c
     info.channels = 2;
     info.format =
         format == Format::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_OGG | SF_FORMAT_OPUS);
-    m_file = sf_open_fd(m_fd, SFM_WRITE, &info, SF_FALSE);
-    if (!m_file) {
+    static SF_VIRTUAL_IO io{&ioLength, &ioSeek, &ioRead, &ioWrite, &ioTell};
+    m_ioErrno = 0;
+    m_file = sf_open_virtual(&io, SFM_WRITE, &info, this);
+    if (!m_file || m_ioErrno != 0) {
+        const QString reason = m_ioErrno != 0 ? QString::fromLocal8Bit(std::strerror(m_ioErrno))
+                                              : QString::fromUtf8(sf_strerror(nullptr));
+        if (m_file)
+            sf_close(m_file);
+        m_file = nullptr;
         if (why)
-            *why = QStringLiteral("cannot write %1: %2").arg(path, QString::fromUtf8(sf_strerror(nullptr)));
+            *why = QStringLiteral("cannot write %1: %2").arg(path, reason);
         ::close(m_fd);
         m_fd = -1;
         ::unlink(name.constData());
         return false;
     }
+    m_path = path;
+    // Ogg pages go out every 200 ms, so a full disk loses no more than that.
+    double pageMs = 200.0;
+    sf_command(m_file, SFC_SET_OGG_PAGE_LATENCY_MS, &pageMs, sizeof(pageMs));
     // Float samples beyond full scale are clipped, not wrapped.
     sf_command(m_file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     const auto tag = [this](int kind, const QString& text) {
@@ -88,11 +99,9 @@ bool SoundFileWriter::write(const float* interleavedStereo, int frames)
 {
     if (!m_file || m_errno != 0)
         return false;
-    errno = 0;
     const sf_count_t written = sf_writef_float(m_file, interleavedStereo, frames);
-    const int error = errno;
-    if (written != frames || sf_error(m_file) != SF_ERR_NO_ERROR)
-        return fail("writing failed", error);
+    if (m_ioErrno != 0 || written != frames || sf_error(m_file) != SF_ERR_NO_ERROR)
+        return fail("writing failed", m_ioErrno);
     m_frames += written;
     struct stat st
     {
@@ -106,18 +115,70 @@ bool SoundFileWriter::close()
 {
     if (!m_file)
         return m_errno == 0;
-    errno = 0;
     const int result = sf_close(m_file);
-    const int error = errno;
     m_file = nullptr;
     bool ok = m_errno == 0;
-    if (ok && result != 0)
-        ok = fail("finishing the file failed", error);
+    if (ok && (result != 0 || m_ioErrno != 0))
+        ok = fail("finishing the file failed", m_ioErrno);
     else if (!ok)
         cutBack(); // libsndfile's last pages may have half reached the disk
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && ok)
         ok = fail("closing the file failed", errno);
+    if (!ok) {
+        SF_INFO info{};
+        const QByteArray name = QFile::encodeName(m_path);
+        SNDFILE* check = sf_open(name.constData(), SFM_READ, &info);
+        if (check) {
+            sf_close(check);
+        } else {
+            qCWarning(lcAudio) << "recording:" << m_path << "holds no sound; removed";
+            ::unlink(name.constData());
+        }
+    }
     return ok;
+}
+
+sf_count_t SoundFileWriter::ioLength(void* self)
+{
+    struct stat st
+    {
+    };
+    return ::fstat(static_cast<SoundFileWriter*>(self)->m_fd, &st) == 0 ? st.st_size : -1;
+}
+
+sf_count_t SoundFileWriter::ioSeek(sf_count_t offset, int whence, void* self)
+{
+    return ::lseek(static_cast<SoundFileWriter*>(self)->m_fd, offset, whence);
+}
+
+sf_count_t SoundFileWriter::ioRead(void* data, sf_count_t count, void* self)
+{
+    const ssize_t got = ::read(static_cast<SoundFileWriter*>(self)->m_fd, data, std::size_t(count));
+    return got < 0 ? 0 : got;
+}
+
+sf_count_t SoundFileWriter::ioWrite(const void* data, sf_count_t count, void* self)
+{
+    auto* writer = static_cast<SoundFileWriter*>(self);
+    const char* bytes = static_cast<const char*>(data);
+    sf_count_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(writer->m_fd, bytes + done, std::size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (writer->m_ioErrno == 0)
+                writer->m_ioErrno = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+sf_count_t SoundFileWriter::ioTell(void* self)
+{
+    return ::lseek(static_cast<SoundFileWriter*>(self)->m_fd, 0, SEEK_CUR);
 }

@@ -9,7 +9,8 @@
 // FLAC, with its tags written ahead of the sound. The file is made new (an
 // existing one is never replaced). A write that fails (a full disk) cuts the
 // file back to the last whole write, so what was written before stays
-// playable; nothing more is written after that.
+// playable; nothing more is written after that. A file cut back to no
+// sound at all (the disk full before its first page of sound) is removed.
 class SoundFileWriter
 {
 public:
@@ -51,11 +52,20 @@ public:
 private:
     bool fail(const char* what, int error);
     void cutBack();
+    // libsndfile writes through these, so that every failed write is seen
+    // (it does not report them all itself).
+    static sf_count_t ioLength(void* self);
+    static sf_count_t ioSeek(sf_count_t offset, int whence, void* self);
+    static sf_count_t ioRead(void* data, sf_count_t count, void* self);
+    static sf_count_t ioWrite(const void* data, sf_count_t count, void* self);
+    static sf_count_t ioTell(void* self);
 
+    QString m_path;
     SNDFILE* m_file = nullptr;
     int m_fd = -1;
     qint64 m_goodSize = 0; // the file's size after the last whole write
     qint64 m_frames = 0;
     int m_errno = 0;
+    int m_ioErrno = 0; // the first write that failed, since the last check
     QString m_why;
 };
