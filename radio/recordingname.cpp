@@ -23,11 +23,13 @@ QString RecordingName::safeStation(const QString& station)
     QString name;
     name.reserve(station.size());
     for (const QChar c : station) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-            QStringLiteral("/\\:*?\"<>|").contains(c))
+        if (c.isSpace())
+            name += QLatin1Char(' ');
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                 QStringLiteral("/\\:*?\"<>|").contains(c))
             name += QLatin1Char('_');
         else
-            name += c.isSpace() ? QLatin1Char(' ') : c;
+            name += c;
     }
     name = name.simplified();
     while (name.startsWith(QLatin1Char('.')))

@@ -14,9 +14,9 @@ struct RecordingName
 
     // The station as a file name: characters no file system or desktop
     // takes well ('/', '\\', ':', '*', '?', '"', '<', '>', '|', control
-    // characters) become '_', spaces are folded, leading dots and trailing
-    // spaces go, and it is kept under 100 characters; "Recording" when
-    // nothing is left.
+    // characters) become '_', blanks (tabs, line ends) fold into one space,
+    // leading dots and outer spaces go, and it is kept to 100 characters;
+    // "Recording" when nothing is left.
     static QString safeStation(const QString& station);
 
     // "<station> <yyyy-MM-dd HH-mm>.<extension>" in `folder`, with " (2)",
