@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "radio/fmradio_ui_manager.h"
 
-#include "platform/audio/recorder.h"
+#include "platform/audio/soundrecorder.h"
 #include "platform/db/database.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 class FMRADIO_DataManager;
-class Recorder;
+class SoundRecorder;
 class FMRADIO_UI_MainFrame;
 class QCopChannel;
 class QTimer;
@@ -158,8 +158,8 @@ private:
     bool m_Quit = false;
     bool m_TerminatePending = false;
     bool m_ScanWraps = false;
-    std::unique_ptr<Recorder> m_Recorder; // outlives the tuner's use of it
-    QTimer* m_RecordingClock = nullptr;   // ticks the player's elapsed time
+    std::unique_ptr<SoundRecorder> m_Recorder; // outlives the tuner's use of it
+    QTimer* m_RecordingClock = nullptr;        // ticks the player's elapsed time
     QElapsedTimer m_RecordingSince;
     QString m_RecordingPath;
 };

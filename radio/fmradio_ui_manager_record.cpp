@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recording what is received: the options menu's Record / Stop Recording.
-#include "platform/audio/recorder.h"
+#include "platform/audio/soundrecorder.h"
 #include "platform/toolkit/dialogs/vxnoticedlg.h"
 #include "platform/toolkit/skin/res_icon_reader.h"
 #include "platform/toolkit/text/vxtext.h"
@@ -117,14 +117,14 @@ bool FMRADIO_UI_Manager::startRecording(QString* why)
     const QString path = RecordingName::path(folder, station.name, start, SoundFileWriter::extension(format));
 
     if (!m_Recorder) {
-        m_Recorder = std::make_unique<Recorder>();
-        m_Recorder->setEndHandler([this](Recorder::End end, const QString& detail) {
+        m_Recorder = std::make_unique<SoundRecorder>();
+        m_Recorder->setEndHandler([this](SoundRecorder::End end, const QString& detail) {
             // On the recorder's thread: the rest happens on the radio's.
             QMetaObject::invokeMethod(
                 this,
                 [this, end, detail] {
-                    endRecording(end == Recorder::End::DiskFull ? RecordingEnd::DiskFull
-                                                                : RecordingEnd::Failed,
+                    endRecording(end == SoundRecorder::End::DiskFull ? RecordingEnd::DiskFull
+                                                                     : RecordingEnd::Failed,
                                  detail);
                 },
                 Qt::QueuedConnection);

@@ -24,7 +24,7 @@
 // end handler is called on the recorder's thread with the reason. Either
 // way the file is finished, or cut back to its last whole write, and stays
 // playable.
-class Recorder : public SampleSink
+class SoundRecorder : public SampleSink
 {
 public:
     static constexpr int SampleRate = 48000;
@@ -40,10 +40,10 @@ public:
     // On the recorder's thread; `detail` is a one-line reason for a failure.
     using EndHandler = std::function<void(End end, const QString& detail)>;
 
-    Recorder();
-    ~Recorder() override;
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
+    SoundRecorder();
+    ~SoundRecorder() override;
+    SoundRecorder(const SoundRecorder&) = delete;
+    SoundRecorder& operator=(const SoundRecorder&) = delete;
 
     void setEndHandler(EndHandler handler) { m_onEnd = std::move(handler); }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/audio/recorder.h"
+#include "platform/audio/soundrecorder.h"
 
 #include "platform/audio/audiolog.h"
 
@@ -11,22 +11,22 @@
 
 namespace {
 // The recorder's thread wakes for this much sound, or after WakeMs.
-constexpr int ChunkFrames = Recorder::SampleRate / 10;
+constexpr int ChunkFrames = SoundRecorder::SampleRate / 10;
 constexpr auto WakeMs = std::chrono::milliseconds(250);
 } // namespace
 
-Recorder::Recorder() : m_queue(SampleRate / 1000 * QueueMilliseconds)
+SoundRecorder::SoundRecorder() : m_queue(SampleRate / 1000 * QueueMilliseconds)
 {}
 
-Recorder::~Recorder()
+SoundRecorder::~SoundRecorder()
 {
     stop();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-bool Recorder::start(const QString& path, SoundFileWriter::Format format, const SoundFileWriter::Tags& tags,
-                     QString* why)
+bool SoundRecorder::start(const QString& path, SoundFileWriter::Format format,
+                          const SoundFileWriter::Tags& tags, QString* why)
 {
     if (m_accepting.load()) {
         if (why)
@@ -52,7 +52,7 @@ bool Recorder::start(const QString& path, SoundFileWriter::Format format, const 
     return true;
 }
 
-void Recorder::stop()
+void SoundRecorder::stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -63,7 +63,7 @@ void Recorder::stop()
         m_thread.join();
 }
 
-void Recorder::take(const float* interleavedStereo, int frames, int sampleRate)
+void SoundRecorder::take(const float* interleavedStereo, int frames, int sampleRate)
 {
     if (!m_accepting.load(std::memory_order_relaxed) || frames <= 0)
         return;
@@ -79,7 +79,7 @@ void Recorder::take(const float* interleavedStereo, int frames, int sampleRate)
         m_wake.notify_one();
 }
 
-bool Recorder::drain(std::vector<float>& buffer, bool all)
+bool SoundRecorder::drain(std::vector<float>& buffer, bool all)
 {
     const int frames = int(buffer.size() / 2);
     for (;;) {
@@ -93,7 +93,7 @@ bool Recorder::drain(std::vector<float>& buffer, bool all)
     }
 }
 
-bool Recorder::diskAlmostFull() const
+bool SoundRecorder::diskAlmostFull() const
 {
     struct statvfs fs
     {
@@ -103,7 +103,7 @@ bool Recorder::diskAlmostFull() const
     return qint64(fs.f_bavail) * qint64(fs.f_frsize) < ReserveBytes;
 }
 
-void Recorder::run()
+void SoundRecorder::run()
 {
     std::vector<float> buffer(std::size_t(ChunkFrames) * 2);
     End end = End::Stopped;

@@ -3,7 +3,7 @@
 // a full queue drops and counts; a disk that fills ends the recording with a
 // file that still plays. The full disks are real: a small tmpfs mounted in
 // the test's own mount namespace (in-mount-namespace.sh).
-#include "platform/audio/recorder.h"
+#include "platform/audio/soundrecorder.h"
 #include "tests/common/soundfile.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int Rate = Recorder::SampleRate;
+constexpr int Rate = SoundRecorder::SampleRate;
 
 // `seconds` of a stereo sine from `startFrame` on.
 std::vector<float> sine(double hz, double seconds, long long startFrame = 0, float amplitude = 0.5f)
@@ -47,7 +47,7 @@ SoundFileWriter::Tags someTags()
 
 } // namespace
 
-class TestRecorder : public QObject
+class TestSoundRecorder : public QObject
 {
     Q_OBJECT
 private slots:
@@ -59,7 +59,7 @@ private slots:
     void fullDiskEndsWithAPlayableFile();
 };
 
-void TestRecorder::recordsToneAndTags_data()
+void TestSoundRecorder::recordsToneAndTags_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("major");
@@ -67,14 +67,14 @@ void TestRecorder::recordsToneAndTags_data()
     QTest::newRow("FLAC") << int(SoundFileWriter::Format::Flac) << int(SF_FORMAT_FLAC);
 }
 
-void TestRecorder::recordsToneAndTags()
+void TestSoundRecorder::recordsToneAndTags()
 {
     QFETCH(int, format);
     QFETCH(int, major);
     QTemporaryDir dir;
     const QString path =
         dir.filePath(QStringLiteral("take.") + SoundFileWriter::extension(SoundFileWriter::Format(format)));
-    Recorder recorder;
+    SoundRecorder recorder;
     QString why;
     QVERIFY2(recorder.start(path, SoundFileWriter::Format(format), someTags(), &why), qPrintable(why));
     QVERIFY(recorder.isRecording());
@@ -105,16 +105,16 @@ void TestRecorder::recordsToneAndTags()
     QCOMPARE(file.date, someTags().date);
 }
 
-void TestRecorder::fullQueueDropsTheNewestAndCounts()
+void TestSoundRecorder::fullQueueDropsTheNewestAndCounts()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("take.flac"));
-    Recorder recorder;
+    SoundRecorder recorder;
     QVERIFY(recorder.start(path, SoundFileWriter::Format::Flac, {}, nullptr));
     // More than the queue holds at once: the rest is dropped, never waited
     // for; samples at another rate are dropped too.
-    const int queueFrames = Rate / 1000 * Recorder::QueueMilliseconds;
-    const std::vector<float> burst = sine(440.0, 2.0 * Recorder::QueueMilliseconds / 1000.0);
+    const int queueFrames = Rate / 1000 * SoundRecorder::QueueMilliseconds;
+    const std::vector<float> burst = sine(440.0, 2.0 * SoundRecorder::QueueMilliseconds / 1000.0);
     recorder.take(burst.data(), 2 * queueFrames, Rate);
     recorder.take(burst.data(), 441, 44100);
     recorder.stop();
@@ -125,7 +125,7 @@ void TestRecorder::fullQueueDropsTheNewestAndCounts()
     QCOMPARE(file.left.size(), queueFrames);
 }
 
-void TestRecorder::refusesAnExistingFileAndASecondStart()
+void TestSoundRecorder::refusesAnExistingFileAndASecondStart()
 {
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("mine.ogg"));
@@ -134,7 +134,7 @@ void TestRecorder::refusesAnExistingFileAndASecondStart()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not ours");
     }
-    Recorder recorder;
+    SoundRecorder recorder;
     QString why;
     QVERIFY(!recorder.start(existing, SoundFileWriter::Format::OggOpus, {}, &why));
     QVERIFY2(why.contains(existing) && why.contains(QStringLiteral("exists")), qPrintable(why));
@@ -151,7 +151,7 @@ void TestRecorder::refusesAnExistingFileAndASecondStart()
     recorder.stop();
 }
 
-void TestRecorder::fullDiskEndsWithAPlayableFile_data()
+void TestSoundRecorder::fullDiskEndsWithAPlayableFile_data()
 {
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("fillerFillsIt");
@@ -163,7 +163,7 @@ void TestRecorder::fullDiskEndsWithAPlayableFile_data()
     QTest::newRow("FLAC, another writer fills it") << int(SoundFileWriter::Format::Flac) << true;
 }
 
-void TestRecorder::fullDiskEndsWithAPlayableFile()
+void TestSoundRecorder::fullDiskEndsWithAPlayableFile()
 {
     QFETCH(int, format);
     QFETCH(bool, fillerFillsIt);
@@ -175,10 +175,10 @@ void TestRecorder::fullDiskEndsWithAPlayableFile()
 
     const QString path =
         dir.filePath(QStringLiteral("take.") + SoundFileWriter::extension(SoundFileWriter::Format(format)));
-    Recorder recorder;
+    SoundRecorder recorder;
     std::atomic<int> ended{-1};
     QString detail;
-    recorder.setEndHandler([&](Recorder::End end, const QString& why) {
+    recorder.setEndHandler([&](SoundRecorder::End end, const QString& why) {
         detail = why;
         ended = int(end);
     });
@@ -209,7 +209,7 @@ void TestRecorder::fullDiskEndsWithAPlayableFile()
         feed(0.1);
         QTest::qWait(10);
     }
-    QCOMPARE(ended.load(), int(Recorder::End::DiskFull));
+    QCOMPARE(ended.load(), int(SoundRecorder::End::DiskFull));
     QVERIFY(!recorder.isRecording());
     recorder.stop(); // joins the thread that ended by itself
 
@@ -222,5 +222,5 @@ void TestRecorder::fullDiskEndsWithAPlayableFile()
     qInfo("%s: %.2f s kept (%s)", QTest::currentDataTag(), file.seconds(), qPrintable(detail));
 }
 
-QTEST_GUILESS_MAIN(TestRecorder)
-#include "tst_recorder.moc"
+QTEST_GUILESS_MAIN(TestSoundRecorder)
+#include "tst_soundrecorder.moc"
