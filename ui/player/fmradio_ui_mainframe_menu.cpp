@@ -124,11 +124,12 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
                                 nullptr, e, ItemBands, -1);
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
-        add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
-        // Offered only where the receiver's sound reaches the computer.
+        // Offered only where the receiver's sound reaches the computer, and
+        // above Presets List, which stays last (Up from the top reaches it).
         recordItemShown = manager->canRecord();
         if (recordItemShown)
             add(ItemRecord, recordText(manager->isRecording()), e || manager->isRecording());
+        add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
