@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "radio/fmradio_ui_manager.h"
 
+#include "platform/audio/soundrecorder.h"
 #include "platform/db/database.h"
 #include "platform/messaging/keychannel.h"
 #include "platform/messaging/payload.h"
@@ -281,6 +282,7 @@ void FMRADIO_UI_Manager::toggleMute()
 
 void FMRADIO_UI_Manager::enterStandby()
 {
+    endRecording(RecordingEnd::Standby);
     if (m_TunerOn) {
         radio_standby();
         m_TunerOn = false;
@@ -299,6 +301,7 @@ bool FMRADIO_UI_Manager::handleStandbyEvent(int state)
             resumeFromStandby();
         return true;
     }
+    endRecording(RecordingEnd::Standby);
     radio_standby();
     if (radio_get_audio_path() < 0) {
         m_TunerOn = false;
@@ -342,6 +345,8 @@ void FMRADIO_UI_Manager::quitRadio()
 {
     if (m_Quit)
         return;
+    // The file is finished before the tuner goes.
+    finishRecording();
     m_Quit = true;
     // Nothing runs after the store is gone: no timer may fire into it.
     dropTimer(m_SearchTimer);
@@ -383,6 +388,8 @@ void FMRADIO_UI_Manager::createPlayerScreen()
 {
     m_MainFrame = new FMRADIO_UI_MainFrame(nullptr, nullptr);
     m_MainFrame->show();
+    if (isRecording())
+        m_MainFrame->showRecording(recordingSeconds());
 }
 
 void FMRADIO_UI_Manager::onSigRaise()

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class FMRADIO_DataManager;
+class SoundRecorder;
 class FMRADIO_UI_MainFrame;
 class QCopChannel;
 class QTimer;
@@ -46,6 +50,20 @@ public:
     void terminate();
     bool terminatePending() const { return m_TerminatePending; }
 
+    // Recording what is received into the music folder (see
+    // fmradio_ui_manager_record.cpp). False with a one-line reason: nothing
+    // to record (the receiver plays in hardware, the radio is not playing),
+    // already recording, not recording, the file cannot be made.
+    bool startRecording(QString* why);
+    bool stopRecording(QString* why);
+    // Whether the receiver's sound can be recorded at all.
+    bool canRecord() const;
+    bool isRecording() const;
+    // Seconds recorded so far, -1 while not recording.
+    int recordingSeconds() const;
+    // The file of the recording now, or of the last one.
+    QString recordingPath() const { return m_RecordingPath; }
+
     FMRADIO_UI_MainFrame* mainFrame() const { return m_MainFrame; }
     bool hasQuit() const { return m_Quit; }
 
@@ -60,6 +78,8 @@ public:
 
 signals:
     void PathEnable(bool enabled);
+    // A recording started or ended.
+    void recordingChanged(bool recording);
 
 private slots:
     void onCheckHeadSetTimeOut();
@@ -99,6 +119,18 @@ private:
     // Says once, at start, that the station database could not be loaded.
     void showStationsNotLoaded();
     void handleKey(int code, int type);
+    // Why a recording ended without being asked to.
+    enum class RecordingEnd
+    {
+        Standby,
+        DiskFull,
+        Failed
+    };
+    // Ends a running recording (the file finished) and says why in a notice;
+    // quitting says nothing. Does nothing while not recording.
+    void endRecording(RecordingEnd why, const QString& detail = QString());
+    void finishRecording();
+    void showRecordingStopped(RecordingEnd why, const QString& detail);
     void createPlayerScreen();
     QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());
     static void dropTimer(QTimer*& timer);
@@ -128,4 +160,8 @@ private:
     bool m_ReceiverGone = false; // its notice was shown; cleared when it is back
     bool m_TerminatePending = false;
     bool m_ScanWraps = false;
+    std::unique_ptr<SoundRecorder> m_Recorder; // outlives the tuner's use of it
+    QTimer* m_RecordingClock = nullptr;        // ticks the player's elapsed time
+    QElapsedTimer m_RecordingSince;
+    QString m_RecordingPath;
 };

@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libpulse-dev pulseaudio-utils
   dbus dbus-bin dbus-daemon
-  libliquid-dev librtlsdr-dev
+  libliquid-dev librtlsdr-dev libsndfile1-dev
   libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
   linux-libc-dev binutils qemu-system-x86 busybox-static
   qt6-base-private-dev qt6-svg-dev

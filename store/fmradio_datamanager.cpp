@@ -61,6 +61,8 @@ void FMRADIO_DataManager::readSettings()
     }
     frequencyFormat = channelSpacing == 50 ? QStringLiteral("%.2f") : QStringLiteral("%.1f");
     byLoudSpeaker = m_config.readBoolEntry(Settings, QStringLiteral("ByLoudSpeaker"), false);
+    recordFormat =
+        m_config.readEntry(Settings, QStringLiteral("RecordFormat"), QStringLiteral("opus")).toLower();
     hcc = m_config.readBoolEntry(Flex, QStringLiteral("HCC"), true);
     snc = m_config.readBoolEntry(Flex, QStringLiteral("SNC"), true);
     softmute = m_config.readBoolEntry(Flex, QStringLiteral("Softmute"), true);

@@ -64,6 +64,8 @@ public:
     bool databaseOpen = false;
     bool databaseReady = false;
     bool forceMono = false;
+    // [SETTINGS] RecordFormat: "opus" (the default) or "flac".
+    QString recordFormat = QStringLiteral("opus");
     quint16 volume = 5;
     quint16 currentBandIndex = 0;
     quint16 selectedBandIndex = 0;

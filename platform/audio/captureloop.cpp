@@ -2,13 +2,17 @@
 #include "platform/audio/captureloop.h"
 
 #include "platform/audio/audiooutput.h"
+#include "platform/audio/samplesink.h"
 
 CaptureLoop::CaptureLoop(AudioOutput& output)
     : m_output(output), m_stream(PulseStream::Direction::Record, "FM Radio receiver")
 {
     m_stream.setChooser([this](const QList<PulseDevice>& sources) { return choose(sources); });
-    m_stream.setDeliver(
-        [this](const float* samples, int frames) { m_output.write(samples, frames, SampleRate); });
+    m_stream.setDeliver([this](const float* samples, int frames) {
+        if (SampleSink* sink = m_sink.load())
+            sink->take(samples, frames, SampleRate);
+        m_output.write(samples, frames, SampleRate);
+    });
 }
 
 CaptureLoop::~CaptureLoop() = default;

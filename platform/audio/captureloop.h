@@ -5,7 +5,10 @@
 
 #include <QByteArray>
 
+#include <atomic>
+
 class AudioOutput;
+class SampleSink;
 
 // Plays what a sound capture device records through the radio's output,
 // with the output's volume and mute: the sound of a USB FM receiver, whose
@@ -29,6 +32,9 @@ public:
     // Paused (the radio muted), the recording is corked: the device rests
     // and nothing wakes for it.
     void setPaused(bool paused) { m_stream.setPaused(paused); }
+    // Where a copy of what is recorded goes, before the output; null for
+    // nowhere.
+    void setSampleSink(SampleSink* sink) { m_sink.store(sink); }
 
     bool isStarted() const { return m_stream.isStarted(); }
     // Recording from a device right now.
@@ -41,5 +47,6 @@ private:
     AudioOutput& m_output;
     QByteArray m_source; // set before the stream starts, read on its thread
     int m_card = -1;
+    std::atomic<SampleSink*> m_sink{nullptr};
     PulseStream m_stream; // last: its thread stops before the rest goes
 };

@@ -3,6 +3,7 @@
 
 #include "platform/audio/audiooutput.h"
 #include "platform/audio/captureloop.h"
+#include "platform/audio/samplesink.h"
 #include "platform/audio/softwarevolume.h"
 
 ReceiverSound::ReceiverSound() = default;
@@ -32,12 +33,21 @@ void ReceiverSound::setMuted(bool muted)
     applyLevels();
 }
 
+void ReceiverSound::setSampleSink(SampleSink* sink)
+{
+    m_sink.store(sink);
+    if (m_loop)
+        m_loop->setSampleSink(sink);
+    applyLevels();
+}
+
 void ReceiverSound::applyLevels()
 {
     // Muted, the output is corked and the capture rests, also where the
-    // receiver mutes itself: silence need not be recorded and played.
+    // receiver mutes itself: silence need not be recorded and played. A
+    // recording keeps the capture going.
     if (m_loop)
-        m_loop->setPaused(m_muted);
+        m_loop->setPaused(m_muted && !m_sink.load());
     if (!m_output)
         return;
     m_output->setVolume(m_hardwareVolume ? SoftwareVolume::MaxLevel : m_volume);
@@ -68,7 +78,8 @@ void ReceiverSound::play(AudioPath path)
     if (m_card >= 0) {
         if (!m_loop) {
             m_loop = std::make_unique<CaptureLoop>(out);
-            m_loop->setPaused(m_muted);
+            m_loop->setSampleSink(m_sink.load());
+            m_loop->setPaused(m_muted && !m_sink.load());
         }
         if (!m_loop->isStarted() || m_loopCard != m_card)
             m_loop->startAlsaCard(m_card);
@@ -90,6 +101,8 @@ void ReceiverSound::stop()
 
 void ReceiverSound::write(const float* interleavedStereo, int frames, int sampleRate)
 {
+    if (SampleSink* sink = m_sink.load())
+        sink->take(interleavedStereo, frames, sampleRate);
     if (AudioOutput* out = m_writeTo.load())
         out->write(interleavedStereo, frames, sampleRate);
 }

@@ -8,6 +8,7 @@
 
 class AudioOutput;
 class CaptureLoop;
+class SampleSink;
 
 // The sound of a receiver whose audio reaches the computer as samples: PCM
 // it makes itself (a software receiver, through write()) or what the sound
@@ -29,8 +30,12 @@ public:
     // receiver has no volume control of its own.
     void setVolume(int level);
     // Muted, the output is corked and the capture rests (whether or not
-    // the receiver mutes itself too).
+    // the receiver mutes itself too), unless a sample sink takes the sound.
     void setMuted(bool muted);
+    // Where a copy of the receiver's sound goes, muted or not, before the
+    // output: what write() is given and what the capture records. Null for
+    // nowhere.
+    void setSampleSink(SampleSink* sink);
 
     // The ALSA card whose capture device carries the receiver's sound, -1
     // for none. Takes effect at the next play().
@@ -64,5 +69,6 @@ private:
     bool m_playing = false;
     std::unique_ptr<AudioOutput> m_output;
     std::atomic<AudioOutput*> m_writeTo{nullptr}; // the output, once made
-    std::unique_ptr<CaptureLoop> m_loop;          // after the output: it writes there
+    std::atomic<SampleSink*> m_sink{nullptr};
+    std::unique_ptr<CaptureLoop> m_loop; // after the output: it writes there
 };

@@ -89,6 +89,12 @@ bool VxConfig::readBoolEntry(const QString& group, const QString& key, bool def)
     return def;
 }
 
+QString VxConfig::readEntry(const QString& group, const QString& key, const QString& def) const
+{
+    const QString raw = m_entries.value(group, key);
+    return raw.isNull() ? def : IniFile::singleValue(raw).trimmed();
+}
+
 void VxConfig::write(const QString& group, const QString& key, const QString& value)
 {
     m_entries.setValue(group, key, value);

@@ -31,6 +31,8 @@ public:
     int readNumEntry(const QString& group, const QString& key, int def) const;
     // true/false/1/0 in any case; anything else gives the default.
     bool readBoolEntry(const QString& group, const QString& key, bool def) const;
+    // The value as written, trimmed; the default for a missing key.
+    QString readEntry(const QString& group, const QString& key, const QString& def) const;
 
     void writeEntry(const QString& group, const QString& key, int value);
     void writeEntry(const QString& group, const QString& key, unsigned int value);

@@ -30,8 +30,10 @@ TunerBackend& backend()
 
 void radio_use_backend(TunerBackend* tuner)
 {
-    if (chosen)
+    if (chosen) {
         chosen->setRdsSink(nullptr);
+        chosen->setSampleSink(nullptr);
+    }
     chosen = tuner;
     chosen->setRdsSink([](const RdsBlock& block) { RdsReception::instance().push(block); });
 }
@@ -44,6 +46,16 @@ bool radio_has_volume_control()
 bool radio_has_mute_control()
 {
     return backend().hasMuteControl();
+}
+
+bool radio_delivers_samples()
+{
+    return backend().deliversSamples();
+}
+
+void radio_set_sample_sink(SampleSink* sink)
+{
+    backend().setSampleSink(sink);
 }
 
 void radio_set_space(int spacingKHz)

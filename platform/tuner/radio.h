@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class SampleSink;
 class TunerBackend;
 
 // Makes `tuner` the back-end of every operation below (see TunerChooser).
@@ -16,6 +17,12 @@ void radio_use_backend(TunerBackend* tuner);
 // sound output has to.
 bool radio_has_volume_control();
 bool radio_has_mute_control();
+
+// Whether the tuner's sound reaches the computer as samples that can be
+// recorded, and where a copy of them goes (null for nowhere; see
+// TunerBackend::setSampleSink).
+bool radio_delivers_samples();
+void radio_set_sample_sink(SampleSink* sink);
 
 // Channel spacing in kHz, 50 or 100.
 void radio_set_space(int spacingKHz);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/audio/samplesink.h"
 #include "rds/rdsblock.h"
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <utility>
 
@@ -51,10 +53,33 @@ public:
     // ...); 0 where the tuner cannot say.
     virtual int initFailure() const { return 0; }
 
+    // Whether the tuner's sound reaches the computer as samples (which can
+    // then be recorded); false where it plays in hardware.
+    virtual bool deliversSamples() const { return false; }
+    // Where a copy of the sound goes while the tuner plays, muted or not;
+    // null for nowhere. The sink is called on the tuner's sound thread and
+    // must outlive its use here (until it is replaced or the tuner closed).
+    void setSampleSink(SampleSink* sink)
+    {
+        m_sampleSink.store(sink);
+        sampleSinkChanged(sink);
+    }
+
     // Where the tuner's RDS blocks go.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }
 
 protected:
+    // Any thread: hands the sound to the sample sink, if there is one.
+    void deliverSamples(const float* interleavedStereo, int frames, int sampleRate)
+    {
+        if (SampleSink* sink = m_sampleSink.load())
+            sink->take(interleavedStereo, frames, sampleRate);
+    }
+    SampleSink* sampleSink() const { return m_sampleSink.load(); }
+    // Called when the sink changes, for tuners that have to start or stop
+    // something for it.
+    virtual void sampleSinkChanged(SampleSink* sink) { (void)sink; }
+
     void deliverRds(const RdsBlock& block)
     {
         if (m_rdsSink)
@@ -63,4 +88,5 @@ protected:
 
 private:
     std::function<void(const RdsBlock&)> m_rdsSink;
+    std::atomic<SampleSink*> m_sampleSink{nullptr};
 };

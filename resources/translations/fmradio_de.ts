@@ -318,5 +318,40 @@
         <extracomment>Yes</extracomment>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>TXT_RID_OPTION_RECORD</source>
+        <extracomment>Record</extracomment>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STOP_RECORDING</source>
+        <extracomment>Stop Recording</extracomment>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
+        <extracomment>Recording Stopped</extracomment>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
+        <extracomment>Recording Not Started</extracomment>
+        <translation>Aufnahme nicht gestartet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
+        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
+        <translation>Das Radio ist in Bereitschaft gegangen. Die Aufnahme ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
+        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
+        <translation>Der Datenträger ist voll. Die bisherige Aufnahme ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
+        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
+        <translation>Das Schreiben der Aufnahme ist fehlgeschlagen (%2). Die bisherige Aufnahme ist in %1 gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
 #include "ui/player/rdsview.h"
+#include "ui/player/recordingmark.h"
 #include "ui/player/tuningscale.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ void FMRADIO_UI_MainFrame::buildScreen()
     RES_ICON_Reader icons;
     controllerPanel = new VxPanel(contentPanel, nullptr, 0, 56);
     rdsPanel = new RdsView(contentPanel);
+    recordMark = new RecordingMark(contentPanel);
     contentPanel->setVxBackground(icons.getIcon(QLatin1String(ContentPicture), true));
     scale = new TuningScale(contentPanel);
     scale->stackUnder(controllerPanel); // the strip stays on top
@@ -189,6 +191,7 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     controllerPanel->setGeometry(0, Hc - H, W, H);
     // The RDS lines sit on the picture above the tuning scale, never over it.
     rdsPanel->setGeometry(0, 0, W, std::clamp(scale->geometry().top(), 0, std::max(0, Hc - H)));
+    recordMark->setGeometry(QRect(QPoint(W - recordMark->sizeHint().width() - 4, 4), recordMark->sizeHint()));
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
     frequencyLabel->setPreferredWidth(w);
@@ -246,6 +249,12 @@ int FMRADIO_UI_MainFrame::bandCount() const
     while (store->band(n))
         ++n;
     return n;
+}
+
+void FMRADIO_UI_MainFrame::showRecording(int seconds)
+{
+    recordMark->setSeconds(seconds);
+    recordMark->move(contentPanel->width() - recordMark->width() - 4, 4);
 }
 
 void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)

@@ -9,6 +9,7 @@ class FMRADIO_UI_Manager;
 class QTimer;
 class TuningScale;
 class RdsView;
+class RecordingMark;
 class VxFiveWayButton;
 class VxKeyObject;
 class VxLabel;
@@ -35,7 +36,8 @@ public:
         ItemBands = 3,
         ItemScan = 4,
         ItemScanPresets = 5,
-        ItemPresetsList = 6
+        ItemPresetsList = 6,
+        ItemRecord = 7 // where the receiver's sound can be recorded
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
@@ -47,6 +49,8 @@ public:
     void setControlsEnabled(bool enabled);
     // Steps to the next (up) or previous preset of the band and tunes it.
     void stepPresetAndTune(bool up);
+    // The recording mark with the seconds recorded; below 0 hides it.
+    void showRecording(int seconds);
     // Flips the store's mute flag and relabels the Mute item.
     void toggleMuteItem();
 
@@ -63,6 +67,7 @@ public:
     VxLabel* stationLine() const { return stationLabel; }
     TuningScale* tuningScale() const { return scale; }
     RdsView* rdsView() const { return rdsPanel; }
+    RecordingMark* recordingMark() const { return recordMark; }
     VxSoftKey* softKeyBar() const { return softKey; }
     VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
     VxOptionsMenu* bandMenuWidget() const { return bandMenu; }
@@ -103,6 +108,7 @@ private:
     // radio_preset on the current band's last frequency.
     void tuneCurrentBand();
     void switchAudioPath();
+    void toggleRecording();
     void switchToNextBand();
     void storePresetHeld(int slot);
     void openBandChooser();
@@ -121,6 +127,7 @@ private:
     VxLabel* stationLabel = nullptr;
     TuningScale* scale = nullptr;
     RdsView* rdsPanel = nullptr; // the station's RDS over the picture
+    RecordingMark* recordMark = nullptr;
     VxSoftKey* softKey = nullptr;
     VxOptionsMenu* optionsMenu = nullptr;
     VxOptionsMenu* bandMenu = nullptr;
@@ -129,5 +136,6 @@ private:
     bool holding = false;
     bool holdUp = false;
     bool menuBuilt = false;
+    bool recordItemShown = false;
     bool bandMenuBuilt = false;
 };

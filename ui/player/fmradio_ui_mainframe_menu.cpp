@@ -3,6 +3,7 @@
 #include "ui/player/fmradio_ui_mainframe.h"
 
 #include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/dialogs/vxnoticedlg.h"
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/input/vxfivewaybutton.h"
 #include "platform/toolkit/input/vxkeys.h"
@@ -39,6 +40,12 @@ QString audioPathText(bool byLoudSpeaker)
                          : vxTr("TXT_RID_OPTION_SWITCH_TO_SPEAKER", "Switch to Speaker");
 }
 
+QString recordText(bool recording)
+{
+    return recording ? vxTr("TXT_RID_OPTION_STOP_RECORDING", "Stop Recording")
+                     : vxTr("TXT_RID_OPTION_RECORD", "Record");
+}
+
 } // namespace
 
 void FMRADIO_UI_MainFrame::createSoftKeysAndMenu()
@@ -58,6 +65,8 @@ void FMRADIO_UI_MainFrame::setControlsEnabled(bool enabled)
 {
     for (int id = ItemMute; id <= ItemPresetsList; ++id)
         optionsMenu->setItemEnabled(id, enabled);
+    if (recordItemShown)
+        optionsMenu->setItemEnabled(ItemRecord, enabled || manager->isRecording());
     for (int d = VxKeys::Left; d <= VxKeys::Down; ++d)
         fiveWay->setDisable(d, !enabled);
     if (!currentBandHasPresets()) {
@@ -100,6 +109,8 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
     if (menuBuilt) {
         optionsMenu->changeItem(ItemMute, muteText(store->muted));
         optionsMenu->changeItem(ItemAudioPath, audioPathText(store->byLoudSpeaker));
+        if (recordItemShown)
+            optionsMenu->changeItem(ItemRecord, recordText(manager->isRecording()));
     } else {
         optionsMenu->clear();
         bandMenu = new VxOptionsMenu(QRect(), this, nullptr, 0, 54);
@@ -113,12 +124,19 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
                                 nullptr, e, ItemBands, -1);
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
+        // Offered only where the receiver's sound reaches the computer, and
+        // above Presets List, which stays last (Up from the top reaches it).
+        recordItemShown = manager->canRecord();
+        if (recordItemShown)
+            add(ItemRecord, recordText(manager->isRecording()), e || manager->isRecording());
         add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
     }
     optionsMenu->setItemEnabled(ItemScanPresets, e && currentBandHasPresets());
+    if (recordItemShown)
+        optionsMenu->setItemEnabled(ItemRecord, e || manager->isRecording());
 }
 
 void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
@@ -155,9 +173,25 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
     case ItemPresetsList:
         openBandChooser();
         break;
+    case ItemRecord:
+        toggleRecording();
+        break;
     default:
         break;
     }
+}
+
+void FMRADIO_UI_MainFrame::toggleRecording()
+{
+    QString why;
+    const bool ok = manager->isRecording() ? manager->stopRecording(&why) : manager->startRecording(&why);
+    optionsMenu->changeItem(ItemRecord, recordText(manager->isRecording()));
+    if (ok)
+        return;
+    qCWarning(lcPlayer).noquote() << "recording:" << why;
+    VxNoticeDlg notice(1, vxTr("TXT_RID_HEADER_RECORDING_NOT_STARTED", "Recording Not Started"), why, nullptr,
+                       nullptr, true, 0, true);
+    notice.exec();
 }
 
 void FMRADIO_UI_MainFrame::switchAudioPath()

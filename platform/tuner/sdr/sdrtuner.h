@@ -63,12 +63,16 @@ public:
     // The receiver has neither: the sound output applies them.
     bool hasVolumeControl() const override { return false; }
     bool hasMuteControl() const override { return false; }
+    bool deliversSamples() const override { return true; }
 
     int frequency() const { return m_frequency; }
     bool playing() const { return m_worker && m_worker->running() && !m_worker->failed(); }
     bool stereo() const { return m_worker && m_worker->stereo(); }
     bool sourceFailed() const { return m_sourceFailed; }
     const ReceiverSound& sound() const { return m_sound; }
+
+protected:
+    void sampleSinkChanged(SampleSink* sink) override { m_sound.setSampleSink(sink); }
 
 private:
     void tellVolume();

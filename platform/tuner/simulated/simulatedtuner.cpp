@@ -62,7 +62,9 @@ AudioOutput& SimulatedTuner::output()
 void SimulatedTuner::updateSound()
 {
     m_sound.tune(m_frequency, levelAt(m_frequency));
+    m_feedSound.tune(m_frequency, levelAt(m_frequency));
     updateRds();
+    updateFeed();
     if (!m_output)
         return;
     m_output->setVolume(m_volume);
@@ -74,6 +76,24 @@ void SimulatedTuner::stopSound()
     if (m_output)
         m_output->stop();
     updateRds();
+    updateFeed();
+}
+
+void SimulatedTuner::sampleSinkChanged(SampleSink* sink)
+{
+    Q_UNUSED(sink);
+    m_feed.stop(); // a new sink starts a feed of its own
+    updateFeed();
+}
+
+void SimulatedTuner::updateFeed()
+{
+    SampleSink* sink = sampleSink();
+    const bool feed = sink && playing();
+    if (feed && !m_feed.isRunning())
+        m_feed.start(sink);
+    else if (!feed && m_feed.isRunning())
+        m_feed.stop();
 }
 
 bool SimulatedTuner::sendingRds() const

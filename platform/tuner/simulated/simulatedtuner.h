@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tuner/simulated/simulatedtunerconfig.h"
+#include "platform/tuner/simulated/soundfeed.h"
 #include "platform/tuner/simulated/stationsound.h"
 #include "platform/tuner/tunerbackend.h"
 
@@ -64,6 +65,8 @@ public:
     void initSearch(int startFreq, int direction, int constant) override;
     int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) override;
     int levelADC() override;
+    // Its sound is made here: it can always be recorded.
+    bool deliversSamples() const override { return true; }
 
     // Testing interface. A change of the headset state announces
     // "AudioPathUpdateMsg" on "/app/phone/sys/audio/path".
@@ -105,6 +108,9 @@ public:
     // The sound output, made when the tuner first plays; null before.
     const AudioOutput* soundOutput() const { return m_output.get(); }
 
+protected:
+    void sampleSinkChanged(SampleSink* sink) override;
+
 private:
     SimulatedTuner();
     ~SimulatedTuner() override;
@@ -119,6 +125,8 @@ private:
     // The sound follows the tuned frequency, the volume and the mute.
     void updateSound();
     void stopSound();
+    // A sample sink is fed while the tuner plays, muted or not.
+    void updateFeed();
     // RDS goes out while the tuner plays on a station that has a name.
     void updateRds();
     void sendRdsGroup();
@@ -154,4 +162,6 @@ private:
 
     StationSound m_sound;
     std::unique_ptr<AudioOutput> m_output; // after m_sound: it plays it
+    StationSound m_feedSound;              // the same station, for the sample sink
+    SoundFeed m_feed{m_feedSound};         // after m_feedSound: it generates it
 };

@@ -56,6 +56,9 @@ public:
     bool hasMuteControl() const override { return m_muteControl.present; }
     int initFailure() const override { return m_initFailure; }
     QString goneDevice() const override { return m_gone ? m_path : QString(); }
+    // A USB stick's sound comes through its capture device; a tuner chip
+    // plays in hardware.
+    bool deliversSamples() const override { return m_sound.captureCard() >= 0; }
 
     QString devicePath() const { return m_path; }
     int frequency() const { return m_frequency; }
@@ -65,6 +68,9 @@ public:
     bool hardwareSeekMoves() const { return m_seek.hardwareSeekMoves(); }
     // The receiver's sound where it reaches the computer as samples.
     const ReceiverSound& sound() const { return m_sound; }
+
+protected:
+    void sampleSinkChanged(SampleSink* sink) override { m_sound.setSampleSink(sink); }
 
 private:
     enum class Open

@@ -7,6 +7,7 @@
 #include "platform/audio/audiooutput.h"
 #include "platform/audio/captureloop.h"
 #include "platform/audio/receiversound.h"
+#include "platform/audio/samplesink.h"
 #include "tests/common/testsupport.h"
 #include "tests/platform/audio/soundserver.h"
 
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -22,6 +24,34 @@ constexpr double ToneAmplitude = 0.5;
 constexpr double ToneHz = 700.0;
 constexpr int StickCard = 3;
 const double ToneDb = 20.0 * std::log10(ToneAmplitude / std::sqrt(2.0));
+
+// Keeps the left channel of what it is given, as a recording would.
+class KeepingSink : public SampleSink
+{
+public:
+    void take(const float* interleavedStereo, int frames, int sampleRate) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rate = sampleRate;
+        for (int i = 0; i < frames; ++i)
+            m_left.append(interleavedStereo[2 * i]);
+    }
+    QVector<float> takeAll()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_left, {});
+    }
+    int rate()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_rate;
+    }
+
+private:
+    std::mutex m_mutex;
+    QVector<float> m_left;
+    int m_rate = 0;
+};
 
 } // namespace
 
@@ -36,6 +66,7 @@ private slots:
     void softwareLevelsWhereTheReceiverLacksControls_data();
     void softwareLevelsWhereTheReceiverLacksControls();
     void playsOnThePathUntilStopped();
+    void aSampleSinkTakesTheSoundMutedOrNot();
 
 private:
     // The loop records and the output plays, and sound arrives on `sink`.
@@ -159,6 +190,45 @@ void TestReceiverSound::playsOnThePathUntilStopped()
     sound.play(AudioPath::Headset);
     QVERIFY(!sound.captureLoop()->isStarted());
     QVERIFY(sound::levelDb(headphones->record(0.5)) < SilenceDb);
+    sound.stop();
+}
+
+void TestReceiverSound::aSampleSinkTakesTheSoundMutedOrNot()
+{
+    ReceiverSound sound;
+    KeepingSink sink;
+    sound.setCaptureCard(StickCard);
+    sound.setVolume(7);
+    sound.setSampleSink(&sink);
+    sound.setMuted(true);
+    sound.play(AudioPath::Headset);
+    // Muted, the output is corked but the capture goes on for the sink.
+    QVERIFY(testsupport::waitFor([&] { return sound.captureLoop() && sound.captureLoop()->isCapturing(); },
+                                 15000));
+    QVERIFY(testsupport::waitFor([&] { return sound::levelDb(sink.takeAll()) > SilenceDb; }, 15000));
+    QTest::qWait(500);
+    const QVector<float> kept = sink.takeAll();
+    QCOMPARE(sink.rate(), CaptureLoop::SampleRate);
+    QVERIFY2(kept.size() > CaptureLoop::SampleRate / 4, qPrintable(QString::number(kept.size())));
+    QVERIFY(sound::typicalToneShare(kept, {ToneHz}) > 0.7);
+    QVERIFY(sound.output()->isPaused());
+    QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
+
+    // A receiver's own samples reach the sink too, muted as they are.
+    const float block[4] = {0.25f, 0.25f, -0.25f, -0.25f};
+    sound.write(block, 2, 48000);
+    // (The capture's blocks may come on either side of it.)
+    const QVector<float> written = sink.takeAll();
+    bool found = false;
+    for (int i = 0; i + 1 < written.size() && !found; ++i)
+        found = written[i] == 0.25f && written[i + 1] == -0.25f;
+    QVERIFY(found);
+
+    // Without the sink, the muted capture rests again.
+    sound.setSampleSink(nullptr);
+    sink.takeAll();
+    QTest::qWait(300);
+    QVERIFY(sink.takeAll().isEmpty());
     sound.stop();
 }
 

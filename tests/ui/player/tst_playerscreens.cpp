@@ -16,6 +16,7 @@
 #include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 #include "ui/player/rdsview.h"
+#include "ui/player/recordingmark.h"
 #include "ui/player/tuningscale.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ private slots:
     void mutedWithOptions();
     void bandSubmenu();
     void rdsNameAndText();
+    void recordingMark();
 
 private:
     Frame* frame = nullptr;
@@ -171,6 +173,29 @@ void TestPlayerScreens::rdsNameAndText()
     QVERIFY(rds->radioText().isEmpty());
     QVERIFY(rds->typeText().isEmpty());
     QVERIFY(!rds->nameLabel()->isVisible());
+    QVERIFY(screen(frame).copy(area) == before.copy(area));
+}
+
+void TestPlayerScreens::recordingMark()
+{
+    const QImage before = screen(frame);
+    QString why;
+    QVERIFY2(manager()->startRecording(&why), qPrintable(why));
+    // Without a music folder set by xdg-user-dirs, recordings go to ~/Music.
+    QVERIFY(manager()->recordingPath().startsWith(QDir::homePath() + QStringLiteral("/Music/FM Radio/")));
+    RecordingMark* mark = frame->recordingMark();
+    QTRY_COMPARE_WITH_TIMEOUT(mark->timeText(), QStringLiteral("0:01"), 3000);
+    const QImage shot = screen(frame);
+    save(shot, QStringLiteral("player-recording"));
+    // Drawn in the picture's corner, clear of the scale and the strip.
+    const QRect area = mark->geometry().translated(frame->contentArea()->pos());
+    QVERIFY(frame->contentArea()->rect().contains(mark->geometry()));
+    QVERIFY(!mark->geometry().intersects(frame->tuningScale()->geometry()));
+    QVERIFY(!mark->geometry().intersects(frame->controllerStrip()->geometry()));
+    QVERIFY(busyShare(shot, area) > 0.2);
+    QVERIFY(shot.copy(area) != before.copy(area));
+    QVERIFY(manager()->stopRecording(&why));
+    QVERIFY(!mark->isVisible());
     QVERIFY(screen(frame).copy(area) == before.copy(area));
 }
 
