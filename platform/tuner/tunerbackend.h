@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/tuner/tunerreception.h"
 #include "rds/rdsblock.h"
 
 #include <functional>
@@ -41,13 +42,32 @@ public:
     // Where the tuner's RDS blocks go.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }
 
+    // Where the reception of the station tuned goes, on the GUI thread: after
+    // a retune, and then whenever it changes while it is watched.
+    void setReceptionSink(std::function<void(const TunerReception&)> sink)
+    {
+        m_receptionSink = std::move(sink);
+    }
+    // Whether anyone looks at the reception now (the player is on the screen
+    // and plays). A tuner that has to ask its device reads it only while
+    // watched; one that learns it anyway may report it at any time.
+    virtual void watchReception(bool on) { m_watched = on; }
+    bool receptionWatched() const { return m_watched; }
+
 protected:
     void deliverRds(const RdsBlock& block)
     {
         if (m_rdsSink)
             m_rdsSink(block);
     }
+    void deliverReception(const TunerReception& reception)
+    {
+        if (m_receptionSink)
+            m_receptionSink(reception);
+    }
 
 private:
     std::function<void(const RdsBlock&)> m_rdsSink;
+    std::function<void(const TunerReception&)> m_receptionSink;
+    bool m_watched = false;
 };

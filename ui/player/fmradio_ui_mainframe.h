@@ -9,6 +9,7 @@ class FMRADIO_UI_Manager;
 class QTimer;
 class TuningScale;
 class RdsView;
+class ReceptionMarks;
 class VxFiveWayButton;
 class VxKeyObject;
 class VxLabel;
@@ -63,6 +64,7 @@ public:
     VxLabel* stationLine() const { return stationLabel; }
     TuningScale* tuningScale() const { return scale; }
     RdsView* rdsView() const { return rdsPanel; }
+    ReceptionMarks* receptionMarks() const { return marks; }
     VxSoftKey* softKeyBar() const { return softKey; }
     VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
     VxOptionsMenu* bandMenuWidget() const { return bandMenu; }
@@ -71,6 +73,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the player is on the screen (shown, not minimised) is told to
+    // the tuner status, so the reception is read only then.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onReturnView();
@@ -110,6 +117,7 @@ private:
     // A tap on the frequency line opens the current band's preset list.
     bool tapOnFrequency(QEvent* event);
     void stopRepeat();
+    void tellShown();
 
     FMRADIO_DataManager* store;
     FMRADIO_UI_Manager* manager;
@@ -120,7 +128,8 @@ private:
     VxLabel* frequencyLabel = nullptr;
     VxLabel* stationLabel = nullptr;
     TuningScale* scale = nullptr;
-    RdsView* rdsPanel = nullptr; // the station's RDS over the picture
+    RdsView* rdsPanel = nullptr;     // the station's RDS over the picture
+    ReceptionMarks* marks = nullptr; // stereo, signal and mute over the picture
     VxSoftKey* softKey = nullptr;
     VxOptionsMenu* optionsMenu = nullptr;
     VxOptionsMenu* bandMenu = nullptr;
