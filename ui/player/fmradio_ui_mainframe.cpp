@@ -97,6 +97,11 @@ FMRADIO_UI_MainFrame::FMRADIO_UI_MainFrame(QWidget* parent, const char* name)
     setControlsEnabled(controlsEnabled());
 }
 
+FMRADIO_UI_MainFrame::~FMRADIO_UI_MainFrame()
+{
+    TunerStatus::instance().setShown(false);
+}
+
 void FMRADIO_UI_MainFrame::buildScreen()
 {
     RES_ICON_Reader icons;

@@ -40,6 +40,7 @@ public:
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
+    ~FMRADIO_UI_MainFrame() override;
 
     // Rewrites the two lines; scanning wins over seeking.
     void refreshDisplay(bool seeking, bool scanning);
