@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/tunerstatus.h"
 
+#include <algorithm>
+
 TunerStatus& TunerStatus::instance()
 {
     static TunerStatus status;
