@@ -5,11 +5,14 @@
 // null sink, and prints the CPU time each took per second of audio and the
 // ratio of their medians.
 //
-// Then the wake-ups of the whole radio (the fmradio program on the simulated
-// tuner, offscreen, on a station that sends no RDS): the voluntary context
-// switches of all its threads over 10 s while it plays and while it is muted,
-// beside paplay's playing 10 s of the same kind of sound.
+// Then the whole radio (the fmradio program on the simulated tuner, on a
+// station that sends no RDS, see radiomeasure.h): the voluntary context
+// switches of all its threads over 10 s while it plays, muted with its window
+// shown and muted with it hidden, beside paplay's playing 10 s of the same
+// kind of sound; and how long an unmute takes to be heard.
 #include "platform/audio/audiooutput.h"
+#include "processes.h"
+#include "radiomeasure.h"
 
 #include <QDir>
 #include <QProcess>
@@ -37,6 +40,8 @@ extern char** environ;
 
 namespace {
 
+using processes::spawn;
+
 constexpr int Rate = 48000;
 constexpr int Rounds = 5;
 
@@ -50,25 +55,6 @@ double selfCpuMs()
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     return cpuMs(r);
-}
-
-pid_t spawn(const std::vector<QByteArray>& args, bool quiet)
-{
-    std::vector<char*> argv;
-    for (const QByteArray& a : args)
-        argv.push_back(const_cast<char*>(a.constData()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (quiet) {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
 }
 
 // Runs a program to its end; its CPU time in ms, or -1 when it failed.
@@ -124,99 +110,13 @@ double playThroughOutput(const std::vector<float>& samples, quint64* dropped)
 
 constexpr int WakeSeconds = 10;
 
-// Voluntary context switches of all threads of a process so far.
-long long wakeUps(pid_t pid)
-{
-    long long total = 0;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                total += line.mid(int(sizeof("voluntary_ctxt_switches:")) - 1).trimmed().toLongLong();
-        }
-    }
-    return total;
-}
-
-long long wakeUpsOver(pid_t pid, int seconds)
-{
-    const long long before = wakeUps(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    return wakeUps(pid) - before;
-}
-
-QByteArray output(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(10000);
-    return p.readAllStandardOutput();
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    for (int waited = 0; waited < ms; waited += 100) {
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return done();
-}
-
-// The radio's wake-ups playing and muted, paplay's playing; false when the
-// radio could not be run.
+// The radio's figures beside paplay's wake-ups playing `file`; false when
+// the radio could not be run.
 bool measureWakeUps(const QTemporaryDir& dir, const QString& file)
 {
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
-    const QString radio = bin + QStringLiteral("/fmradio");
-    const QString qcop = bin + QStringLiteral("/tools/qcop/fmradio-qcop");
-    // A session bus of its own, for the radio's key channel.
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!bus.waitForStarted(5000) || !bus.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "fmradio-sound-bench: no dbus-daemon: wake-ups not measured\n");
+    RadioFigures radio;
+    if (!measureRadio(dir, WakeSeconds, &radio))
         return false;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
-    for (const char* folder : {"config", "data", "runtime"})
-        QDir(dir.path()).mkpath(QLatin1String(folder) + QStringLiteral("/vesk"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QFile config(dir.filePath(QStringLiteral("config/vesk/simulated-tuner.cfg")));
-    config.open(QIODevice::WriteOnly);
-    config.write("[Stations]\nList=87500:80\n");
-    config.close();
-
-    const pid_t pid = spawn({QFile::encodeName(radio), "--tuner=simulated"}, true);
-    const auto sinkInputs = [] {
-        return output(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    };
-    if (pid < 0 || !waitUntil([&] { return sinkInputs().contains("Corked: no"); }, 20000)) {
-        std::fprintf(stderr, "fmradio-sound-bench: the radio did not play: wake-ups not measured\n");
-        if (pid > 0)
-            kill(pid, SIGKILL);
-        return false;
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const long long playing = wakeUpsOver(pid, WakeSeconds);
-    for (const char* event : {"1", "2"})
-        QProcess::execute(qcop, {QStringLiteral("send"), QStringLiteral("VESK/Framework/Key"),
-                                 QStringLiteral("keyMsg(int,int)"), QStringLiteral("int:4169"),
-                                 QStringLiteral("int:") + QLatin1String(event)});
-    const bool corked = waitUntil([&] { return sinkInputs().contains("Corked: yes"); }, 5000);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long long muted = wakeUpsOver(pid, WakeSeconds);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    bus.kill();
-    bus.waitForFinished(5000);
-
     // paplay on 10 s of the same kind of sound; its rusage covers all its threads.
     const pid_t player = spawn({"paplay", "--raw", "--format=float32le", "--rate=48000", "--channels=2", "-d",
                                 "bench", QFile::encodeName(file)},
@@ -229,10 +129,23 @@ bool measureWakeUps(const QTemporaryDir& dir, const QString& file)
     }
     const long long paplay = usage.ru_nvcsw;
     std::printf("Wake-ups in %d s (voluntary context switches of all threads):\n", WakeSeconds);
-    std::printf("  radio playing %6lld   paplay %6lld   ratio %5.2f (target <= 1.5)\n", playing, paplay,
-                paplay > 0 ? double(playing) / double(paplay) : 0.0);
-    std::printf("  radio muted   %6lld   (%.1f a second, target <= 3; stream %s)\n", muted,
-                double(muted) / WakeSeconds, corked ? "corked" : "NOT corked");
+    std::printf("  radio playing        %6lld   paplay %6lld   ratio %5.2f (target <= 1.5)\n", radio.playing,
+                paplay, paplay > 0 ? double(radio.playing) / double(paplay) : 0.0);
+    for (const auto& [name, count] :
+         {std::pair{"shown ", radio.mutedShown}, std::pair{"hidden", radio.mutedHidden}})
+        std::printf("  radio muted, %s  %6lld   (%.1f a second, target <= 3; stream %s)\n", name, count,
+                    double(count) / WakeSeconds, radio.corked ? "corked" : "NOT corked");
+    std::vector<double> heard;
+    int missed = 0;
+    for (double ms : radio.unmuteMs)
+        ms < 0 ? void(++missed) : heard.push_back(ms);
+    if (!heard.empty()) {
+        std::sort(heard.begin(), heard.end());
+        std::printf("Unmute to sound at the sink's monitor (%zu unmutes, corked before each):\n",
+                    radio.unmuteMs.size());
+        std::printf("  median %6.1f ms   longest %6.1f ms   (target <= 100)%s\n", heard[heard.size() / 2],
+                    heard.back(), missed ? "   SOME NOT HEARD" : "");
+    }
     std::fflush(stdout);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/tuner/tunerbackend.h"
 #include "platform/tuner/tunerchooser.h"
+#include "platform/tuner/tunerstatus.h"
 #include "rds/rdsreception.h"
 
 namespace {
@@ -33,9 +34,16 @@ void radio_use_backend(TunerBackend* tuner)
     if (chosen) {
         chosen->setRdsSink(nullptr);
         chosen->setSampleSink(nullptr);
+        chosen->setReceptionSink(nullptr);
+        chosen->watchReception(false);
     }
     chosen = tuner;
     chosen->setRdsSink([](const RdsBlock& block) { RdsReception::instance().push(block); });
+    chosen->setReceptionSink([](const TunerReception& r) { TunerStatus::instance().received(r); });
+    TunerStatus::instance().setWatcher([tuner](bool on) {
+        if (chosen == tuner)
+            tuner->watchReception(on);
+    });
 }
 
 bool radio_has_volume_control()
@@ -75,8 +83,10 @@ int radio_get_audio_path()
 
 int radio_init(int freq, int deemphasis, int snc, int constant, int defaultInjection)
 {
+    TunerStatus::instance().leaving();
     const int result = backend().init(freq, deemphasis, snc, constant, defaultInjection);
     RdsReception::instance().tuned(result >= -1 ? reallyTuned(freq) : 0);
+    TunerStatus::instance().tuned(result >= -1 ? reallyTuned(freq) : 0);
     return result;
 }
 
@@ -92,13 +102,20 @@ QString radio_gone_device()
 
 void radio_preset(int freq, int muted)
 {
+    TunerStatus& status = TunerStatus::instance();
+    // The reception stays while the tuner stays (a preset that only mutes).
+    if (status.frequency() != freq)
+        status.leaving();
     backend().preset(freq, muted);
     RdsReception::instance().tuned(reallyTuned(freq));
+    status.setMuted(muted != 0);
+    status.tuned(reallyTuned(freq));
 }
 
 void radio_mute(int mute)
 {
     backend().mute(mute);
+    TunerStatus::instance().setMuted(mute != 0);
 }
 
 void radio_set_volume(int level)
@@ -115,16 +132,19 @@ void radio_standby()
 {
     backend().standby();
     RdsReception::instance().tuned(0);
+    TunerStatus::instance().leaving();
 }
 
 void radio_close()
 {
     backend().close();
     RdsReception::instance().tuned(0);
+    TunerStatus::instance().leaving();
 }
 
 void radio_init_search(int startFreq, int direction, int constant)
 {
+    TunerStatus::instance().leaving();
     backend().initSearch(startFreq, direction, constant);
     RdsReception::instance().tuned(0);
 }

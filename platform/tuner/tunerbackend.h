@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio/samplesink.h"
+#include "platform/tuner/tunerreception.h"
 #include "rds/rdsblock.h"
 
 #include <QString>
@@ -68,6 +69,18 @@ public:
     // Where the tuner's RDS blocks go.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }
 
+    // Where the reception of the station tuned goes, on the GUI thread: after
+    // a retune, and then whenever it changes while it is watched.
+    void setReceptionSink(std::function<void(const TunerReception&)> sink)
+    {
+        m_receptionSink = std::move(sink);
+    }
+    // Whether anyone looks at the reception now (the player is on the screen
+    // and plays). A tuner that has to ask its device reads it only while
+    // watched; one that learns it anyway may report it at any time.
+    virtual void watchReception(bool on) { m_watched = on; }
+    bool receptionWatched() const { return m_watched; }
+
 protected:
     // Any thread: hands the sound to the sample sink, if there is one.
     void deliverSamples(const float* interleavedStereo, int frames, int sampleRate)
@@ -85,8 +98,15 @@ protected:
         if (m_rdsSink)
             m_rdsSink(block);
     }
+    void deliverReception(const TunerReception& reception)
+    {
+        if (m_receptionSink)
+            m_receptionSink(reception);
+    }
 
 private:
     std::function<void(const RdsBlock&)> m_rdsSink;
     std::atomic<SampleSink*> m_sampleSink{nullptr};
+    std::function<void(const TunerReception&)> m_receptionSink;
+    bool m_watched = false;
 };

@@ -10,12 +10,14 @@
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxpanel.h"
 #include "platform/toolkit/widgets/vxscrollpanel.h"
+#include "platform/tuner/tunerstatus.h"
 #include "radio/displaylines.h"
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
 #include "ui/player/rdsview.h"
+#include "ui/player/receptionmarks.h"
 #include "ui/player/recordingmark.h"
 #include "ui/player/tuningscale.h"
 
@@ -27,6 +29,8 @@
 
 namespace {
 
+// The reception marks' distance from the picture's top right corner.
+constexpr int MarksMargin = 6;
 const char ContentPicture[] = "mp_gen_radio_pvarea.jpg";
 const char StripPicture[] = "media_controller_bg_std.g";
 // The five-way control's pictures: a direction's background while it is
@@ -94,11 +98,17 @@ FMRADIO_UI_MainFrame::FMRADIO_UI_MainFrame(QWidget* parent, const char* name)
     setControlsEnabled(controlsEnabled());
 }
 
+FMRADIO_UI_MainFrame::~FMRADIO_UI_MainFrame()
+{
+    TunerStatus::instance().setShown(false);
+}
+
 void FMRADIO_UI_MainFrame::buildScreen()
 {
     RES_ICON_Reader icons;
     controllerPanel = new VxPanel(contentPanel, nullptr, 0, 56);
     rdsPanel = new RdsView(contentPanel);
+    marks = new ReceptionMarks(contentPanel);
     recordMark = new RecordingMark(contentPanel);
     contentPanel->setVxBackground(icons.getIcon(QLatin1String(ContentPicture), true));
     scale = new TuningScale(contentPanel);
@@ -191,7 +201,13 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     controllerPanel->setGeometry(0, Hc - H, W, H);
     // The RDS lines sit on the picture above the tuning scale, never over it.
     rdsPanel->setGeometry(0, 0, W, std::clamp(scale->geometry().top(), 0, std::max(0, Hc - H)));
-    recordMark->setGeometry(QRect(QPoint(W - recordMark->sizeHint().width() - 4, 4), recordMark->sizeHint()));
+    const QSize marksSize = marks->sizeHint();
+    marks->setGeometry(std::max(0, W - marksSize.width() - MarksMargin), MarksMargin, marksSize.width(),
+                       marksSize.height());
+    // The recording mark sits under the reception marks.
+    recordMark->setGeometry(QRect(QPoint(W - recordMark->sizeHint().width() - MarksMargin,
+                                         MarksMargin + marksSize.height() + MarksMargin),
+                                  recordMark->sizeHint()));
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
     frequencyLabel->setPreferredWidth(w);
@@ -224,6 +240,30 @@ bool FMRADIO_UI_MainFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == frequencyLabel && tapOnFrequency(event))
         return true;
     return VxKbMainWidget::eventFilter(watched, event);
+}
+
+void FMRADIO_UI_MainFrame::showEvent(QShowEvent* event)
+{
+    VxKbMainWidget::showEvent(event);
+    tellShown();
+}
+
+void FMRADIO_UI_MainFrame::hideEvent(QHideEvent* event)
+{
+    VxKbMainWidget::hideEvent(event);
+    tellShown();
+}
+
+void FMRADIO_UI_MainFrame::changeEvent(QEvent* event)
+{
+    VxKbMainWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        tellShown();
+}
+
+void FMRADIO_UI_MainFrame::tellShown()
+{
+    TunerStatus::instance().setShown(isVisible() && !window()->isMinimized());
 }
 
 bool FMRADIO_UI_MainFrame::storeAlive() const

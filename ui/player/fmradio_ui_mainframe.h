@@ -9,6 +9,7 @@ class FMRADIO_UI_Manager;
 class QTimer;
 class TuningScale;
 class RdsView;
+class ReceptionMarks;
 class RecordingMark;
 class VxFiveWayButton;
 class VxKeyObject;
@@ -41,6 +42,7 @@ public:
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
+    ~FMRADIO_UI_MainFrame() override;
 
     // Rewrites the two lines; scanning wins over seeking.
     void refreshDisplay(bool seeking, bool scanning);
@@ -67,6 +69,7 @@ public:
     VxLabel* stationLine() const { return stationLabel; }
     TuningScale* tuningScale() const { return scale; }
     RdsView* rdsView() const { return rdsPanel; }
+    ReceptionMarks* receptionMarks() const { return marks; }
     RecordingMark* recordingMark() const { return recordMark; }
     VxSoftKey* softKeyBar() const { return softKey; }
     VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
@@ -76,6 +79,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the player is on the screen (shown, not minimised) is told to
+    // the tuner status, so the reception is read only then.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onReturnView();
@@ -116,6 +124,7 @@ private:
     // A tap on the frequency line opens the current band's preset list.
     bool tapOnFrequency(QEvent* event);
     void stopRepeat();
+    void tellShown();
 
     FMRADIO_DataManager* store;
     FMRADIO_UI_Manager* manager;
@@ -126,7 +135,8 @@ private:
     VxLabel* frequencyLabel = nullptr;
     VxLabel* stationLabel = nullptr;
     TuningScale* scale = nullptr;
-    RdsView* rdsPanel = nullptr; // the station's RDS over the picture
+    RdsView* rdsPanel = nullptr;     // the station's RDS over the picture
+    ReceptionMarks* marks = nullptr; // stereo, signal and mute over the picture
     RecordingMark* recordMark = nullptr;
     VxSoftKey* softKey = nullptr;
     VxOptionsMenu* optionsMenu = nullptr;

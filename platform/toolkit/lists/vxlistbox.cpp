@@ -192,7 +192,8 @@ int VxListBox::textRoom(int index) const
 void VxListBox::updateMarquee()
 {
     const VxListBoxItem* row = item(m_current);
-    const bool run = m_marqueeText && isVisible() && row &&
+    // A minimised window keeps its widgets visible: nothing of it is on the screen.
+    const bool run = m_marqueeText && isVisible() && !window()->isMinimized() && row &&
                      QFontMetrics(font()).horizontalAdvance(row->subItemText(0)) > textRoom(m_current);
     if (run && !m_marquee.isActive()) {
         m_marqueeOffset = 0;

@@ -108,7 +108,9 @@ int VxLabel::textWidth() const
 void VxLabel::updateMarquee()
 {
     const bool roundsLeft = m_repetition < 0 || m_rounds < m_repetition;
-    const bool run = m_marqueeOn && isVisible() && roundsLeft && textWidth() > availableWidth();
+    // A minimised window keeps its widgets visible: nothing of it is on the screen.
+    const bool run = m_marqueeOn && isVisible() && !window()->isMinimized() && roundsLeft &&
+                     textWidth() > availableWidth();
     if (run && !m_timer.isActive())
         m_timer.start(m_speed, this);
     else if (!run && m_timer.isActive()) {

@@ -11,8 +11,9 @@
 // in a smaller size of the font (down to 80 % of it) and, if it still does
 // not fit, elided; or, with the marquee on, it scrolls round: every `speed` ms it moves by `step`
 // pixels, `repetition` rounds (-1: endlessly), then rests at its start. The
-// marquee's timer runs only while the label is visible and its text does not
-// fit. `flags` and `classId` (the skin widget class) are accepted and not used.
+// marquee's timer runs only while the label is on the screen (visible, its
+// window not minimised) and its text does not fit. `flags` and `classId` (the skin widget class) are accepted
+// and not used.
 class VxLabel : public VxSkinBase
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 namespace {
 // A failed source is tried again this often.
 constexpr auto ProbeInterval = std::chrono::seconds(2);
+// The reception is reported no more often than this.
+constexpr auto ReceptionInterval = std::chrono::milliseconds(500);
 } // namespace
 
 std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
@@ -165,6 +167,11 @@ int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultI
             },
             Qt::QueuedConnection);
     };
+    sinks.reception = [this, also = m_sinks.reception](int level, bool stereo) {
+        if (also)
+            also(level, stereo);
+        passReception(level, stereo);
+    };
     sinks.failed = [this] {
         QMetaObject::invokeMethod(
             &m_context, [this] { onSourceFailed(); }, Qt::QueuedConnection);
@@ -179,6 +186,8 @@ int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultI
         return InitFailed;
     }
     m_frequency = freq;
+    m_wantedKHz = freq;
+    m_receptionStale = true;
     m_muted = false;
     m_path = NoPath;
     tellVolume();
@@ -195,7 +204,43 @@ void SdrTuner::preset(int freq, int muted)
     m_muted = muted != 0;
     if (m_worker)
         m_worker->tune(freq);
+    m_wantedKHz = freq;
+    m_receptionStale = true;
     tellVolume();
+}
+
+void SdrTuner::watchReception(bool on)
+{
+    TunerBackend::watchReception(on);
+    m_receptionStale = true;
+    m_watching = on;
+}
+
+void SdrTuner::passReception(int level, bool stereo)
+{
+    if (!m_watching.load(std::memory_order_relaxed))
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    const bool stale = m_receptionStale.load();
+    if (!stale && now < m_nextReport)
+        return;
+    // Blocks of the frequency left behind may still come after a retune.
+    const int kHz = m_workerKHz.load();
+    if (kHz != m_wantedKHz.load())
+        return;
+    const TunerReception reception{level, stereo};
+    if (!stale && reception == m_reported)
+        return;
+    m_reported = reception;
+    m_nextReport = now + ReceptionInterval;
+    m_receptionStale = false;
+    QMetaObject::invokeMethod(
+        &m_context,
+        [this, reception, kHz] {
+            if (kHz == m_frequency && receptionWatched())
+                deliverReception(reception);
+        },
+        Qt::QueuedConnection);
 }
 
 void SdrTuner::mute(int mute)

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -26,7 +27,8 @@ class IqSource;
 // The receiver's audio plays on the sound output, with the volume and mute
 // applied in software, while an audio path is selected; its RDS blocks go to
 // the radio's RDS reception on the GUI thread, those of a frequency left
-// behind dropped.
+// behind dropped. Its level and pilot lock go there too while they are
+// watched, twice a second at most.
 class SdrTuner : public TunerBackend
 {
 public:
@@ -60,6 +62,7 @@ public:
     void initSearch(int startFreq, int direction, int constant) override;
     int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) override;
     int levelADC() override;
+    void watchReception(bool on) override;
     // The receiver has neither: the sound output applies them.
     bool hasVolumeControl() const override { return false; }
     bool hasMuteControl() const override { return false; }
@@ -76,6 +79,9 @@ protected:
 
 private:
     void tellVolume();
+    // On the worker thread: hands the reception on while it is watched, at
+    // most every ReceptionInterval and only where it changed.
+    void passReception(int level, bool stereo);
     void onSourceFailed();
     void stopProbe();
     static void announcePathChange();
@@ -93,6 +99,12 @@ private:
     bool m_muted = false;
     int m_path = NoPath;
     bool m_sourceFailed = false;
+    std::atomic<bool> m_watching{false};
+    std::atomic<int> m_wantedKHz{0};          // the frequency last asked for
+    std::atomic<bool> m_receptionStale{true}; // report the next one whatever it is
+    // Worker thread only: what was reported last, and when the next may go.
+    TunerReception m_reported;
+    std::chrono::steady_clock::time_point m_nextReport;
     // Receives calls queued from the worker and probe threads; gone with us.
     QObject m_context;
     std::thread m_probe;

@@ -275,5 +275,7 @@ void SdrWorker::run()
             receiver.process(hiss.data(), count);
         }
         m_stereo = receiver.stereo();
+        if (m_sinks.reception)
+            m_sinks.reception(m_level, m_stereo);
     }
 }

@@ -23,6 +23,9 @@ struct SdrSinks
     std::function<void(int kHz)> retuned;
     // The source failed (a dongle pulled, a server gone); the thread has ended.
     std::function<void()> failed;
+    // The tuned station's level (0 to 100) and pilot lock, after every block
+    // of samples received.
+    std::function<void(int level, bool stereo)> reception;
 };
 
 // The software receiver's worker thread: reads the source, keeps the

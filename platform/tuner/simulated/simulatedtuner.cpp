@@ -242,6 +242,7 @@ void SimulatedTuner::setStations(const QList<QPair<int, int>>& kHzAndLevel)
     for (const auto& station : kHzAndLevel)
         m_stations.insert(station.first, station.second);
     updateSound();
+    reportReception();
 }
 
 QList<QPair<int, int>> SimulatedTuner::stations() const
@@ -291,6 +292,7 @@ int SimulatedTuner::init(int freq, int deemphasis, int snc, int constant, int de
     m_muted = false;
     m_selectedPath = NoPath;
     updateSound();
+    reportReception();
     return 0;
 }
 
@@ -306,6 +308,20 @@ void SimulatedTuner::preset(int freq, int muted)
     m_frequency = freq;
     m_muted = muted != 0;
     updateSound();
+    reportReception();
+}
+
+void SimulatedTuner::watchReception(bool on)
+{
+    TunerBackend::watchReception(on);
+    if (on)
+        reportReception();
+}
+
+void SimulatedTuner::reportReception()
+{
+    if (playing() && !m_searching)
+        deliverReception({levelAt(m_frequency), stereoAt(m_frequency)});
 }
 
 void SimulatedTuner::mute(int mute)

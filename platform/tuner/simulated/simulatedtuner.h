@@ -34,6 +34,8 @@ class QTimer;
 // mute applied in software. Selecting an audio path starts the sound;
 // standby and close stop it.
 //
+// The reception it reports is the station's level, stereo from StereoLevel.
+//
 // Stations with a name send it by RDS while the tuner plays on them (and
 // not while it searches), a group every RdsGroupMs as a real station does,
 // through the same decoder as a real receiver's blocks.
@@ -48,6 +50,9 @@ public:
     static constexpr int AudioHeld = -11;
     static constexpr int InitFailed = -2;
     static constexpr int RdsGroupMs = 88;
+    // A station at this level or above comes in stereo; a weaker one in
+    // mono, as a real receiver blends a weak station to mono.
+    static constexpr int StereoLevel = 40;
 
     static SimulatedTuner& instance();
 
@@ -67,6 +72,7 @@ public:
     int levelADC() override;
     // Its sound is made here: it can always be recorded.
     bool deliversSamples() const override { return true; }
+    void watchReception(bool on) override;
 
     // Testing interface. A change of the headset state announces
     // "AudioPathUpdateMsg" on "/app/phone/sys/audio/path".
@@ -105,6 +111,7 @@ public:
     bool isSearching() const { return m_searching; }
     // The signal level at `kHz`: the station's level there, 0 elsewhere.
     int levelAt(int kHz) const { return m_stations.value(kHz, 0); }
+    bool stereoAt(int kHz) const { return levelAt(kHz) >= StereoLevel; }
     // The sound output, made when the tuner first plays; null before.
     const AudioOutput* soundOutput() const { return m_output.get(); }
 
@@ -130,6 +137,8 @@ private:
     // RDS goes out while the tuner plays on a station that has a name.
     void updateRds();
     void sendRdsGroup();
+    // Reports the reception of the station tuned while the tuner plays.
+    void reportReception();
 
     QMap<int, int> m_stations; // kHz -> level
     QStringList m_calls;

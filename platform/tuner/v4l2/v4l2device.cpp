@@ -171,6 +171,17 @@ bool V4l2Device::signal(int* level)
     return true;
 }
 
+bool V4l2Device::reception(int* level, bool* stereo)
+{
+    v4l2_tuner tuner{};
+    tuner.index = 0;
+    if (!ioctlOk(VIDIOC_G_TUNER, &tuner))
+        return false;
+    *level = int(qint64(std::clamp(tuner.signal, 0, MaxSignal)) * MaxLevel / MaxSignal);
+    *stereo = (tuner.rxsubchans & V4L2_TUNER_SUB_STEREO) != 0;
+    return true;
+}
+
 bool V4l2Device::setStereo()
 {
     v4l2_tuner tuner{};

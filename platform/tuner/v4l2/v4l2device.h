@@ -62,6 +62,8 @@ public:
     bool frequency(int* kHz);
     // The signal strength on the 0 to 100 scale of the tuner levels.
     bool signal(int* level);
+    // The signal strength as above and whether the station comes in stereo.
+    bool reception(int* level, bool* stereo);
     bool setStereo();
 
     Control control(unsigned id);

@@ -46,6 +46,7 @@ V4l2Tuner::V4l2Tuner(const QString& devicePath) : m_path(devicePath)
 
 V4l2Tuner::~V4l2Tuner()
 {
+    m_watch.stop();
     // A search still running keeps the device until it ends, and closes it.
     if (m_seek.abandon(m_device.fd()))
         m_device.release();
@@ -92,6 +93,7 @@ void V4l2Tuner::markGone()
         return;
     qCWarning(lcTuner).noquote() << m_path << "has gone; waiting for it to come back";
     m_gone = true;
+    m_watch.stop();
     m_seek.cancel();
     stopRds();
     m_sound.stop();
@@ -216,10 +218,45 @@ void V4l2Tuner::tune(int kHz)
         checkGone(m_device);
         m_tunedKHz = kHz;
     }
+    updateWatch(true);
     // Blocks still queued belong to the frequency before.
     QVector<RdsBlock> stale;
     if (m_device.hasRds())
         m_device.readRds(&stale);
+}
+
+void V4l2Tuner::watchReception(bool on)
+{
+    TunerBackend::watchReception(on);
+    updateWatch();
+}
+
+void V4l2Tuner::updateWatch(bool retuned)
+{
+    const bool want =
+        receptionWatched() && playing() && !m_searching && !m_seek.status().running && m_tunedKHz > 0;
+    if (!want) {
+        m_watch.stop();
+        return;
+    }
+    if (m_watch.running()) {
+        if (retuned) {
+            ++m_watchPokes;
+            m_watch.poke();
+        }
+        return;
+    }
+    m_watchPokes = 0;
+    m_watch.start(m_path, [this](const TunerReception& reception, int pokes) {
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, reception, pokes] {
+                // A reading from before the last retune is of the station left.
+                if (pokes == m_watchPokes && m_watch.running())
+                    deliverReception(reception);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void V4l2Tuner::applyMute()
@@ -306,6 +343,7 @@ void V4l2Tuner::standby()
     if (!m_open)
         return;
     m_standby = true;
+    m_watch.stop();
     m_sound.stop();
     stopRds();
     // A search being cancelled may still hold the device (a hardware seek
@@ -321,6 +359,7 @@ void V4l2Tuner::close()
 {
     m_searching = false;
     m_retuneAfterSeek = false;
+    m_watch.stop();
     m_sound.stop();
     stopRds();
     // Never waits for a search: one still running takes the device along,
@@ -345,6 +384,7 @@ void V4l2Tuner::initSearch(int startFreq, int direction, int constant)
         return;
     }
     const int start = std::clamp(startFreq, m_device.lowKHz(), m_device.highKHz());
+    m_watch.stop(); // the search reads the signal itself
     stopRds();
     m_retuneAfterSeek = false;
     m_searching = true;

@@ -4,6 +4,7 @@
 #include "platform/audio/receiversound.h"
 #include "platform/tuner/tunerbackend.h"
 #include "platform/tuner/v4l2/v4l2device.h"
+#include "platform/tuner/v4l2/v4l2receptionwatch.h"
 #include "platform/tuner/v4l2/v4l2seek.h"
 
 #include <QObject>
@@ -26,6 +27,9 @@ class QTimer;
 // of the same USB device: while the radio plays, that is recorded and played
 // on the sound output, with the volume and mute applied in software where
 // the receiver has no such control.
+//
+// Its signal level and stereo reception are read on a thread of their own
+// (V4l2ReceptionWatch), only while they are watched.
 class V4l2Tuner : public TunerBackend
 {
 public:
@@ -52,6 +56,7 @@ public:
     void initSearch(int startFreq, int direction, int constant) override;
     int getSearchStatus(unsigned char* found, int* freq, unsigned char* end) override;
     int levelADC() override;
+    void watchReception(bool on) override;
     bool hasVolumeControl() const override { return m_volumeControl.present; }
     bool hasMuteControl() const override { return m_muteControl.present; }
     int initFailure() const override { return m_initFailure; }
@@ -66,6 +71,7 @@ public:
     bool isMuted() const { return m_muted; }
     bool deviceGone() const { return m_gone; }
     bool hardwareSeekMoves() const { return m_seek.hardwareSeekMoves(); }
+    bool readingReception() const { return m_watch.running(); }
     // The receiver's sound where it reaches the computer as samples.
     const ReceiverSound& sound() const { return m_sound; }
 
@@ -99,11 +105,16 @@ private:
     // The sound output follows the volume and mute; it plays while a path is
     // selected and the radio is on.
     void updateSound();
+    // The reception is read while it is watched and the receiver plays on a
+    // station; a retune reads it again at once.
+    void updateWatch(bool retuned = false);
 
     QString m_path;
     V4l2Device m_device;
     V4l2Seek m_seek;
-    QObject m_context; // receives calls queued from the search thread
+    V4l2ReceptionWatch m_watch;
+    int m_watchPokes = 0; // the retunes the watch was told of
+    QObject m_context;    // receives calls queued from the search thread
     HeadphoneJack* m_jack = nullptr;
     QSocketNotifier* m_rdsNotifier = nullptr;
     QFileSystemWatcher* m_devWatch = nullptr;

@@ -2,7 +2,7 @@
 // Screenshots of the player screen in its main states, on a real X server,
 // saved as test artefacts: a named preset playing, seeking, scanning, muted
 // with the options menu open, the band submenu open, and the station's RDS
-// name and text over the picture.
+// name and text over the picture; the reception marks in the corner.
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxpanel.h"
@@ -17,6 +17,7 @@
 #include "ui/player/fmradio_ui_mainframe.h"
 #include "ui/player/rdsview.h"
 #include "ui/player/recordingmark.h"
+#include "ui/player/receptionmarks.h"
 #include "ui/player/tuningscale.h"
 
 #include <QDir>
@@ -84,12 +85,14 @@ private:
 void TestPlayerScreens::init()
 {
     resetAll();
-    SimulatedTuner::instance().setStations({{91300, 70}, {107900, 60}});
+    // The named preset's station comes in stereo, four bars of five.
+    SimulatedTuner::instance().setStations({{91300, 70}, {98800, 72}, {107900, 60}});
     frame = startRadio();
     QVERIFY(frame);
     QVERIFY(addPreset(0, 0, 89100));
     QVERIFY(addPreset(0, 2, 98800, QStringLiteral("Jazz Radio Lounge")));
     QVERIFY(store()->selectPreset(2, 0));
+    radio_preset(98800, 0);
     frame->refreshDisplay(false, false);
 }
 
@@ -101,6 +104,11 @@ void TestPlayerScreens::namedPreset()
     // Both lines are drawn in the strip beside the five-way control.
     const QRect strip = frame->controllerStrip()->geometry().translated(frame->contentArea()->pos());
     QVERIFY(busyShare(shot, strip) > 0.2);
+    // So are the stereo mark and the meter in the picture's corner.
+    ReceptionMarks* marks = frame->receptionMarks();
+    QVERIFY(marks->showsStereo());
+    QCOMPARE(marks->litBars(), 4);
+    QVERIFY(busyShare(shot, marks->geometry().translated(frame->contentArea()->pos())) > 0.2);
 }
 
 void TestPlayerScreens::seeking()
@@ -126,6 +134,7 @@ void TestPlayerScreens::mutedWithOptions()
     QVERIFY(store()->muted);
     QVERIFY(openOptions(frame));
     QCOMPARE(frame->optionsMenuWidget()->text(Frame::ItemMute), QStringLiteral("Unmute [*]"));
+    QVERIFY(frame->receptionMarks()->showsMute());
     save(screen(frame), QStringLiteral("player-muted-options"));
 }
 
@@ -173,7 +182,10 @@ void TestPlayerScreens::rdsNameAndText()
     QVERIFY(rds->radioText().isEmpty());
     QVERIFY(rds->typeText().isEmpty());
     QVERIFY(!rds->nameLabel()->isVisible());
-    QVERIFY(screen(frame).copy(area) == before.copy(area));
+    // (Below the reception marks, which show the new frequency's reception.)
+    QRect lines = area;
+    lines.setTop(frame->receptionMarks()->geometry().translated(frame->contentArea()->pos()).bottom() + 1);
+    QVERIFY(screen(frame).copy(lines) == before.copy(lines));
 }
 
 void TestPlayerScreens::recordingMark()

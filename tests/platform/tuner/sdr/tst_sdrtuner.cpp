@@ -144,6 +144,7 @@ private slots:
     void badRecordings();
     void seekAndLevels();
     void outsideTheSpan();
+    void receptionWhileWatched();
     void rtlTcpCommands_data();
     void rtlTcpCommands();
     void rtlTcpPeerGone();
@@ -254,7 +255,7 @@ void TestSdrTuner::formats()
     QVERIFY(QTest::qWaitFor([&] { return got.frames() > 48000; }, 10000));
     QVERIFY2(std::fabs(got.tone(1000) - 0.5 * FmStation::AudioShare) < 0.05,
              qPrintable(QString::number(got.tone(1000))));
-    QVERIFY(tuner->levelADC() >= 80);
+    QVERIFY2(tuner->levelADC() >= 80, qPrintable(QString::number(tuner->levelADC())));
     QVERIFY(QTest::qWaitFor(
         [&] {
             std::lock_guard<std::mutex> lock(got.mutex);
@@ -406,6 +407,52 @@ void TestSdrTuner::outsideTheSpan()
     }
     QVERIFY(power > 0);
     QVERIFY2(peak < 0.3f, qPrintable(QString::number(peak)));
+}
+
+// The reception reaches the radio while it is watched, and only then: the
+// pilot's lock as stereo, the channel's level; after a retune the new
+// station's.
+void TestSdrTuner::receptionWhileWatched()
+{
+    Recording rec;
+    rec.rate = Rate;
+    rec.seconds = 1.0;
+    StationParams mono = station(300000, 30, "MONO");
+    mono.pilot = false;
+    rec.stations = {station(-300000, 35, "STEREO"), mono};
+    const QString path = writeRecording(m_dir, "reception.cu8", IqFormat::Cu8, rec);
+    QString error;
+    auto tuner = SdrTuner::create("iq:" + path + ",rate=960k,centre=98M", &error);
+    QVERIFY2(tuner, qPrintable(error));
+    QList<TunerReception> got;
+    tuner->setReceptionSink([&](const TunerReception& r) { got << r; });
+    QCOMPARE(tuner->init(97700, 0, 0, 1, 0), 0);
+    QTest::qWait(800);
+    QVERIFY(got.isEmpty()); // nobody watches
+
+    tuner->watchReception(true);
+    QVERIFY(QTest::qWaitFor([&] { return !got.isEmpty() && got.last().stereo; }, 5000));
+    QVERIFY2(got.last().level >= SdrWorker::StationLevel, qPrintable(QString::number(got.last().level)));
+
+    tuner->preset(98300, 0);
+    QVERIFY(QTest::qWaitFor([&] { return !got.last().stereo && got.last().level >= SdrWorker::StationLevel; },
+                            5000));
+    // Reported only where it changed, twice a second at most.
+    const qsizetype before = got.size();
+    QTest::qWait(1500);
+    QVERIFY2(got.size() - before <= 3, qPrintable(QString::number(got.size() - before)));
+    QVERIFY(!got.last().stereo);
+
+    tuner->preset(90000, 0); // outside the recording's span
+    QVERIFY(QTest::qWaitFor([&] { return got.last().level == 0 && !got.last().stereo; }, 5000));
+
+    tuner->watchReception(false);
+    QTest::qWait(100); // what was on its way
+    const qsizetype unwatched = got.size();
+    tuner->preset(97700, 0);
+    QTest::qWait(1200);
+    QCOMPARE(got.size(), unwatched);
+    tuner->close();
 }
 
 using Command = QPair<int, quint32>;

@@ -377,6 +377,24 @@ void TestVivid::signalAtAndBetweenStations()
         QCOMPARE(level, 100);
     else
         QCOMPARE(level, 0);
+
+    // Watched, the reception is read on a thread of its own and handed over
+    // on this one: the same level, stereo where there is a station.
+    QList<TunerReception> got;
+    tuner.setReceptionSink([&](const TunerReception& r) { got << r; });
+    QTest::qWait(100);
+    QVERIFY(got.isEmpty() && !tuner.readingReception());
+    tuner.watchReception(true);
+    QVERIFY(waitFor([&] { return !got.isEmpty(); }, 5000));
+    QCOMPARE(got.last().level, level);
+    QCOMPARE(got.last().stereo, station);
+    // A retune reads it again at once.
+    const int other = station ? 98500 : 98000;
+    tuner.preset(other, 0);
+    QVERIFY(waitFor([&] { return got.last().level != level; }, 3000));
+    QCOMPARE(got.last().stereo, !station);
+    tuner.watchReception(false);
+    QVERIFY(!tuner.readingReception());
     tuner.close();
 }
 
