@@ -141,9 +141,10 @@ enum class Mode
     StereoRds
 };
 
-// Runs our receiver over a cu8 recording; CPU seconds, cu8 conversion included.
-double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::vector<float>* right,
-               RdsGroups* groups, WrongGroups* wrong = nullptr)
+// Runs our receiver over a cu8 (or cf32) recording; CPU seconds, cu8
+// conversion included.
+double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* left,
+               std::vector<float>* right, RdsGroups* groups, WrongGroups* wrong = nullptr)
 {
     FmReceiver receiver(Rate);
     receiver.setOffset(Offset);
@@ -164,11 +165,13 @@ double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::
     const int chunk = 49152;
     std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
     const double start = cpuSeconds();
-    const int total = cu8.size() / 2;
+    const int total = cf32 ? cu8.size() / 8 : cu8.size() / 2;
     for (int pos = 0; pos < total; pos += chunk) {
         const int n = std::min(chunk, total - pos);
         const uchar* p = reinterpret_cast<const uchar*>(cu8.constData()) + 2 * pos;
-        for (int i = 0; i < n; ++i)
+        if (cf32)
+            std::memcpy(samples.data(), cu8.constData() + 8 * size_t(pos), 8 * size_t(n));
+        for (int i = 0; i < n && !cf32; ++i)
             samples[size_t(i)] = {(float(p[2 * i]) - 127.5f) / 127.5f,
                                   (float(p[2 * i + 1]) - 127.5f) / 127.5f};
         receiver.process(samples.data(), n);
@@ -189,15 +192,16 @@ std::vector<float> readFloats(const QString& path)
 }
 
 // GNU Radio's side through gr_fm.py: its printed "cpu", "groups" and "ps" lines.
-bool runTheirs(const QString& script, const QString& file, Mode mode, double seconds, const QString& dir,
-               double* cpu, int* groups, QString* ps)
+bool runTheirs(const QString& script, const QString& file, bool cf32, Mode mode, double seconds,
+               const QString& dir, double* cpu, int* groups, QString* ps)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const char* modes[] = {"mono", "stereo", "stereo-rds"};
     p.start("python3",
             {script, "--file", file, "--rate", QString::number(Rate), "--offset", QString::number(Offset),
-             "--mode", modes[int(mode)], "--left", dir + "/gr-left.f32", "--right", dir + "/gr-right.f32"});
+             "--mode", modes[int(mode)], "--format", cf32 ? "cf32" : "cu8", "--left", dir + "/gr-left.f32",
+             "--right", dir + "/gr-right.f32"});
     if (!p.waitForFinished(int(seconds * 60000)) || p.exitCode() != 0) {
         std::fprintf(stderr, "gr_fm.py failed on %s\n", qPrintable(file));
         return false;
@@ -259,14 +263,17 @@ struct Measured
 {
     Row ours, theirs;
     QByteArray cu8;
+    bool cf32 = false;
 };
 
-// Writes `rec` to `path` and measures both receivers on it.
+// Writes `rec` to `path` (cu8 unless `m` asks for cf32) and measures both
+// receivers on it.
 bool measure(const Recording& rec, const QString& path, const QString& script, const QString& dir,
              Measured* m)
 {
     std::string error;
-    if (!writeIq(path.toStdString(), IqFormat::Cu8, generateIq(rec), Rate, &error)) {
+    if (!writeIq(path.toStdString(), m->cf32 ? IqFormat::Cf32 : IqFormat::Cu8, generateIq(rec), Rate,
+                 &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
@@ -280,7 +287,7 @@ bool measure(const Recording& rec, const QString& path, const QString& script, c
     std::vector<float> left, right;
     RdsGroups groups;
     WrongGroups wrong(RdsEncoder(s.pi, Ps, Rt).cycle());
-    runOurs(m->cu8, Mode::StereoRds, &left, &right, &groups, &wrong);
+    runOurs(m->cu8, m->cf32, Mode::StereoRds, &left, &right, &groups, &wrong);
     audioFigures(left, right, toneHz, &m->ours);
     m->ours.groupsPerSecond = groups.groups / rec.seconds;
     m->ours.ps = groups.ps == Ps;
@@ -291,7 +298,7 @@ bool measure(const Recording& rec, const QString& path, const QString& script, c
         double cpu = NAN;
         int grGroups = 0;
         QString grPs;
-        if (runTheirs(script, path, Mode::StereoRds, rec.seconds, dir, &cpu, &grGroups, &grPs)) {
+        if (runTheirs(script, path, m->cf32, Mode::StereoRds, rec.seconds, dir, &cpu, &grGroups, &grPs)) {
             m->theirs.groupsPerSecond = grGroups / rec.seconds;
             m->theirs.ps = grPs.trimmed() == QString(Ps).trimmed();
             audioFigures(readFloats(dir + "/gr-left.f32"), readFloats(dir + "/gr-right.f32"), toneHz,
@@ -404,19 +411,29 @@ int main(int argc, char** argv)
             Measured m;
             if (!measure(benchRecording(seconds, cn), path, script, dirPath, &m))
                 return 1;
-            printRow(cn > 0 ? QString("%1 dB").arg(cn) : QString("no noise"), m, gnuRadio);
+            printRow(cn > 0 ? QString("%1 dB").arg(cn) : QString("no noise, cu8"), m, gnuRadio);
+            if (cn == 0) {
+                // Eight bits quantise a signal at the recordings' level to about
+                // C/N 48 dB: the receivers' own floor shows in floats.
+                Measured f;
+                f.cf32 = true;
+                if (!measure(benchRecording(seconds, cn), dirPath + "/bench.cf32", script, dirPath, &f))
+                    return 1;
+                QFile::remove(dirPath + "/bench.cf32");
+                printRow("no noise, cf32", f, gnuRadio);
+            }
             if (cn != 40)
                 continue;
-            ours.rds = runOurs(m.cu8, Mode::StereoRds, nullptr, nullptr, nullptr) / seconds;
-            ours.stereo = runOurs(m.cu8, Mode::Stereo, nullptr, nullptr, nullptr) / seconds;
-            ours.mono = runOurs(m.cu8, Mode::Mono, nullptr, nullptr, nullptr) / seconds;
+            ours.rds = runOurs(m.cu8, false, Mode::StereoRds, nullptr, nullptr, nullptr) / seconds;
+            ours.stereo = runOurs(m.cu8, false, Mode::Stereo, nullptr, nullptr, nullptr) / seconds;
+            ours.mono = runOurs(m.cu8, false, Mode::Mono, nullptr, nullptr, nullptr) / seconds;
             double cpu = NAN;
             int g = 0;
             QString ps;
             const Mode modes[] = {Mode::Mono, Mode::Stereo, Mode::StereoRds};
             double* results[] = {&theirs.mono, &theirs.stereo, &theirs.rds};
             for (int i = 0; i < 3 && gnuRadio; ++i) {
-                if (runTheirs(script, path, modes[i], seconds, dirPath, &cpu, &g, &ps))
+                if (runTheirs(script, path, false, modes[i], seconds, dirPath, &cpu, &g, &ps))
                     *results[i] = cpu / seconds;
             }
         }
