@@ -75,12 +75,42 @@ void RdsBlockSync::reset()
     m_lastMatchOffset = -1;
     m_bitInBlock = 0;
     m_recentFailures = 0;
+    m_held = false;
+    m_version = -1;
 }
 
-void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable)
+void RdsBlockSync::dropHeld()
 {
+    if (!m_held)
+        return;
+    m_held = false;
+    m_heldBlock.corrected = false;
+    m_heldBlock.uncorrectable = true;
     if (m_sink)
-        m_sink(RdsRawBlock{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable});
+        m_sink(m_heldBlock);
+}
+
+void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable, bool tentative)
+{
+    const RdsRawBlock b{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable};
+    if (GroupPos[offset] == 1)
+        m_version = uncorrectable ? -1 : (b.data >> 11 & 1);
+    if (m_held) {
+        if (uncorrectable) {
+            dropHeld();
+        } else {
+            m_held = false;
+            if (m_sink)
+                m_sink(m_heldBlock);
+        }
+    }
+    if (tentative && !uncorrectable) {
+        m_held = true;
+        m_heldBlock = b;
+        return;
+    }
+    if (m_sink)
+        m_sink(b);
 }
 
 void RdsBlockSync::pushBit(int bit, float confidence)
@@ -95,7 +125,7 @@ void RdsBlockSync::pushBit(int bit, float confidence)
             m_pending = false;
             const int offset = cleanOffset(m_register);
             if (offset >= 0) {
-                takeClean(m_register, offset);
+                takeClean(m_register, offset, true);
                 m_bitInBlock = 0;
             } else {
                 takeDamaged(m_pendingBlock, m_pendingEnd);
@@ -111,7 +141,7 @@ void RdsBlockSync::pushBit(int bit, float confidence)
             takeClean(m_register, offset);
         } else if ((offset = cleanOffset(m_previous)) >= 0) {
             // A bit too many: the block ended one bit earlier.
-            takeClean(m_previous, offset);
+            takeClean(m_previous, offset, true);
             m_bitInBlock = 1;
         } else {
             m_pending = true;
@@ -129,6 +159,8 @@ void RdsBlockSync::pushBit(int bit, float confidence)
         const bool follows = m_lastMatchOffset >= 0 && m_bits - m_lastMatchBit == BlockBits &&
                              (GroupPos[m_lastMatchOffset] + 1) % 4 == GroupPos[offset];
         if (follows) {
+            dropHeld();
+            m_version = -1;
             m_synced = true;
             m_pending = false;
             m_bitInBlock = 0;
@@ -149,19 +181,19 @@ int RdsBlockSync::cleanOffset(uint32_t block) const
 {
     const uint16_t s = syndrome(block);
     const int expected = m_groupPos == 3 ? 4 : m_groupPos;
-    if (s == OffsetWords[expected])
+    if (s == OffsetWords[expected] && (m_groupPos != 2 || m_version != 1))
         return expected;
-    // Block C of a group may carry offset C or C'.
-    if (m_groupPos == 2 && s == OffsetWords[3])
+    // Block C of a group carries offset C' in a version B group.
+    if (m_groupPos == 2 && s == OffsetWords[3] && m_version != 0)
         return 3;
     return -1;
 }
 
-void RdsBlockSync::takeClean(uint32_t block, int offset)
+void RdsBlockSync::takeClean(uint32_t block, int offset, bool slipped)
 {
     m_groupPos = (m_groupPos + 1) % 4;
     m_recentFailures = (m_recentFailures << 1) & ((1u << RecentBlocks) - 1);
-    emitBlock(block, offset, false, false);
+    emitBlock(block, offset, false, false, slipped);
 }
 
 bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
@@ -189,8 +221,9 @@ void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
     const int pos = m_groupPos;
     m_groupPos = (m_groupPos + 1) % 4;
     const uint16_t s = syndrome(block);
-    const int candidates[2] = {pos == 3 ? 4 : pos, pos == 2 ? 3 : -1};
-    int offset = candidates[0];
+    const int candidates[2] = {pos == 3 ? 4 : (pos == 2 && m_version == 1 ? -1 : pos),
+                               pos == 2 && m_version != 0 ? 3 : -1};
+    int offset = pos == 3 ? 4 : (pos == 2 && m_version == 1 ? 3 : pos);
     uint32_t burst = 0;
     for (int c : candidates) {
         const uint32_t b = c >= 0 ? burstTable()[s ^ OffsetWords[c]] : 0;
@@ -202,8 +235,9 @@ void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
     }
     const bool failed = burst == 0;
     m_recentFailures = ((m_recentFailures << 1) | (failed ? 1u : 0u)) & ((1u << RecentBlocks) - 1);
-    emitBlock(block ^ burst, offset, !failed, failed);
+    emitBlock(block ^ burst, offset, !failed, failed, true);
     if (int(std::bitset<32>(m_recentFailures).count()) >= FailuresToLoseSync) {
+        dropHeld();
         m_synced = false;
         m_lastMatchOffset = -1;
     }

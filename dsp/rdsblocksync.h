@@ -15,7 +15,11 @@
 // a guess: a block with more wrong bits can share the syndrome of one
 // burst, and is given up instead), follows a bit gained or lost
 // by the bit clock, and gives up the sync when too many recent blocks could
-// not be corrected.
+// not be corrected. A corrected block, and the first block after a bit
+// gained or lost, is held back until the next block: delivered when that one
+// is usable too, else given up (a guess would not be followed by a block in
+// place). Block C takes offset C' only where block B says version B, and C
+// only where it says version A.
 class RdsBlockSync
 {
 public:
@@ -38,11 +42,14 @@ public:
     static constexpr int WeakerBits = 6;
 
 private:
-    void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable);
+    // `tentative`: delivered only if the next block is usable.
+    void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable, bool tentative = false);
+    // Gives up a held block (the sync was lost or restarted).
+    void dropHeld();
     // The offset `block` carries without error at the current place in the
     // group, or -1.
     int cleanOffset(uint32_t block) const;
-    void takeClean(uint32_t block, int offset);
+    void takeClean(uint32_t block, int offset, bool slipped = false);
     // `endBit`: the bit count when the block's last bit came in.
     void takeDamaged(uint32_t block, uint64_t endBit);
     // Whether the bits of `burst` in the block that ended at `endBit` are
@@ -67,5 +74,10 @@ private:
     uint64_t m_pendingEnd = 0;
     // The confidence of the last 32 bits, by bit count.
     float m_confidence[32] = {};
+    // The block held until the next one shows whether the sync holds.
+    bool m_held = false;
+    RdsRawBlock m_heldBlock;
+    // Block B's version flag in the current group: -1 unknown, 0 A, 1 B.
+    int m_version = -1;
     uint32_t m_recentFailures = 0; // one bit per recent block, set when uncorrectable
 };
