@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace {
 
@@ -48,11 +49,29 @@ const std::array<uint32_t, 1024>& burstTable()
     return table;
 }
 
+// Error patterns that turn one block into another (codewords) of at most
+// five bits: the ones a few weak bits can hide.
+const std::vector<uint32_t>& lightCodewords()
+{
+    static const std::vector<uint32_t> words = [] {
+        std::vector<uint32_t> w;
+        for (uint32_t data = 1; data < (1u << 16); ++data) {
+            uint32_t block = data << 10;
+            block |= RdsBlockSync::syndrome(block);
+            if (std::bitset<32>(block).count() <= 5)
+                w.push_back(block);
+        }
+        return w;
+    }();
+    return words;
+}
+
 } // namespace
 
 RdsBlockSync::RdsBlockSync(BlockSink sink) : m_sink(std::move(sink))
 {
     burstTable();
+    lightCodewords();
 }
 
 uint16_t RdsBlockSync::syndrome(uint32_t block)
@@ -117,7 +136,7 @@ void RdsBlockSync::pushBit(int bit, float confidence)
 {
     m_previous = m_register;
     m_register = ((m_register << 1) | uint32_t(bit & 1)) & ((1u << BlockBits) - 1);
-    m_confidence[m_bits % 32] = confidence;
+    m_confidence[m_bits % ConfidenceBits] = confidence;
     ++m_bits;
     if (m_synced) {
         if (m_pending) {
@@ -125,7 +144,7 @@ void RdsBlockSync::pushBit(int bit, float confidence)
             m_pending = false;
             const int offset = cleanOffset(m_register);
             if (offset >= 0) {
-                takeClean(m_register, offset, true);
+                takeClean(m_register, offset, m_bits, true);
                 m_bitInBlock = 0;
             } else {
                 takeDamaged(m_pendingBlock, m_pendingEnd);
@@ -138,10 +157,10 @@ void RdsBlockSync::pushBit(int bit, float confidence)
         m_bitInBlock = 0;
         int offset = cleanOffset(m_register);
         if (offset >= 0) {
-            takeClean(m_register, offset);
+            takeClean(m_register, offset, m_bits);
         } else if ((offset = cleanOffset(m_previous)) >= 0) {
             // A bit too many: the block ended one bit earlier.
-            takeClean(m_previous, offset, true);
+            takeClean(m_previous, offset, m_bits - 1, true);
             m_bitInBlock = 1;
         } else {
             m_pending = true;
@@ -166,8 +185,8 @@ void RdsBlockSync::pushBit(int bit, float confidence)
             m_bitInBlock = 0;
             m_recentFailures = 0;
             m_groupPos = GroupPos[m_lastMatchOffset];
-            takeClean(m_lastMatchBlock, m_lastMatchOffset);
-            takeClean(m_register, offset);
+            takeClean(m_lastMatchBlock, m_lastMatchOffset, m_lastMatchBit);
+            takeClean(m_register, offset, m_bits);
         } else {
             m_lastMatchBit = m_bits;
             m_lastMatchOffset = offset;
@@ -189,17 +208,35 @@ int RdsBlockSync::cleanOffset(uint32_t block) const
     return -1;
 }
 
-void RdsBlockSync::takeClean(uint32_t block, int offset, bool slipped)
+void RdsBlockSync::takeClean(uint32_t block, int offset, uint64_t endBit, bool slipped)
 {
     m_groupPos = (m_groupPos + 1) % 4;
     m_recentFailures = (m_recentFailures << 1) & ((1u << RecentBlocks) - 1);
-    emitBlock(block, offset, false, false, slipped);
+    // Three or more wrong bits can make another codeword: where the weak bits
+    // of a clean block cover one, the block may as well be that one.
+    const uint32_t weak = weakBits(endBit);
+    bool ambiguous = false;
+    if (std::bitset<32>(weak).count() >= 3) {
+        for (uint32_t codeword : lightCodewords())
+            ambiguous = ambiguous || (codeword & ~weak) == 0;
+    }
+    emitBlock(block, offset, false, ambiguous, slipped);
+}
+
+uint32_t RdsBlockSync::weakBits(uint64_t endBit) const
+{
+    uint32_t weak = 0;
+    for (int p = 0; p < BlockBits; ++p) {
+        if (m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits] < WeakBit)
+            weak |= 1u << p;
+    }
+    return weak;
 }
 
 bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
 {
     // Bit p of a block (0 the last) came in as bit endBit - 1 - p.
-    auto confidence = [&](int p) { return m_confidence[(endBit - 1 - uint64_t(p)) % 32]; };
+    auto confidence = [&](int p) { return m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits]; };
     float strongestFlipped = 0;
     for (int p = 0; p < BlockBits; ++p) {
         if (burst & (1u << p))

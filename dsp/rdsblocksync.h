@@ -19,7 +19,9 @@
 // gained or lost, is held back until the next block: delivered when that one
 // is usable too, else given up (a guess would not be followed by a block in
 // place). Block C takes offset C' only where block B says version B, and C
-// only where it says version A.
+// only where it says version A. A block that checks clean but whose weak
+// bits could hide the difference to another block (three wrong bits or more
+// can make one codeword look like another) is given up too.
 class RdsBlockSync
 {
 public:
@@ -49,7 +51,10 @@ private:
     // The offset `block` carries without error at the current place in the
     // group, or -1.
     int cleanOffset(uint32_t block) const;
-    void takeClean(uint32_t block, int offset, bool slipped = false);
+    // `endBit`: the bit count when the block's last bit came in.
+    void takeClean(uint32_t block, int offset, uint64_t endBit, bool slipped = false);
+    // The bits below WeakBit in the block that ended at `endBit`, bit 0 the last.
+    uint32_t weakBits(uint64_t endBit) const;
     // `endBit`: the bit count when the block's last bit came in.
     void takeDamaged(uint32_t block, uint64_t endBit);
     // Whether the bits of `burst` in the block that ended at `endBit` are
@@ -72,8 +77,10 @@ private:
     bool m_pending = false;
     uint32_t m_pendingBlock = 0;
     uint64_t m_pendingEnd = 0;
-    // The confidence of the last 32 bits, by bit count.
-    float m_confidence[32] = {};
+    // The confidence of the last ConfidenceBits bits, by bit count: two
+    // blocks, for the pair that starts the sync.
+    static constexpr int ConfidenceBits = 64;
+    float m_confidence[ConfidenceBits] = {};
     // The block held until the next one shows whether the sync holds.
     bool m_held = false;
     RdsRawBlock m_heldBlock;

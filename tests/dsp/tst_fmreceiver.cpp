@@ -378,6 +378,17 @@ QPair<quint32, quint32> threeBitsLookingLikeABurst()
             }
     return {0, 0};
 }
+
+// The lightest change that turns one block into another that checks clean.
+quint32 lightestCodeword()
+{
+    for (quint32 data = 1; data < (1u << 16); ++data) {
+        const quint32 block = data << 10 | RdsBlockSync::syndrome(data << 10);
+        if (qPopulationCount(block) == 3)
+            return block;
+    }
+    return 0;
+}
 } // namespace
 
 void TestFmReceiver::burstCorrection_data()
@@ -404,6 +415,12 @@ void TestFmReceiver::burstCorrection_data()
     QTest::newRow("one weak bit, the next block lost")
         << (0x1u << 17) << (0x1u << 17) << false << false << true;
     QTest::newRow("clean, the next block lost") << 0u << 0u << false << true << true;
+    // Three wrong bits can make another block that checks clean: where the
+    // weak bits could hide that, the block is given up.
+    const quint32 codeword = lightestCodeword();
+    QTest::newRow("another block, its three bits weak") << codeword << codeword << false << false << false;
+    QTest::newRow("clean, weak where another block differs") << 0u << codeword << false << false << false;
+    QTest::newRow("clean, three weak bits in a row") << 0u << (0x7u << 5) << false << true << false;
     const QPair<quint32, quint32> lookalike = threeBitsLookingLikeABurst();
     QTest::newRow("three weak wrong bits with a burst's syndrome")
         << lookalike.first << lookalike.first << false << false << false;
