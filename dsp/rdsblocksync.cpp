@@ -250,7 +250,16 @@ bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
         if (!(burst & (1u << p)) && confidence(p) <= strongestFlipped)
             ++weaker;
     }
-    return weaker <= WeakerBits;
+    if (weaker > WeakerBits)
+        return false;
+    // Nor may the weak bits hide another pattern with the same syndrome (the
+    // burst and a codeword together) that could be the one that happened.
+    const uint32_t weak = weakBits(endBit) | burst;
+    for (uint32_t codeword : lightCodewords()) {
+        if (((burst ^ codeword) & ~weak) == 0)
+            return false;
+    }
+    return true;
 }
 
 void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)

@@ -58,7 +58,8 @@ private:
     // `endBit`: the bit count when the block's last bit came in.
     void takeDamaged(uint32_t block, uint64_t endBit);
     // Whether the bits of `burst` in the block that ended at `endBit` are
-    // weak enough and the block's weakest.
+    // weak enough and the block's weakest, and no other error pattern of the
+    // same syndrome lies on weak bits alone.
     bool burstIsWeakest(uint32_t burst, uint64_t endBit) const;
 
     BlockSink m_sink;

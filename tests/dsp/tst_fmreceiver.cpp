@@ -421,6 +421,14 @@ void TestFmReceiver::burstCorrection_data()
     QTest::newRow("another block, its three bits weak") << codeword << codeword << false << false << false;
     QTest::newRow("clean, weak where another block differs") << 0u << codeword << false << false << false;
     QTest::newRow("clean, three weak bits in a row") << 0u << (0x7u << 5) << false << true << false;
+    // One weak wrong bit and three more, all weak: flipping the one bit alone
+    // would leave another block's data.
+    int single = 0;
+    while (codeword >> single & 3u)
+        ++single;
+    const quint32 fourBits = codeword | 1u << single;
+    QTest::newRow("four weak wrong bits, one a burst's syndrome")
+        << fourBits << fourBits << false << false << false;
     const QPair<quint32, quint32> lookalike = threeBitsLookingLikeABurst();
     QTest::newRow("three weak wrong bits with a burst's syndrome")
         << lookalike.first << lookalike.first << false << false << false;
