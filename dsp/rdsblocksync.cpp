@@ -96,6 +96,7 @@ void RdsBlockSync::reset()
     m_recentFailures = 0;
     m_held = false;
     m_version = -1;
+    m_correctedInGroup = false;
 }
 
 void RdsBlockSync::dropHeld()
@@ -112,10 +113,14 @@ void RdsBlockSync::dropHeld()
 void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable, bool tentative)
 {
     const RdsRawBlock b{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable};
+    if (GroupPos[offset] == 3)
+        m_correctedInGroup = false;
     if (GroupPos[offset] == 1)
         m_version = uncorrectable ? -1 : (b.data >> 11 & 1);
     if (m_held) {
-        if (uncorrectable) {
+        // Only a block found in place, where the held one left off, shows the
+        // sync held: not one found a bit off.
+        if (uncorrectable || (tentative && !corrected)) {
             dropHeld();
         } else {
             m_held = false;
@@ -180,6 +185,7 @@ void RdsBlockSync::pushBit(int bit, float confidence)
         if (follows) {
             dropHeld();
             m_version = -1;
+            m_correctedInGroup = false;
             m_synced = true;
             m_pending = false;
             m_bitInBlock = 0;
@@ -227,7 +233,7 @@ uint32_t RdsBlockSync::weakBits(uint64_t endBit) const
 {
     uint32_t weak = 0;
     for (int p = 0; p < BlockBits; ++p) {
-        if (m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits] < WeakBit)
+        if (m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits] < HiddenBit)
             weak |= 1u << p;
     }
     return weak;
@@ -279,7 +285,11 @@ void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
             break;
         }
     }
+    // One correction per group: a second one in the same group is given up.
+    if (m_correctedInGroup)
+        burst = 0;
     const bool failed = burst == 0;
+    m_correctedInGroup = m_correctedInGroup || !failed;
     m_recentFailures = ((m_recentFailures << 1) | (failed ? 1u : 0u)) & ((1u << RecentBlocks) - 1);
     emitBlock(block ^ burst, offset, !failed, failed, true);
     if (int(std::bitset<32>(m_recentFailures).count()) >= FailuresToLoseSync) {

@@ -19,9 +19,9 @@
 // gained or lost, is held back until the next block: delivered when that one
 // is usable too, else given up (a guess would not be followed by a block in
 // place). Block C takes offset C' only where block B says version B, and C
-// only where it says version A. A block that checks clean but whose weak
-// bits could hide the difference to another block (three wrong bits or more
-// can make one codeword look like another) is given up too.
+// only where it says version A, and a group gets at most one correction. A block that checks clean but whose
+// weak bits could hide the difference to another block (three wrong bits or more can make one codeword look
+// like another) is given up too.
 class RdsBlockSync
 {
 public:
@@ -42,6 +42,8 @@ public:
     // WeakerBits other bits of the block are as weak.
     static constexpr float WeakBit = 0.5f;
     static constexpr int WeakerBits = 6;
+    // Bits weaker than this may hide another block's difference.
+    static constexpr float HiddenBit = 0.25f;
 
 private:
     // `tentative`: delivered only if the next block is usable.
@@ -53,7 +55,7 @@ private:
     int cleanOffset(uint32_t block) const;
     // `endBit`: the bit count when the block's last bit came in.
     void takeClean(uint32_t block, int offset, uint64_t endBit, bool slipped = false);
-    // The bits below WeakBit in the block that ended at `endBit`, bit 0 the last.
+    // The bits below HiddenBit in the block that ended at `endBit`, bit 0 the last.
     uint32_t weakBits(uint64_t endBit) const;
     // `endBit`: the bit count when the block's last bit came in.
     void takeDamaged(uint32_t block, uint64_t endBit);
@@ -85,6 +87,8 @@ private:
     // The block held until the next one shows whether the sync holds.
     bool m_held = false;
     RdsRawBlock m_heldBlock;
+    // Whether a block of the current group was corrected.
+    bool m_correctedInGroup = false;
     // Block B's version flag in the current group: -1 unknown, 0 A, 1 B.
     int m_version = -1;
     uint32_t m_recentFailures = 0; // one bit per recent block, set when uncorrectable

@@ -95,6 +95,7 @@ private slots:
     void nothingFromNoise();
     void burstCorrection_data();
     void burstCorrection();
+    void oneCorrectionPerGroup();
     void offsetFollowsVersion_data();
     void offsetFollowsVersion();
     void syncAfterSlip();
@@ -474,6 +475,36 @@ void TestFmReceiver::burstCorrection()
     if (usable)
         QCOMPARE(b.data, words[9]);
     QCOMPARE(out.last().data, words[11]);
+}
+
+// A group with two blocks that need correcting is more likely one with more
+// wrong bits than the corrections would mend: the first correction stands,
+// the second is given up, and the next group is corrected again.
+void TestFmReceiver::oneCorrectionPerGroup()
+{
+    RdsEncoder encoder(0xC0DE, "ONCE", "w");
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    const auto& words = encoder.cycle();
+    constexpr quint32 OneBit = 1u << 17;
+    for (int g = 0; g < 5; ++g) {
+        for (int k = 0; k < 4; ++k) {
+            const quint16 data = words[size_t(4 * g + k)];
+            quint32 block = quint32(data) << 10 | RdsEncoder::checkword(data, k == 3 ? 4 : k);
+            // Blocks B and D of the third group, block B of the fourth.
+            const bool damaged = (g == 2 && (k == 1 || k == 3)) || (g == 3 && k == 1);
+            if (damaged)
+                block ^= OneBit;
+            for (int bit = 25; bit >= 0; --bit)
+                sync.pushBit(int(block >> bit) & 1, damaged && (OneBit >> bit & 1) ? 0.2f : 1.0f);
+        }
+    }
+    QCOMPARE(out.size(), 20);
+    QVERIFY(out[9].corrected && !out[9].uncorrectable);
+    QCOMPARE(out[9].data, words[9]);
+    QVERIFY(out[11].uncorrectable);
+    QVERIFY(out[13].corrected && !out[13].uncorrectable);
+    QCOMPARE(out[13].data, words[13]);
 }
 
 void TestFmReceiver::offsetFollowsVersion_data()
