@@ -8,8 +8,11 @@ namespace {
 constexpr int HalfTaps = 16;
 } // namespace
 
-void addEcho(std::vector<std::complex<float>>* signal, double sampleRate, double delayUs, double levelDb)
+void addEcho(std::vector<std::complex<float>>* signal, double sampleRate, double delayUs, double levelDb,
+             double centreHz)
 {
+    const double cycles = centreHz * delayUs * 1e-6;
+    const std::complex<double> turn = std::polar(1.0, -2 * M_PI * (cycles - std::floor(cycles)));
     const double delay = delayUs * 1e-6 * sampleRate;
     const long whole = long(std::floor(delay));
     const double fraction = delay - double(whole);
@@ -33,7 +36,7 @@ void addEcho(std::vector<std::complex<float>>* signal, double sampleRate, double
             if (source >= 0 && source < count)
                 echo += taps[size_t(i)] * std::complex<double>(direct[size_t(source)]);
         }
-        (*signal)[size_t(n)] += std::complex<float>(echo);
+        (*signal)[size_t(n)] += std::complex<float>(echo * turn);
     }
 }
 

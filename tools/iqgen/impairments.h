@@ -28,8 +28,11 @@ struct Impairments
 };
 
 // Adds the delayed copy of `signal` at `sampleRate`: a fractional delay through
-// a windowed sinc, so that delays of a few samples stay exact.
-void addEcho(std::vector<std::complex<float>>* signal, double sampleRate, double delayUs, double levelDb);
+// a windowed sinc, so that delays of a few samples stay exact, turned by the
+// phase the delay gives the carrier at `centreHz` (the baseband delay alone
+// covers the offsets from it).
+void addEcho(std::vector<std::complex<float>>* signal, double sampleRate, double delayUs, double levelDb,
+             double centreHz);
 
 // I/Q gain and phase imbalance, then the DC offset.
 void applyFrontEnd(std::vector<std::complex<float>>* samples, const Impairments& impairments);

@@ -99,7 +99,7 @@ std::vector<std::complex<float>> generateIq(const Recording& recording)
         out[n] = v;
     }
     if (imp.echo())
-        addEcho(&out, clock, imp.echoDelayUs, imp.echoLevelDb);
+        addEcho(&out, clock, imp.echoDelayUs, imp.echoLevelDb, imp.centreHz * (1 + imp.ppm * 1e-6));
     if (recording.noise) {
         std::mt19937 random(recording.seed);
         std::normal_distribution<float> gauss(0.0f, float(scale * std::sqrt(0.5)));
