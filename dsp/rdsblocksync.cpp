@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace {
 
@@ -48,11 +49,29 @@ const std::array<uint32_t, 1024>& burstTable()
     return table;
 }
 
+// Error patterns that turn one block into another (codewords) of at most
+// five bits: the ones a few weak bits can hide.
+const std::vector<uint32_t>& lightCodewords()
+{
+    static const std::vector<uint32_t> words = [] {
+        std::vector<uint32_t> w;
+        for (uint32_t data = 1; data < (1u << 16); ++data) {
+            uint32_t block = data << 10;
+            block |= RdsBlockSync::syndrome(block);
+            if (std::bitset<32>(block).count() <= 5)
+                w.push_back(block);
+        }
+        return w;
+    }();
+    return words;
+}
+
 } // namespace
 
 RdsBlockSync::RdsBlockSync(BlockSink sink) : m_sink(std::move(sink))
 {
     burstTable();
+    lightCodewords();
 }
 
 uint16_t RdsBlockSync::syndrome(uint32_t block)
@@ -75,19 +94,54 @@ void RdsBlockSync::reset()
     m_lastMatchOffset = -1;
     m_bitInBlock = 0;
     m_recentFailures = 0;
+    m_held = false;
+    m_version = -1;
+    m_correctedInGroup = false;
 }
 
-void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable)
+void RdsBlockSync::dropHeld()
 {
+    if (!m_held)
+        return;
+    m_held = false;
+    m_heldBlock.corrected = false;
+    m_heldBlock.uncorrectable = true;
     if (m_sink)
-        m_sink(RdsRawBlock{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable});
+        m_sink(m_heldBlock);
+}
+
+void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable, bool tentative)
+{
+    const RdsRawBlock b{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable};
+    if (GroupPos[offset] == 3)
+        m_correctedInGroup = false;
+    if (GroupPos[offset] == 1)
+        m_version = uncorrectable ? -1 : (b.data >> 11 & 1);
+    if (m_held) {
+        // Only a block found in place, where the held one left off, shows the
+        // sync held: not one found a bit off.
+        if (uncorrectable || (tentative && !corrected)) {
+            dropHeld();
+        } else {
+            m_held = false;
+            if (m_sink)
+                m_sink(m_heldBlock);
+        }
+    }
+    if (tentative && !uncorrectable) {
+        m_held = true;
+        m_heldBlock = b;
+        return;
+    }
+    if (m_sink)
+        m_sink(b);
 }
 
 void RdsBlockSync::pushBit(int bit, float confidence)
 {
     m_previous = m_register;
     m_register = ((m_register << 1) | uint32_t(bit & 1)) & ((1u << BlockBits) - 1);
-    m_confidence[m_bits % 32] = confidence;
+    m_confidence[m_bits % ConfidenceBits] = confidence;
     ++m_bits;
     if (m_synced) {
         if (m_pending) {
@@ -95,7 +149,7 @@ void RdsBlockSync::pushBit(int bit, float confidence)
             m_pending = false;
             const int offset = cleanOffset(m_register);
             if (offset >= 0) {
-                takeClean(m_register, offset);
+                takeClean(m_register, offset, m_bits, true);
                 m_bitInBlock = 0;
             } else {
                 takeDamaged(m_pendingBlock, m_pendingEnd);
@@ -108,10 +162,10 @@ void RdsBlockSync::pushBit(int bit, float confidence)
         m_bitInBlock = 0;
         int offset = cleanOffset(m_register);
         if (offset >= 0) {
-            takeClean(m_register, offset);
+            takeClean(m_register, offset, m_bits);
         } else if ((offset = cleanOffset(m_previous)) >= 0) {
             // A bit too many: the block ended one bit earlier.
-            takeClean(m_previous, offset);
+            takeClean(m_previous, offset, m_bits - 1, true);
             m_bitInBlock = 1;
         } else {
             m_pending = true;
@@ -129,13 +183,16 @@ void RdsBlockSync::pushBit(int bit, float confidence)
         const bool follows = m_lastMatchOffset >= 0 && m_bits - m_lastMatchBit == BlockBits &&
                              (GroupPos[m_lastMatchOffset] + 1) % 4 == GroupPos[offset];
         if (follows) {
+            dropHeld();
+            m_version = -1;
+            m_correctedInGroup = false;
             m_synced = true;
             m_pending = false;
             m_bitInBlock = 0;
             m_recentFailures = 0;
             m_groupPos = GroupPos[m_lastMatchOffset];
-            takeClean(m_lastMatchBlock, m_lastMatchOffset);
-            takeClean(m_register, offset);
+            takeClean(m_lastMatchBlock, m_lastMatchOffset, m_lastMatchBit);
+            takeClean(m_register, offset, m_bits);
         } else {
             m_lastMatchBit = m_bits;
             m_lastMatchOffset = offset;
@@ -149,25 +206,43 @@ int RdsBlockSync::cleanOffset(uint32_t block) const
 {
     const uint16_t s = syndrome(block);
     const int expected = m_groupPos == 3 ? 4 : m_groupPos;
-    if (s == OffsetWords[expected])
+    if (s == OffsetWords[expected] && (m_groupPos != 2 || m_version != 1))
         return expected;
-    // Block C of a group may carry offset C or C'.
-    if (m_groupPos == 2 && s == OffsetWords[3])
+    // Block C of a group carries offset C' in a version B group.
+    if (m_groupPos == 2 && s == OffsetWords[3] && m_version != 0)
         return 3;
     return -1;
 }
 
-void RdsBlockSync::takeClean(uint32_t block, int offset)
+void RdsBlockSync::takeClean(uint32_t block, int offset, uint64_t endBit, bool slipped)
 {
     m_groupPos = (m_groupPos + 1) % 4;
     m_recentFailures = (m_recentFailures << 1) & ((1u << RecentBlocks) - 1);
-    emitBlock(block, offset, false, false);
+    // Three or more wrong bits can make another codeword: where the weak bits
+    // of a clean block cover one, the block may as well be that one.
+    const uint32_t weak = weakBits(endBit);
+    bool ambiguous = false;
+    if (std::bitset<32>(weak).count() >= 3) {
+        for (uint32_t codeword : lightCodewords())
+            ambiguous = ambiguous || (codeword & ~weak) == 0;
+    }
+    emitBlock(block, offset, false, ambiguous, slipped);
+}
+
+uint32_t RdsBlockSync::weakBits(uint64_t endBit) const
+{
+    uint32_t weak = 0;
+    for (int p = 0; p < BlockBits; ++p) {
+        if (m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits] < HiddenBit)
+            weak |= 1u << p;
+    }
+    return weak;
 }
 
 bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
 {
     // Bit p of a block (0 the last) came in as bit endBit - 1 - p.
-    auto confidence = [&](int p) { return m_confidence[(endBit - 1 - uint64_t(p)) % 32]; };
+    auto confidence = [&](int p) { return m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits]; };
     float strongestFlipped = 0;
     for (int p = 0; p < BlockBits; ++p) {
         if (burst & (1u << p))
@@ -181,7 +256,16 @@ bool RdsBlockSync::burstIsWeakest(uint32_t burst, uint64_t endBit) const
         if (!(burst & (1u << p)) && confidence(p) <= strongestFlipped)
             ++weaker;
     }
-    return weaker <= WeakerBits;
+    if (weaker > WeakerBits)
+        return false;
+    // Nor may the weak bits hide another pattern with the same syndrome (the
+    // burst and a codeword together) that could be the one that happened.
+    const uint32_t weak = weakBits(endBit) | burst;
+    for (uint32_t codeword : lightCodewords()) {
+        if (((burst ^ codeword) & ~weak) == 0)
+            return false;
+    }
+    return true;
 }
 
 void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
@@ -189,8 +273,9 @@ void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
     const int pos = m_groupPos;
     m_groupPos = (m_groupPos + 1) % 4;
     const uint16_t s = syndrome(block);
-    const int candidates[2] = {pos == 3 ? 4 : pos, pos == 2 ? 3 : -1};
-    int offset = candidates[0];
+    const int candidates[2] = {pos == 3 ? 4 : (pos == 2 && m_version == 1 ? -1 : pos),
+                               pos == 2 && m_version != 0 ? 3 : -1};
+    int offset = pos == 3 ? 4 : (pos == 2 && m_version == 1 ? 3 : pos);
     uint32_t burst = 0;
     for (int c : candidates) {
         const uint32_t b = c >= 0 ? burstTable()[s ^ OffsetWords[c]] : 0;
@@ -200,10 +285,15 @@ void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
             break;
         }
     }
+    // One correction per group: a second one in the same group is given up.
+    if (m_correctedInGroup)
+        burst = 0;
     const bool failed = burst == 0;
+    m_correctedInGroup = m_correctedInGroup || !failed;
     m_recentFailures = ((m_recentFailures << 1) | (failed ? 1u : 0u)) & ((1u << RecentBlocks) - 1);
-    emitBlock(block ^ burst, offset, !failed, failed);
+    emitBlock(block ^ burst, offset, !failed, failed, true);
     if (int(std::bitset<32>(m_recentFailures).count()) >= FailuresToLoseSync) {
+        dropHeld();
         m_synced = false;
         m_lastMatchOffset = -1;
     }

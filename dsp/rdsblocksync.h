@@ -15,7 +15,13 @@
 // a guess: a block with more wrong bits can share the syndrome of one
 // burst, and is given up instead), follows a bit gained or lost
 // by the bit clock, and gives up the sync when too many recent blocks could
-// not be corrected.
+// not be corrected. A corrected block, and the first block after a bit
+// gained or lost, is held back until the next block: delivered when that one
+// is usable too, else given up (a guess would not be followed by a block in
+// place). Block C takes offset C' only where block B says version B, and C
+// only where it says version A, and a group gets at most one correction. A block that checks clean but whose
+// weak bits could hide the difference to another block (three wrong bits or more can make one codeword look
+// like another) is given up too.
 class RdsBlockSync
 {
 public:
@@ -36,17 +42,26 @@ public:
     // WeakerBits other bits of the block are as weak.
     static constexpr float WeakBit = 0.5f;
     static constexpr int WeakerBits = 6;
+    // Bits weaker than this may hide another block's difference.
+    static constexpr float HiddenBit = 0.25f;
 
 private:
-    void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable);
+    // `tentative`: delivered only if the next block is usable.
+    void emitBlock(uint32_t block, int offset, bool corrected, bool uncorrectable, bool tentative = false);
+    // Gives up a held block (the sync was lost or restarted).
+    void dropHeld();
     // The offset `block` carries without error at the current place in the
     // group, or -1.
     int cleanOffset(uint32_t block) const;
-    void takeClean(uint32_t block, int offset);
+    // `endBit`: the bit count when the block's last bit came in.
+    void takeClean(uint32_t block, int offset, uint64_t endBit, bool slipped = false);
+    // The bits below HiddenBit in the block that ended at `endBit`, bit 0 the last.
+    uint32_t weakBits(uint64_t endBit) const;
     // `endBit`: the bit count when the block's last bit came in.
     void takeDamaged(uint32_t block, uint64_t endBit);
     // Whether the bits of `burst` in the block that ended at `endBit` are
-    // weak enough and the block's weakest.
+    // weak enough and the block's weakest, and no other error pattern of the
+    // same syndrome lies on weak bits alone.
     bool burstIsWeakest(uint32_t burst, uint64_t endBit) const;
 
     BlockSink m_sink;
@@ -65,7 +80,16 @@ private:
     bool m_pending = false;
     uint32_t m_pendingBlock = 0;
     uint64_t m_pendingEnd = 0;
-    // The confidence of the last 32 bits, by bit count.
-    float m_confidence[32] = {};
+    // The confidence of the last ConfidenceBits bits, by bit count: two
+    // blocks, for the pair that starts the sync.
+    static constexpr int ConfidenceBits = 64;
+    float m_confidence[ConfidenceBits] = {};
+    // The block held until the next one shows whether the sync holds.
+    bool m_held = false;
+    RdsRawBlock m_heldBlock;
+    // Whether a block of the current group was corrected.
+    bool m_correctedInGroup = false;
+    // Block B's version flag in the current group: -1 unknown, 0 A, 1 B.
+    int m_version = -1;
     uint32_t m_recentFailures = 0; // one bit per recent block, set when uncorrectable
 };

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the software receiver on generated recordings at 2.4 MS/s and,
 // given GNU Radio's side (gr_fm.py), the same figures for GNU Radio's FM
-// stereo receiver and gr-rds on the same files in the same run, with our
-// figures as ratios to theirs:
-//   audio signal-to-noise of a 1 kHz tone at C/N 40 dB, stereo separation,
-//   RDS groups per second at C/N 40 to 10 dB (and whether the name came
-//   through, and how many of our groups were not among those sent), CPU
-//   time per second of signal for mono, stereo, stereo + RDS.
+// stereo receiver and gr-rds on the same files in the same run:
+//   the clean sweep: audio signal-to-noise of a 1 kHz tone in the left
+//   channel and its separation from the right, RDS groups per second (and
+//   whether the name came through, and how many of our groups were not among
+//   those sent) without noise and at C/N 40 to 10 dB;
+//   the impairment table: the same figures at C/N 30 with a crystal error,
+//   DC, I/Q imbalance, a strong neighbour and two-path echoes;
+//   CPU time per second of signal for mono, stereo, stereo + RDS.
 //
 //   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
+//                     [--impairments none|only]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
@@ -71,15 +74,22 @@ private:
     std::vector<uint16_t> m_sent;
     std::vector<uint16_t> m_current;
 };
-const int CarrierToNoise[] = {40, 30, 25, 20, 15, 12, 10};
+// C/N of the clean sweep; 0 stands for no noise at all.
+const int CarrierToNoise[] = {0, 40, 30, 25, 20, 15, 12, 10};
 
-struct Figures
+// One receiver's figures on one recording.
+struct Row
 {
     double snrDb = NAN;
     double separationDb = NAN;
-    std::map<int, double> groupsPerSecond;
-    std::map<int, bool> ps;
-    double cpuMono = NAN, cpuStereo = NAN, cpuRds = NAN; // seconds per second of signal
+    double groupsPerSecond = NAN;
+    bool ps = false;
+    int wrong = -1, groups = 0; // ours only
+};
+
+struct Cpu
+{
+    double mono = NAN, stereo = NAN, rds = NAN; // seconds per second of signal
 };
 
 double cpuSeconds()
@@ -112,11 +122,14 @@ void toneFit(const std::vector<float>& left, double hz, double* tonePower, doubl
     *restPower = n ? rest / double(n) : 0;
 }
 
-void audioFigures(const std::vector<float>& left, const std::vector<float>& right, Figures* f)
+// `hz`: where the sent 1 kHz tone lands (a crystal error moves it).
+void audioFigures(const std::vector<float>& left, const std::vector<float>& right, double hz, Row* f)
 {
+    if (left.size() <= size_t(AudioRate) || right.size() <= size_t(AudioRate))
+        return;
     double tone = 0, rest = 0, leakTone = 0, leakRest = 0;
-    toneFit(left, 1000, &tone, &rest);
-    toneFit(right, 1000, &leakTone, &leakRest);
+    toneFit(left, hz, &tone, &rest);
+    toneFit(right, hz, &leakTone, &leakRest);
     f->snrDb = 10 * std::log10(tone / std::max(rest, 1e-20));
     f->separationDb = 10 * std::log10(tone / std::max(leakTone, 1e-20));
 }
@@ -128,9 +141,10 @@ enum class Mode
     StereoRds
 };
 
-// Runs our receiver over a cu8 recording; CPU seconds, cu8 conversion included.
-double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::vector<float>* right,
-               RdsGroups* groups, WrongGroups* wrong = nullptr)
+// Runs our receiver over a cu8 (or cf32) recording; CPU seconds, cu8
+// conversion included.
+double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* left,
+               std::vector<float>* right, RdsGroups* groups, WrongGroups* wrong = nullptr)
 {
     FmReceiver receiver(Rate);
     receiver.setOffset(Offset);
@@ -151,11 +165,13 @@ double runOurs(const QByteArray& cu8, Mode mode, std::vector<float>* left, std::
     const int chunk = 49152;
     std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
     const double start = cpuSeconds();
-    const int total = cu8.size() / 2;
+    const int total = cf32 ? cu8.size() / 8 : cu8.size() / 2;
     for (int pos = 0; pos < total; pos += chunk) {
         const int n = std::min(chunk, total - pos);
         const uchar* p = reinterpret_cast<const uchar*>(cu8.constData()) + 2 * pos;
-        for (int i = 0; i < n; ++i)
+        if (cf32)
+            std::memcpy(samples.data(), cu8.constData() + 8 * size_t(pos), 8 * size_t(n));
+        for (int i = 0; i < n && !cf32; ++i)
             samples[size_t(i)] = {(float(p[2 * i]) - 127.5f) / 127.5f,
                                   (float(p[2 * i + 1]) - 127.5f) / 127.5f};
         receiver.process(samples.data(), n);
@@ -176,15 +192,16 @@ std::vector<float> readFloats(const QString& path)
 }
 
 // GNU Radio's side through gr_fm.py: its printed "cpu", "groups" and "ps" lines.
-bool runTheirs(const QString& script, const QString& file, Mode mode, double seconds, const QString& dir,
-               double* cpu, int* groups, QString* ps)
+bool runTheirs(const QString& script, const QString& file, bool cf32, Mode mode, double seconds,
+               const QString& dir, double* cpu, int* groups, QString* ps)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const char* modes[] = {"mono", "stereo", "stereo-rds"};
     p.start("python3",
             {script, "--file", file, "--rate", QString::number(Rate), "--offset", QString::number(Offset),
-             "--mode", modes[int(mode)], "--left", dir + "/gr-left.f32", "--right", dir + "/gr-right.f32"});
+             "--mode", modes[int(mode)], "--format", cf32 ? "cf32" : "cu8", "--left", dir + "/gr-left.f32",
+             "--right", dir + "/gr-right.f32"});
     if (!p.waitForFinished(int(seconds * 60000)) || p.exitCode() != 0) {
         std::fprintf(stderr, "gr_fm.py failed on %s\n", qPrintable(file));
         return false;
@@ -207,6 +224,148 @@ QString ratio(double ours, double theirs)
     return QString::asprintf("%6.2f", ours / theirs);
 }
 
+// A recording of the benchmark's station (1 kHz left, right silent) at `cn`
+// (0: no noise), with `impairments` and, where `neighbourDb` is set, a second
+// station that much stronger 200 kHz above it.
+Recording benchRecording(double seconds, int cn, const Impairments& impairments = {},
+                         double neighbourDb = NAN)
+{
+    Recording rec;
+    rec.rate = Rate;
+    rec.seconds = seconds;
+    rec.seed = uint32_t(cn + 1);
+    rec.noise = cn > 0;
+    rec.impairments = impairments;
+    rec.impairments.centreHz = Centre;
+    StationParams s;
+    s.offsetHz = Offset;
+    s.cnDb = cn > 0 ? cn : 40;
+    s.leftHz = 1000;
+    s.leftAmp = 0.5;
+    s.rightHz = 0;
+    s.ps = Ps;
+    s.rt = Rt;
+    rec.stations.push_back(s);
+    if (!std::isnan(neighbourDb)) {
+        StationParams n;
+        n.offsetHz = Offset + 200000;
+        n.cnDb = s.cnDb + neighbourDb;
+        n.leftHz = 400;
+        n.rightHz = 3000;
+        n.pi = 0x1234;
+        n.ps = "NEIGHBR";
+        rec.stations.push_back(n);
+    }
+    return rec;
+}
+
+struct Measured
+{
+    Row ours, theirs;
+    QByteArray cu8;
+    bool cf32 = false;
+};
+
+// Writes `rec` to `path` (cu8 unless `m` asks for cf32) and measures both
+// receivers on it.
+bool measure(const Recording& rec, const QString& path, const QString& script, const QString& dir,
+             Measured* m)
+{
+    std::string error;
+    if (!writeIq(path.toStdString(), m->cf32 ? IqFormat::Cf32 : IqFormat::Cu8, generateIq(rec), Rate,
+                 &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    m->cu8 = file.readAll();
+    const double toneHz = 1000 / (1 + rec.impairments.ppm * 1e-6);
+    const StationParams& s = rec.stations.front();
+
+    std::vector<float> left, right;
+    RdsGroups groups;
+    WrongGroups wrong(RdsEncoder(s.pi, Ps, Rt).cycle());
+    runOurs(m->cu8, m->cf32, Mode::StereoRds, &left, &right, &groups, &wrong);
+    audioFigures(left, right, toneHz, &m->ours);
+    m->ours.groupsPerSecond = groups.groups / rec.seconds;
+    m->ours.ps = groups.ps == Ps;
+    m->ours.wrong = wrong.wrong;
+    m->ours.groups = wrong.groups;
+
+    if (!script.isEmpty()) {
+        double cpu = NAN;
+        int grGroups = 0;
+        QString grPs;
+        if (runTheirs(script, path, m->cf32, Mode::StereoRds, rec.seconds, dir, &cpu, &grGroups, &grPs)) {
+            m->theirs.groupsPerSecond = grGroups / rec.seconds;
+            m->theirs.ps = grPs.trimmed() == QString(Ps).trimmed();
+            audioFigures(readFloats(dir + "/gr-left.f32"), readFloats(dir + "/gr-right.f32"), toneHz,
+                         &m->theirs);
+        }
+    }
+    return true;
+}
+
+void printHeader(const char* first, bool gnuRadio)
+{
+    std::printf("%-22s %-36s", first, "ours: SNR  sep.  groups/s PS wrong");
+    if (gnuRadio)
+        std::printf("  %-34s", "GNU Radio: SNR  sep.  groups/s PS");
+    std::printf("\n");
+}
+
+void printRow(const QString& label, const Measured& m, bool gnuRadio)
+{
+    const Row& o = m.ours;
+    std::printf("%-22s       %5.1f %5.1f %6.2f   %s %3d/%-4d", qPrintable(label), o.snrDb, o.separationDb,
+                o.groupsPerSecond, o.ps ? "PS" : "--", o.wrong, o.groups);
+    if (gnuRadio) {
+        const Row& t = m.theirs;
+        std::printf("             %5.1f %5.1f %6.2f   %s", t.snrDb, t.separationDb, t.groupsPerSecond,
+                    t.ps ? "PS" : "--");
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+struct Impaired
+{
+    const char* name;
+    Impairments impairments;
+    double neighbourDb;
+};
+
+std::vector<Impaired> impairmentRows()
+{
+    std::vector<Impaired> rows;
+    auto add = [&rows](const char* name, auto change, double neighbourDb = NAN) {
+        Impairments i;
+        change(i);
+        rows.push_back({name, i, neighbourDb});
+    };
+    add("none", [](Impairments&) {});
+    add("crystal +100 ppm", [](Impairments& i) { i.ppm = 100; });
+    add("crystal -100 ppm", [](Impairments& i) { i.ppm = -100; });
+    add("DC 0.05, -0.03", [](Impairments& i) { i.dc = {0.05, -0.03}; });
+    add("I/Q 1 dB, 3 deg", [](Impairments& i) {
+        i.iqGainDb = 1;
+        i.iqPhaseDeg = 3;
+    });
+    add(
+        "neighbour +200k +10 dB", [](Impairments&) {}, 10);
+    add("echo 3 us -6 dB", [](Impairments& i) {
+        i.echoDelayUs = 3;
+        i.echoLevelDb = -6;
+    });
+    add("echo 10 us -3 dB", [](Impairments& i) {
+        i.echoDelayUs = 10;
+        i.echoLevelDb = -3;
+    });
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -216,6 +375,7 @@ int main(int argc, char** argv)
     double seconds = 8;
     QString dirPath;
     QString script;
+    QString impairments;
     std::vector<int> carrierToNoise;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--seconds")
@@ -224,6 +384,8 @@ int main(int argc, char** argv)
             dirPath = args[i + 1];
         else if (args[i] == "--gnuradio")
             script = args[i + 1];
+        else if (args[i] == "--impairments")
+            impairments = args[i + 1];
         else if (args[i] == "--cn")
             for (const QString& cn : args[i + 1].split(','))
                 carrierToNoise.push_back(cn.toInt());
@@ -232,92 +394,74 @@ int main(int argc, char** argv)
     if (dirPath.isEmpty())
         dirPath = temporary.path();
     QDir().mkpath(dirPath);
+    const bool gnuRadio = !script.isEmpty();
+    const QString path = dirPath + "/bench.cu8";
 
-    Figures ours, theirs;
-    std::printf("recordings: %.0f s at %.1f MS/s, station %.0f kHz off the centre, cu8\n", seconds,
-                Rate / 1e6, Offset / 1e3);
-    if (carrierToNoise.empty())
-        carrierToNoise.assign(std::begin(CarrierToNoise), std::end(CarrierToNoise));
-    for (int cn : carrierToNoise) {
-        Recording rec;
-        rec.rate = Rate;
-        rec.seconds = seconds;
-        rec.seed = uint32_t(cn);
-        StationParams s;
-        s.offsetHz = Offset;
-        s.cnDb = cn;
-        s.leftHz = 1000;
-        s.leftAmp = 0.5;
-        s.rightHz = 0;
-        s.ps = Ps;
-        s.rt = Rt;
-        rec.stations.push_back(s);
-        const QString path = dirPath + QString("/bench-cn%1.cu8").arg(cn);
-        std::string error;
-        if (!writeIq(path.toStdString(), IqFormat::Cu8, generateIq(rec), Rate, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray cu8 = file.readAll();
-
-        std::vector<float> left, right;
-        RdsGroups groups;
-        WrongGroups wrong(RdsEncoder(s.pi, Ps, Rt).cycle());
-        const double cpu = runOurs(cu8, Mode::StereoRds, cn == 40 ? &left : nullptr, &right, &groups, &wrong);
-        ours.groupsPerSecond[cn] = groups.groups / seconds;
-        ours.ps[cn] = groups.ps == Ps;
-        if (cn == 40) {
-            audioFigures(left, right, &ours);
-            ours.cpuRds = cpu / seconds;
-            ours.cpuStereo = runOurs(cu8, Mode::Stereo, nullptr, nullptr, nullptr) / seconds;
-            ours.cpuMono = runOurs(cu8, Mode::Mono, nullptr, nullptr, nullptr) / seconds;
-        }
-
-        if (!script.isEmpty()) {
-            double grCpu = NAN;
-            int grGroups = 0;
-            QString grPs;
-            if (runTheirs(script, path, Mode::StereoRds, seconds, dirPath, &grCpu, &grGroups, &grPs)) {
-                theirs.groupsPerSecond[cn] = grGroups / seconds;
-                theirs.ps[cn] = grPs.trimmed() == QString(Ps).trimmed();
-                if (cn == 40) {
-                    theirs.cpuRds = grCpu / seconds;
-                    audioFigures(readFloats(dirPath + "/gr-left.f32"), readFloats(dirPath + "/gr-right.f32"),
-                                 &theirs);
-                    int g = 0;
-                    if (runTheirs(script, path, Mode::Stereo, seconds, dirPath, &grCpu, &g, &grPs))
-                        theirs.cpuStereo = grCpu / seconds;
-                    if (runTheirs(script, path, Mode::Mono, seconds, dirPath, &grCpu, &g, &grPs))
-                        theirs.cpuMono = grCpu / seconds;
-                }
+    std::printf(
+        "recordings: %.0f s at %.1f MS/s, station %.0f kHz off the centre, cu8; RDS sent %.2f groups/s\n",
+        seconds, Rate / 1e6, Offset / 1e3, 1187.5 / 104);
+    std::printf("SNR: 1 kHz in the left channel against the rest, dB; sep.: left into right, dB; wrong: our "
+                "groups never sent / delivered\n\n");
+    Cpu ours, theirs;
+    if (impairments != "only") {
+        if (carrierToNoise.empty())
+            carrierToNoise.assign(std::begin(CarrierToNoise), std::end(CarrierToNoise));
+        printHeader("C/N", gnuRadio);
+        for (int cn : carrierToNoise) {
+            Measured m;
+            if (!measure(benchRecording(seconds, cn), path, script, dirPath, &m))
+                return 1;
+            printRow(cn > 0 ? QString("%1 dB").arg(cn) : QString("no noise, cu8"), m, gnuRadio);
+            if (cn == 0) {
+                // Eight bits quantise a signal at the recordings' level to about
+                // C/N 48 dB: the receivers' own floor shows in floats.
+                Measured f;
+                f.cf32 = true;
+                if (!measure(benchRecording(seconds, cn), dirPath + "/bench.cf32", script, dirPath, &f))
+                    return 1;
+                QFile::remove(dirPath + "/bench.cf32");
+                printRow("no noise, cf32", f, gnuRadio);
+            }
+            if (cn != 40)
+                continue;
+            ours.rds = runOurs(m.cu8, false, Mode::StereoRds, nullptr, nullptr, nullptr) / seconds;
+            ours.stereo = runOurs(m.cu8, false, Mode::Stereo, nullptr, nullptr, nullptr) / seconds;
+            ours.mono = runOurs(m.cu8, false, Mode::Mono, nullptr, nullptr, nullptr) / seconds;
+            double cpu = NAN;
+            int g = 0;
+            QString ps;
+            const Mode modes[] = {Mode::Mono, Mode::Stereo, Mode::StereoRds};
+            double* results[] = {&theirs.mono, &theirs.stereo, &theirs.rds};
+            for (int i = 0; i < 3 && gnuRadio; ++i) {
+                if (runTheirs(script, path, false, modes[i], seconds, dirPath, &cpu, &g, &ps))
+                    *results[i] = cpu / seconds;
             }
         }
-        QFile::remove(path);
-        std::printf("C/N %2d dB: groups/s ours %5.2f%s", cn, ours.groupsPerSecond[cn],
-                    ours.ps[cn] ? " PS" : "   ");
-        if (!script.isEmpty())
-            std::printf("   GNU Radio %5.2f%s   ratio %s", theirs.groupsPerSecond[cn],
-                        theirs.ps[cn] ? " PS" : "   ",
-                        qPrintable(ratio(ours.groupsPerSecond[cn], theirs.groupsPerSecond[cn])));
-        std::printf("   (sent %.2f; ours wrong: %d of %d)\n", 1187.5 / 104, wrong.wrong, wrong.groups);
-        std::fflush(stdout);
+        std::printf("\n");
     }
-    auto line = [&](const char* what, double a, double b, const char* unit) {
-        std::printf("%-28s ours %8.3f %-4s", what, a, unit);
-        if (!script.isEmpty())
-            std::printf("  GNU Radio %8.3f %-4s  ratio %s", b, unit, qPrintable(ratio(a, b)));
+    if (impairments != "none") {
+        printHeader("at C/N 30, impairment", gnuRadio);
+        for (const Impaired& row : impairmentRows()) {
+            Measured m;
+            if (!measure(benchRecording(seconds, 30, row.impairments, row.neighbourDb), path, script, dirPath,
+                         &m))
+                return 1;
+            printRow(row.name, m, gnuRadio);
+        }
+        std::printf("\n");
+    }
+    QFile::remove(path);
+    if (std::isnan(ours.rds))
+        return 0;
+    auto line = [&](const char* what, double a, double b) {
+        std::printf("%-28s ours %8.4f", what, a);
+        if (gnuRadio)
+            std::printf("  GNU Radio %8.4f  ratio %s", b, qPrintable(ratio(a, b)));
         std::printf("\n");
     };
-    line("audio SNR, 1 kHz, C/N 40", ours.snrDb, theirs.snrDb, "dB");
-    line("separation, L into R", ours.separationDb, theirs.separationDb, "dB");
-    line("CPU s per s, mono", ours.cpuMono, theirs.cpuMono, "");
-    line("CPU s per s, stereo", ours.cpuStereo, theirs.cpuStereo, "");
-    line("CPU s per s, stereo + RDS", ours.cpuRds, theirs.cpuRds, "");
-    std::printf("real-time factor, stereo + RDS: ours %.1f x", 1 / ours.cpuRds);
-    if (!script.isEmpty())
-        std::printf(", GNU Radio %.1f x", 1 / theirs.cpuRds);
-    std::printf("\n");
+    std::printf("CPU seconds per second of signal at C/N 40:\n");
+    line("mono", ours.mono, theirs.mono);
+    line("stereo", ours.stereo, theirs.stereo);
+    line("stereo + RDS", ours.rds, theirs.rds);
     return 0;
 }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """GNU Radio's side of the software receiver benchmark.
 
-Receives one station from a cu8 recording with GNU Radio's FM receivers
+Receives one station from a cu8 (or cf32) recording with GNU Radio's FM receivers
 (analog.wfm_rcv for mono, analog.wfm_rcv_pll for stereo) and, in stereo-rds
 mode, gr-rds's decoder and parser behind a BPSK chain as gr-rds's own receiver
 example builds it. Writes the left and right audio as raw float32 at 48 kHz
@@ -25,18 +25,21 @@ AUDIO_DECIMATION = 5
 def build(args):
     tb = gr.top_block()
     decimation = int(round(args.rate / MPX_RATE))
-    src = blocks.file_source(gr.sizeof_char, args.file, False)
-    to_float = blocks.uchar_to_float()
-    centre = blocks.add_const_ff(-127.5)
-    scale = blocks.multiply_const_ff(1 / 127.5)
-    split = blocks.deinterleave(gr.sizeof_float)
-    to_complex = blocks.float_to_complex()
     channel = filter.freq_xlating_fir_filter_ccf(
         decimation, firdes.low_pass(1, args.rate, 100e3, 40e3), args.offset, args.rate)
-    tb.connect(src, to_float, centre, scale, split)
-    tb.connect((split, 0), (to_complex, 0))
-    tb.connect((split, 1), (to_complex, 1))
-    tb.connect(to_complex, channel)
+    if args.format == "cf32":
+        tb.connect(blocks.file_source(gr.sizeof_gr_complex, args.file, False), channel)
+    else:
+        src = blocks.file_source(gr.sizeof_char, args.file, False)
+        to_float = blocks.uchar_to_float()
+        centre = blocks.add_const_ff(-127.5)
+        scale = blocks.multiply_const_ff(1 / 127.5)
+        split = blocks.deinterleave(gr.sizeof_float)
+        to_complex = blocks.float_to_complex()
+        tb.connect(src, to_float, centre, scale, split)
+        tb.connect((split, 0), (to_complex, 0))
+        tb.connect((split, 1), (to_complex, 1))
+        tb.connect(to_complex, channel)
 
     left = blocks.file_sink(gr.sizeof_float, args.left, False)
     right = blocks.file_sink(gr.sizeof_float, args.right, False)
@@ -80,6 +83,7 @@ def main():
     p.add_argument("--file", required=True)
     p.add_argument("--rate", type=float, required=True)
     p.add_argument("--offset", type=float, required=True)
+    p.add_argument("--format", choices=["cu8", "cf32"], default="cu8")
     p.add_argument("--mode", choices=["mono", "stereo", "stereo-rds"], required=True)
     p.add_argument("--left", required=True)
     p.add_argument("--right", required=True)

@@ -95,6 +95,9 @@ private slots:
     void nothingFromNoise();
     void burstCorrection_data();
     void burstCorrection();
+    void oneCorrectionPerGroup();
+    void offsetFollowsVersion_data();
+    void offsetFollowsVersion();
     void syncAfterSlip();
 };
 
@@ -376,6 +379,17 @@ QPair<quint32, quint32> threeBitsLookingLikeABurst()
             }
     return {0, 0};
 }
+
+// The lightest change that turns one block into another that checks clean.
+quint32 lightestCodeword()
+{
+    for (quint32 data = 1; data < (1u << 16); ++data) {
+        const quint32 block = data << 10 | RdsBlockSync::syndrome(data << 10);
+        if (qPopulationCount(block) == 3)
+            return block;
+    }
+    return 0;
+}
 } // namespace
 
 void TestFmReceiver::burstCorrection_data()
@@ -384,34 +398,55 @@ void TestFmReceiver::burstCorrection_data()
     QTest::addColumn<quint32>("weak"); // the bits the demodulator was unsure of
     QTest::addColumn<bool>("corrected");
     QTest::addColumn<bool>("usable");
-    QTest::newRow("clean") << 0u << 0u << false << true;
-    QTest::newRow("one weak bit in the checkword") << 0x1u << 0x1u << true << true;
-    QTest::newRow("one weak bit in the data") << (0x1u << 17) << (0x1u << 17) << true << true;
-    QTest::newRow("two adjacent weak bits") << (0x3u << 24) << (0x3u << 24) << true << true;
+    QTest::addColumn<bool>("nextLost"); // the block after it cannot be corrected
+    QTest::newRow("clean") << 0u << 0u << false << true << false;
+    QTest::newRow("one weak bit in the checkword") << 0x1u << 0x1u << true << true << false;
+    QTest::newRow("one weak bit in the data") << (0x1u << 17) << (0x1u << 17) << true << true << false;
+    QTest::newRow("two adjacent weak bits") << (0x3u << 24) << (0x3u << 24) << true << true << false;
     QTest::newRow("two adjacent weak bits, one more weak one")
-        << (0x3u << 12) << (0x3u << 12 | 0x1u << 2) << true << true;
-    QTest::newRow("two bits one apart") << (0x5u << 12) << (0x5u << 12) << false << false;
-    QTest::newRow("burst of five") << (0x1Fu << 3) << (0x1Fu << 3) << false << false;
+        << (0x3u << 12) << (0x3u << 12 | 0x1u << 2) << true << true << false;
+    QTest::newRow("two bits one apart") << (0x5u << 12) << (0x5u << 12) << false << false << false;
+    QTest::newRow("burst of five") << (0x1Fu << 3) << (0x1Fu << 3) << false << false << false;
     // Corrections the soft bits do not back are guesses: given up.
-    QTest::newRow("one confident wrong bit") << (0x1u << 17) << 0u << false << false;
-    QTest::newRow("two confident wrong bits") << (0x3u << 24) << 0u << false << false;
+    QTest::newRow("one confident wrong bit") << (0x1u << 17) << 0u << false << false << false;
+    QTest::newRow("two confident wrong bits") << (0x3u << 24) << 0u << false << false << false;
     QTest::newRow("one weak bit among many weak ones")
-        << (0x1u << 17) << (0x1u << 17 | 0x7Fu << 3) << false << false;
+        << (0x1u << 17) << (0x1u << 17 | 0x7Fu << 3) << false << false << false;
+    // A correction the next block does not confirm (it is lost too) is given up.
+    QTest::newRow("one weak bit, the next block lost")
+        << (0x1u << 17) << (0x1u << 17) << false << false << true;
+    QTest::newRow("clean, the next block lost") << 0u << 0u << false << true << true;
+    // Three wrong bits can make another block that checks clean: where the
+    // weak bits could hide that, the block is given up.
+    const quint32 codeword = lightestCodeword();
+    QTest::newRow("another block, its three bits weak") << codeword << codeword << false << false << false;
+    QTest::newRow("clean, weak where another block differs") << 0u << codeword << false << false << false;
+    QTest::newRow("clean, three weak bits in a row") << 0u << (0x7u << 5) << false << true << false;
+    // One weak wrong bit and three more, all weak: flipping the one bit alone
+    // would leave another block's data.
+    int single = 0;
+    while (codeword >> single & 3u)
+        ++single;
+    const quint32 fourBits = codeword | 1u << single;
+    QTest::newRow("four weak wrong bits, one a burst's syndrome")
+        << fourBits << fourBits << false << false << false;
     const QPair<quint32, quint32> lookalike = threeBitsLookingLikeABurst();
     QTest::newRow("three weak wrong bits with a burst's syndrome")
-        << lookalike.first << lookalike.first << false << false;
+        << lookalike.first << lookalike.first << false << false << false;
 }
 
 // Blocks in sync are corrected when one bit or two adjacent bits are wrong,
 // what one wrong symbol makes after differential decoding, and the
 // demodulator was unsure of just those bits; anything else is refused
-// rather than guessed.
+// rather than guessed. A corrected block stands only where the block after
+// it is usable.
 void TestFmReceiver::burstCorrection()
 {
     QFETCH(quint32, errors);
     QFETCH(quint32, weak);
     QFETCH(bool, corrected);
     QFETCH(bool, usable);
+    QFETCH(bool, nextLost);
     RdsEncoder encoder(0xC0DE, "BURSTS", "x");
     QVector<RdsRawBlock> out;
     RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
@@ -426,6 +461,8 @@ void TestFmReceiver::burstCorrection()
             const bool damaged = g == 2 && k == 1;
             if (damaged)
                 block ^= errors;
+            if (nextLost && g == 2 && k == 2)
+                block ^= 0x1F0F0u;
             for (int bit = 25; bit >= 0; --bit)
                 sync.pushBit(int(block >> bit) & 1, damaged && (weak >> bit & 1) ? 0.2f : 1.0f);
         }
@@ -438,6 +475,81 @@ void TestFmReceiver::burstCorrection()
     if (usable)
         QCOMPARE(b.data, words[9]);
     QCOMPARE(out.last().data, words[11]);
+}
+
+// A group with two blocks that need correcting is more likely one with more
+// wrong bits than the corrections would mend: the first correction stands,
+// the second is given up, and the next group is corrected again.
+void TestFmReceiver::oneCorrectionPerGroup()
+{
+    RdsEncoder encoder(0xC0DE, "ONCE", "w");
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    const auto& words = encoder.cycle();
+    constexpr quint32 OneBit = 1u << 17;
+    for (int g = 0; g < 5; ++g) {
+        for (int k = 0; k < 4; ++k) {
+            const quint16 data = words[size_t(4 * g + k)];
+            quint32 block = quint32(data) << 10 | RdsEncoder::checkword(data, k == 3 ? 4 : k);
+            // Blocks B and D of the third group, block B of the fourth.
+            const bool damaged = (g == 2 && (k == 1 || k == 3)) || (g == 3 && k == 1);
+            if (damaged)
+                block ^= OneBit;
+            for (int bit = 25; bit >= 0; --bit)
+                sync.pushBit(int(block >> bit) & 1, damaged && (OneBit >> bit & 1) ? 0.2f : 1.0f);
+        }
+    }
+    QCOMPARE(out.size(), 20);
+    QVERIFY(out[9].corrected && !out[9].uncorrectable);
+    QCOMPARE(out[9].data, words[9]);
+    QVERIFY(out[11].uncorrectable);
+    QVERIFY(out[13].corrected && !out[13].uncorrectable);
+    QCOMPARE(out[13].data, words[13]);
+}
+
+void TestFmReceiver::offsetFollowsVersion_data()
+{
+    QTest::addColumn<bool>("versionB");
+    QTest::addColumn<int>("offsetC"); // 2 C, 3 C'
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("version A, C") << false << 2 << true;
+    QTest::newRow("version B, C'") << true << 3 << true;
+    // A third block whose checkword fits the other offset is not of this group.
+    QTest::newRow("version A, C'") << false << 3 << false;
+    QTest::newRow("version B, C") << true << 2 << false;
+}
+
+// Block C carries offset C' in version B groups and C in version A groups
+// (block B's version flag); a checkword of the other kind is refused.
+void TestFmReceiver::offsetFollowsVersion()
+{
+    QFETCH(bool, versionB);
+    QFETCH(int, offsetC);
+    QFETCH(bool, usable);
+    RdsEncoder encoder(0xFACE, "VERSION", "z");
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    const auto& words = encoder.cycle();
+    for (int g = 0; g < 4; ++g) {
+        for (int k = 0; k < 4; ++k) {
+            quint16 data = words[size_t(4 * g + k)];
+            int offset = k == 3 ? 4 : k;
+            if (g == 2 && k == 1)
+                data = versionB ? (data | 0x800) : quint16(data & ~0x800);
+            if (g == 2 && k == 2)
+                offset = offsetC;
+            const quint32 block = quint32(data) << 10 | RdsEncoder::checkword(data, offset);
+            for (int bit = 25; bit >= 0; --bit)
+                sync.pushBit(int(block >> bit) & 1);
+        }
+    }
+    QCOMPARE(out.size(), 16);
+    QCOMPARE(out[9].data >> 11 & 1, versionB ? 1 : 0);
+    QCOMPARE(out[10].uncorrectable, !usable);
+    if (usable)
+        QCOMPARE(int(out[10].offset), offsetC);
+    QVERIFY(sync.synced());
+    QCOMPARE(out.last().data, words[15]);
 }
 
 // Two errors far apart cannot be corrected; after a lost or a doubled bit

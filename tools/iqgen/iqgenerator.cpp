@@ -79,21 +79,35 @@ std::vector<std::complex<float>> generateIq(const Recording& recording)
     }
     const double scale = total > 0 ? TargetRms / std::sqrt(total) : 1.0;
 
+    // With a crystal error the stations are sampled by the fast or slow
+    // clock and land off their nominal offsets.
+    const Impairments& imp = recording.impairments;
+    const double clock = recording.rate * (1 + imp.ppm * 1e-6);
+    const double shift = -imp.centreHz * imp.ppm * 1e-6;
     std::vector<std::unique_ptr<FmStation>> stations;
-    for (size_t i = 0; i < recording.stations.size(); ++i)
-        stations.push_back(
-            std::make_unique<FmStation>(recording.stations[i], recording.rate, amplitudes[i] * scale));
+    for (size_t i = 0; i < recording.stations.size(); ++i) {
+        StationParams p = recording.stations[i];
+        p.offsetHz += shift;
+        stations.push_back(std::make_unique<FmStation>(p, clock, amplitudes[i] * scale));
+    }
 
-    std::mt19937 random(recording.seed);
-    std::normal_distribution<float> gauss(0.0f, float(scale * std::sqrt(0.5)));
     std::vector<std::complex<float>> out(count);
     for (size_t n = 0; n < count; ++n) {
-        std::complex<float> v =
-            recording.noise ? std::complex<float>(gauss(random), gauss(random)) : std::complex<float>();
+        std::complex<float> v;
         for (auto& s : stations)
             v += s->next();
         out[n] = v;
     }
+    if (imp.echo())
+        addEcho(&out, clock, imp.echoDelayUs, imp.echoLevelDb, imp.centreHz * (1 + imp.ppm * 1e-6));
+    if (recording.noise) {
+        std::mt19937 random(recording.seed);
+        std::normal_distribution<float> gauss(0.0f, float(scale * std::sqrt(0.5)));
+        for (auto& v : out)
+            v += std::complex<float>(gauss(random), gauss(random));
+    }
+    if (imp.frontEnd())
+        applyFrontEnd(&out, imp);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fmstation.h"
+#include "impairments.h"
 
 #include <complex>
 #include <cstdint>
@@ -30,11 +31,15 @@ struct Recording
     std::vector<StationParams> stations;
     bool noise = true;
     uint32_t seed = 1;
+    Impairments impairments;
 };
 
 // The recording's samples, scaled to leave headroom for the noise peaks.
-// Each station's carrier stands its cnDb above the noise in 200 kHz; without
-// noise the stations keep the same amplitudes.
+// Each station's carrier stands its cnDb above the noise in 200 kHz (its direct
+// path, where there is an echo), so a second station's level against the first
+// is the difference of their cnDb; without noise the stations keep the same
+// amplitudes. The impairments apply in the order of a real receiver: the
+// echo on the air, the noise, then the front end's imbalance and DC.
 std::vector<std::complex<float>> generateIq(const Recording& recording);
 
 bool writeIq(const std::string& path, IqFormat format, const std::vector<std::complex<float>>& samples,

@@ -3,6 +3,7 @@
 // software receiver's tests, its benchmark and demonstrations.
 #include "iqgenerator.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,10 +14,17 @@ namespace {
 const char Usage[] =
     "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] [--rate HZ] [--seconds S]\n"
     "       fmradio-iqgen --help\n"
-    "                     [--seed N] [--no-noise] --station STATION [--station STATION ...]\n"
+    "                     [--seed N] [--no-noise] [--ppm PPM] [--centre HZ] [--dc I,Q]\n"
+    "                     [--iq-imbalance DB,DEGREES] [--echo MICROSECONDS,DB]\n"
+    "                     --station STATION [--station STATION ...]\n"
     "  STATION: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
     "        [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]   (rt= takes the rest)\n"
-    "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full deviation.\n";
+    "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full deviation.\n"
+    "  A neighbour is a second station: its level against the first is the difference of their cn.\n"
+    "  --ppm: crystal error moving the oscillator (tuned to --centre, default 98 MHz) and the\n"
+    "  sample clock together; --dc: offset of I and Q (full scale 1); --iq-imbalance: Q's gain\n"
+    "  against I and the phase error; --echo: a second path, its delay (up to 1000 us) and level (at most 0 "
+    "dB).\n";
 
 bool toDouble(const std::string& text, double* value)
 {
@@ -69,6 +77,14 @@ bool parseStation(const std::string& text, StationParams* s, std::string* error)
     return true;
 }
 
+// "A,B" as two numbers.
+bool toPair(const std::string& text, double* a, double* b)
+{
+    const size_t comma = text.find(',');
+    return comma != std::string::npos && toDouble(text.substr(0, comma), a) &&
+           toDouble(text.substr(comma + 1), b);
+}
+
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "fmradio-iqgen: %s\n%s", message.c_str(), Usage);
@@ -85,7 +101,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        double number = 0;
+        double number = 0, second = 0;
+        Impairments& imp = recording.impairments;
         if (arg == "--help" || arg == "-h") {
             std::fputs(Usage, stdout);
             return 0;
@@ -106,6 +123,26 @@ int main(int argc, char** argv)
             ++i;
         } else if (arg == "--seed" && toDouble(argv[i + 1], &number)) {
             recording.seed = uint32_t(number);
+            ++i;
+        } else if (arg == "--ppm" && toDouble(argv[i + 1], &number) && std::fabs(number) <= 1000) {
+            imp.ppm = number;
+            ++i;
+        } else if (arg == "--centre" && toDouble(argv[i + 1], &number) && number > 0) {
+            imp.centreHz = number;
+            ++i;
+        } else if (arg == "--dc" && toPair(argv[i + 1], &number, &second) && std::fabs(number) < 1 &&
+                   std::fabs(second) < 1) {
+            imp.dc = {number, second};
+            ++i;
+        } else if (arg == "--iq-imbalance" && toPair(argv[i + 1], &number, &second) &&
+                   std::fabs(number) <= 20 && std::fabs(second) < 90) {
+            imp.iqGainDb = number;
+            imp.iqPhaseDeg = second;
+            ++i;
+        } else if (arg == "--echo" && toPair(argv[i + 1], &number, &second) && number > 0 && number <= 1000 &&
+                   second <= 0) {
+            imp.echoDelayUs = number;
+            imp.echoLevelDb = second;
             ++i;
         } else if (arg == "--station") {
             StationParams station;
