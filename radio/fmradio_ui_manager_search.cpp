@@ -71,6 +71,10 @@ void FMRADIO_UI_Manager::searchDone(int kHz)
             emit PathEnable(true);
         m_SearchState = false;
     }
+    if (m_AutoStore) {
+        autoStoreSearchDone(kHz);
+        return;
+    }
     if (kHz != 0)
         store->setFrequency(static_cast<quint32>(kHz));
     // A band scan that found nothing more above goes on from the bottom of
@@ -154,4 +158,6 @@ void FMRADIO_UI_Manager::stopSearch()
     m_StatusScan = false;
     m_SearchState = false;
     m_ScanStopped = true;
+    if (m_AutoStore)
+        finishAutoStore(false);
 }

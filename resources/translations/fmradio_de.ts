@@ -308,5 +308,20 @@
         <extracomment>Yes</extracomment>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Automatisch speichern</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
+    </message>
 </context>
 </TS>

@@ -35,14 +35,15 @@ public:
         ItemBands = 3,
         ItemScan = 4,
         ItemScanPresets = 5,
-        ItemPresetsList = 6
+        ItemPresetsList = 6,
+        ItemAutoStore = 7
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
 
     // Rewrites the two lines; scanning wins over seeking.
     void refreshDisplay(bool seeking, bool scanning);
-    // Enables or disables menu items 1 to 6 and five-way left, up, right
+    // Enables or disables menu items 1 to 7 and five-way left, up, right
     // and down; up and down stay disabled while the band has no presets.
     void setControlsEnabled(bool enabled);
     // Steps to the next (up) or previous preset of the band and tunes it.

@@ -56,7 +56,7 @@ void FMRADIO_UI_MainFrame::createSoftKeysAndMenu()
 
 void FMRADIO_UI_MainFrame::setControlsEnabled(bool enabled)
 {
-    for (int id = ItemMute; id <= ItemPresetsList; ++id)
+    for (int id = ItemMute; id <= ItemAutoStore; ++id)
         optionsMenu->setItemEnabled(id, enabled);
     for (int d = VxKeys::Left; d <= VxKeys::Down; ++d)
         fiveWay->setDisable(d, !enabled);
@@ -114,11 +114,13 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
         add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
+        add(ItemAutoStore, vxTr("TXT_RID_OPTION_AUTO_STORE", "Auto-Store"), e);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
     }
     optionsMenu->setItemEnabled(ItemScanPresets, e && currentBandHasPresets());
+    optionsMenu->setItemEnabled(ItemAutoStore, e && store->databaseReady);
 }
 
 void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
@@ -155,6 +157,12 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
     case ItemPresetsList:
         openBandChooser();
         break;
+    case ItemAutoStore: {
+        QString why;
+        if (!manager->startAutoStore(&why))
+            qCWarning(lcPlayer).noquote() << "auto-store not started:" << why;
+        break;
+    }
     default:
         break;
     }
@@ -182,6 +190,9 @@ void FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu()
     if (!storeAlive() || !store->databaseReady)
         return;
     std::unique_ptr<FMRADIO_BandIterator> it(store->bandIterator());
+    // Bands added since (auto-store, a preset file) need the menu anew.
+    if (bandMenuBuilt && bandMenu->count() != store->bandCount())
+        bandMenuBuilt = false;
     if (bandMenuBuilt) {
         for (; !it->atEnd(); it->next()) {
             bandMenu->changeItem(it->index(), it->current()->name);
