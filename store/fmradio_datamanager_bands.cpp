@@ -64,8 +64,10 @@ bool FMRADIO_DataManager::addBands(const std::vector<BandContent>& bands)
     // transaction: a failed write of either leaves both as they were.
     const int oldTotal = m_config.readNumEntry(Flex, TotalBandKey, 3);
     const int newTotal = first + int(made.size());
+    bool settingsTouched = false;
     bool settingsWritten = false;
     auto writeTotal = [&]() {
+        settingsTouched = true;
         m_config.writeEntry(Flex, TotalBandKey, newTotal);
         settingsWritten = m_config.flush();
         if (!settingsWritten)
@@ -73,7 +75,9 @@ bool FMRADIO_DataManager::addBands(const std::vector<BandContent>& bands)
         return settingsWritten;
     };
     if (!m_db.appendBands(first, made, writeTotal)) {
-        // Pending writes would otherwise reach the file at the next flush.
+        if (!settingsTouched)
+            return false;
+        // A pending write would otherwise reach the file at the next flush.
         m_config.writeEntry(Flex, TotalBandKey, oldTotal);
         if (settingsWritten && !m_config.flush())
             qCWarning(lcStore).noquote()
