@@ -46,6 +46,12 @@ void FMRADIO_UI_Manager::onSearchTimerDone()
     int freq = 0;
     if (radio_get_search_status(&found, &freq, &end) < 0) {
         dropTimer(m_SearchTimer);
+        if (m_AutoStore) {
+            // The scan cannot go on: what it found so far is named and stored.
+            m_SearchState = false;
+            autoStoreSearchDone(0);
+            return;
+        }
         if (m_RadioActive) {
             emit PathEnable(true);
             m_SearchState = false;

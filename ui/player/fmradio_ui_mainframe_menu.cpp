@@ -204,7 +204,8 @@ void FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu()
             bandMenu->insertItem(it->current()->name, nullptr, this, nullptr, true, true, false, it->index(),
                                  -1);
         bandMenuBuilt = true;
-        connect(bandMenu, &VxOptionsMenu::activated, this, &FMRADIO_UI_MainFrame::selectSubViewOptMenuItem);
+        connect(bandMenu, &VxOptionsMenu::activated, this, &FMRADIO_UI_MainFrame::selectSubViewOptMenuItem,
+                Qt::UniqueConnection);
     }
     bandMenu->setItemChecked(store->currentBandIndex, true);
 }

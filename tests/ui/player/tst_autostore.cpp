@@ -209,6 +209,14 @@ void TestAutoStore::centreKeyHalfWayKeepsWhatWasFound()
     setUpStations();
     FMRADIO_UI_MainFrame* frame = startRadio();
     QVERIFY(frame);
+    // The band submenu, built before the band is added.
+    QVERIFY(openOptions(frame));
+    QVERIFY(choose(frame->optionsMenuWidget(), FMRADIO_UI_MainFrame::ItemBands));
+    VxOptionsMenu* bands = frame->bandMenuWidget();
+    QVERIFY(testsupport::waitFor([&] { return bands && bands->isVisible(); }, 2000));
+    QCOMPARE(bands->count(), 3);
+    QVERIFY(choose(bands, 0));
+
     QVERIFY(openOptions(frame));
     QVERIFY(choose(frame->optionsMenuWidget(), FMRADIO_UI_MainFrame::ItemAutoStore));
     QVERIFY(manager()->autoStoreRunning());
@@ -235,6 +243,15 @@ void TestAutoStore::centreKeyHalfWayKeepsWhatWasFound()
     }
     QCOMPARE(tuner().frequency(), kHz.first());
     QVERIFY(!tuner().isSearching());
+
+    // The submenu now offers the new band, checked as the current one.
+    QVERIFY(openOptions(frame));
+    QVERIFY(choose(frame->optionsMenuWidget(), FMRADIO_UI_MainFrame::ItemBands));
+    QVERIFY(testsupport::waitFor([&] { return bands->isVisible(); }, 2000));
+    QCOMPARE(bands->count(), 4);
+    QCOMPARE(bands->text(3), QStringLiteral("Auto"));
+    QVERIFY(bands->isItemChecked(3));
+    QVERIFY(!bands->isItemChecked(0));
 }
 
 void TestAutoStore::backHalfWayQuitsStoringNothing()
