@@ -113,8 +113,9 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
                                 nullptr, e, ItemBands, -1);
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
-        add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
+        // Beside the scans; Presets List stays last, one Up from the top.
         add(ItemAutoStore, vxTr("TXT_RID_OPTION_AUTO_STORE", "Auto-Store"), e);
+        add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
