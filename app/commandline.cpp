@@ -46,7 +46,9 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
             return Version;
         // --tuner and --scale take their value after '=' or as the next argument.
         QString name = arg.section(QLatin1Char('='), 0, 0);
-        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale")) {
+        const bool presetOption =
+            name == QLatin1String("--export-presets") || name == QLatin1String("--import-presets");
+        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale") || presetOption) {
             QString value;
             if (arg.contains(QLatin1Char('='))) {
                 value = arg.section(QLatin1Char('='), 1);
@@ -54,6 +56,16 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
                 if (i + 1 >= arguments.size())
                     return refuse(QStringLiteral("fmradio: %1 needs a value (see --help)").arg(name));
                 value = arguments.at(++i);
+            }
+            if (presetOption) {
+                if (value.isEmpty())
+                    return refuse(QStringLiteral("fmradio: %1 needs a file name (see --help)").arg(name));
+                if (!m_presetFile.isEmpty())
+                    return refuse(QStringLiteral(
+                        "fmradio: give one of --export-presets and --import-presets, once (see --help)"));
+                m_presetFile = value;
+                m_importPresets = name == QLatin1String("--import-presets");
+                continue;
             }
             if (name == QLatin1String("--tuner")) {
                 if (value.isEmpty())
@@ -90,6 +102,9 @@ bool CommandLine::answer(int argc, char** argv, int& status)
         arguments << QString::fromLocal8Bit(argv[i]);
     switch (parse(arguments)) {
     case Run:
+        // Preset files are dealt with on the store alone, no tuner involved.
+        if (!m_presetFile.isEmpty())
+            return false;
         // The tuner's own answers ("list", a value that names no usable
         // receiver) come before the application object: no display needed.
         status = TunerChooser::answerEarly(m_tuner.isEmpty() ? TunerChooser::choiceFrom({}) : m_tuner);
@@ -128,12 +143,15 @@ QString CommandLine::helpText()
         "  --tuner=BACKEND  receiver: auto, simulated, v4l2[:DEVICE], rtlsdr[:INDEX], rtltcp:HOST:PORT, "
         "iq:FILE,rate=R,centre=F; list shows them\n"
         "  --scale=N        draw the phone screen N times its size (1 to 4; default: a third of the screen)\n"
+        "  --export-presets=FILE  write every band's presets to FILE (CSV) and end\n"
+        "  --import-presets=FILE  add the bands of FILE (CSV) as new bands and end\n"
         "  -h, --help       show this help and end\n"
         "  --version        show the version and licence and end\n"
         "  -platform NAME   Qt's own options (-platform, -display, -style, ...) go to Qt\n"
         "\n"
         "Exit status: 0 when the radio ended (or a running one was raised), 2 for a bad option\n"
-        "or a named tuner that cannot be used.\n");
+        "or a named tuner that cannot be used; 1 when a preset file could not be written or\n"
+        "read, or a radio runs.\n");
 }
 
 QString CommandLine::versionText()

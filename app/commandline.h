@@ -29,6 +29,10 @@ public:
     int scale() const { return m_scale; }
     // The value of --tuner=, empty when not given.
     QString tuner() const { return m_tuner; }
+    // The file of --export-presets= or --import-presets=, empty when neither
+    // was given; importPresets() tells which.
+    QString presetFile() const { return m_presetFile; }
+    bool importPresets() const { return m_importPresets; }
     // One line saying what was wrong, for Refused.
     QString error() const { return m_error; }
 
@@ -40,5 +44,7 @@ private:
 
     int m_scale = 0;
     QString m_tuner;
+    QString m_presetFile;
+    bool m_importPresets = false;
     QString m_error;
 };

@@ -354,6 +354,8 @@ void FMRADIO_UI_Manager::quitRadio()
     dropTimer(m_ScanPresetsTimer);
     dropTimer(m_HeadsetTimer);
     dropTimer(m_ReopenTimer);
+    // A quit keeps nothing of an auto-store that runs.
+    m_AutoStore.reset();
     if (m_AwakeCount > 0)
         clearAPAwakeStatus();
     delete store;

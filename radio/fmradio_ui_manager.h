@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "radio/autostorerun.h"
+
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
@@ -37,6 +39,18 @@ public:
     void stopSearch();
     void startScan();
     void startScanPresets();
+
+    // Auto-store: scans the whole band once and stores its nine strongest
+    // stations, named by RDS where a name arrives within 3 s, in a new band
+    // ("Auto", "Auto 2", ...). It shows as a scan does; stopSearch() ends
+    // it keeping what was found, a quit drops it. False with a one-line
+    // reason when it cannot start.
+    bool startAutoStore(QString* why);
+    bool autoStoreRunning() const { return m_AutoStore != nullptr; }
+    // Every band's presets to a preset file, and a file's bands added as
+    // new bands; false with a one-line reason.
+    bool exportPresets(const QString& path, QString* why);
+    bool importPresets(const QString& path, QString* why);
 
     void toggleMute();
     void stepVolume(bool up);
@@ -134,6 +148,14 @@ private:
     void createPlayerScreen();
     QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());
     static void dropTimer(QTimer*& timer);
+    // Auto-store steps (fmradio_ui_manager_presets.cpp).
+    void autoStoreSearchDone(int kHz);
+    void autoStoreNameNext();
+    void onAutoStoreDwellDone();
+    void onAutoStoreRds();
+    // Stores what was found and ends the run; `emitPath`: give the controls
+    // back (not when stopSearch() ended it: its caller does that).
+    void finishAutoStore(bool emitPath);
 
     FMRADIO_DataManager* store = nullptr;
     FMRADIO_UI_MainFrame* m_MainFrame = nullptr;
@@ -164,4 +186,5 @@ private:
     QTimer* m_RecordingClock = nullptr;        // ticks the player's elapsed time
     QElapsedTimer m_RecordingSince;
     QString m_RecordingPath;
+    std::unique_ptr<AutoStoreRun> m_AutoStore;
 };

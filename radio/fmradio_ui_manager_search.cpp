@@ -46,6 +46,12 @@ void FMRADIO_UI_Manager::onSearchTimerDone()
     int freq = 0;
     if (radio_get_search_status(&found, &freq, &end) < 0) {
         dropTimer(m_SearchTimer);
+        if (m_AutoStore) {
+            // The scan cannot go on: what it found so far is named and stored.
+            m_SearchState = false;
+            autoStoreSearchDone(0);
+            return;
+        }
         if (m_RadioActive) {
             emit PathEnable(true);
             m_SearchState = false;
@@ -70,6 +76,10 @@ void FMRADIO_UI_Manager::searchDone(int kHz)
         if (!m_StatusScan)
             emit PathEnable(true);
         m_SearchState = false;
+    }
+    if (m_AutoStore) {
+        autoStoreSearchDone(kHz);
+        return;
     }
     if (kHz != 0)
         store->setFrequency(static_cast<quint32>(kHz));
@@ -154,4 +164,6 @@ void FMRADIO_UI_Manager::stopSearch()
     m_StatusScan = false;
     m_SearchState = false;
     m_ScanStopped = true;
+    if (m_AutoStore)
+        finishAutoStore(false);
 }

@@ -12,6 +12,10 @@
 // any value above 8 means the same.
 constexpr quint16 NO_PRESET = 9;
 
+// The longest band or preset name, in characters: what the name dialog
+// takes, and what a preset file may bring.
+constexpr int NameLengthLimit = 20;
+
 // One band: a row of the band table with its presets in ascending channel
 // order.
 class FMRADIO_Band

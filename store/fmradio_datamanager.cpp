@@ -71,14 +71,15 @@ void FMRADIO_DataManager::readSettings()
     searchValidLevel = qint16(m_config.readNumEntry(Flex, QStringLiteral("SearchValidLevel"), 20));
 }
 
-void FMRADIO_DataManager::load()
+void FMRADIO_DataManager::load(bool configureTuner)
 {
     if (!m_bands.empty()) {
         qCWarning(lcStore) << "store already loaded";
         return;
     }
     readSettings();
-    radio_set_space(channelSpacing);
+    if (configureTuner)
+        radio_set_space(channelSpacing);
     if (!loadDatabase())
         buildStandInBands();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/config/vxconfig.h"
+#include "store/bandcontent.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_banditerator.h"
 #include "store/fmradio_preset.h"
@@ -31,7 +32,9 @@ public:
     // database. Called once, at start-up. The band list holds TotalBand
     // bands afterwards even when the database failed (databaseReady false);
     // such stand-in bands are then never written.
-    void load();
+    // `configureTuner` false leaves the tuner alone (working on the presets
+    // with no radio running).
+    void load(bool configureTuner = true);
     bool loadDatabase();
     // Writes the band states and then CurrentBandIndex and Volume; nothing
     // when the database is not loaded, and no settings when a band row
@@ -52,6 +55,17 @@ public:
     bool storePreset(int slot, int kHz, QString& name, int bandIndex);
     bool clearPreset(int slot, int bandIndex);
     bool clearAllPresets(int bandIndex);
+    // Adds `bands` after the last band, with their presets, and writes the
+    // grown TotalBand; all or nothing. Their names are taken as given.
+    bool addBands(const std::vector<BandContent>& bands);
+    // `wanted`, or with " (2)", " (3)", ... added when a band carries it.
+    QString freeBandName(const QString& wanted) const;
+    // Every band's presets into a preset file (see PresetFile).
+    bool exportPresets(const QString& path, QString* why) const;
+    // The file's bands added as new bands (a name a band carries already
+    // gets " (2)", ...); a malformed file changes nothing.
+    bool importPresets(const QString& path, QString* why);
+    int bandCount() const { return int(m_bands.size()); }
     // A new iterator on the first band; the caller deletes it.
     FMRADIO_BandIterator* bandIterator() const;
 

@@ -269,3 +269,62 @@ bool StationDatabase::saveBandStates(const std::vector<std::unique_ptr<FMRADIO_B
     }
     return check(tx.commit(), "commit band save");
 }
+
+bool StationDatabase::placeBand(int position, FMRADIO_Band& band)
+{
+    DbStatement find;
+    if (!check(find.prepare(m_db, "SELECT UID FROM FMRADIO_BAND_TABLE_9 ORDER BY UID LIMIT 1 OFFSET ?1"),
+               "prepare band lookup"))
+        return false;
+    find.bind(0, qint64(position));
+    bool row = false;
+    if (!check(find.next(row), "look up band row"))
+        return false;
+    if (!row)
+        return insertBand(band);
+    band.UID = qint32(find.intField(0));
+    qCWarning(lcStore) << "band row" << band.UID << "beyond the band count is taken over by the new band"
+                       << band.name;
+    DbStatement st;
+    if (!check(st.prepare(m_db, "UPDATE FMRADIO_BAND_TABLE_9 SET bandid = ?2, currentPreset = ?3, "
+                                "lastfreq = ?4, name = ?5 WHERE UID = ?1"),
+               "prepare band take-over"))
+        return false;
+    st.bind(0, qint64(band.UID));
+    st.bind(1, qint64(band.bandid));
+    st.bind(2, qint64(band.currentPreset));
+    st.bind(3, qint64(band.lastfreq));
+    st.bind(4, band.name);
+    return check(st.exec(), "take over band row");
+}
+
+bool StationDatabase::appendBands(int firstIndex, const std::vector<std::unique_ptr<FMRADIO_Band>>& bands,
+                                  const std::function<bool()>& beforeCommit)
+{
+    if (!writable())
+        return false;
+    DbTransaction tx(m_db);
+    if (!check(tx.begin(Database::TransactionMode::Immediate), "begin band addition"))
+        return false;
+    for (std::size_t k = 0; k < bands.size(); ++k) {
+        FMRADIO_Band& band = *bands[k];
+        const int position = firstIndex + int(k);
+        if (!placeBand(position, band))
+            return false;
+        DbStatement clear;
+        if (!check(clear.prepare(m_db, "DELETE FROM fmradio_table_4 WHERE channel BETWEEN ?1 AND ?2"),
+                   "prepare preset clean-up"))
+            return false;
+        clear.bind(0, qint64(position) * 10);
+        clear.bind(1, qint64(position) * 10 + 9);
+        if (!check(clear.exec(), "clear the new band's channels"))
+            return false;
+        for (const auto& preset : band.presets) {
+            if (!insertPreset(preset->freq, preset->name, preset->channel, preset->UID))
+                return false;
+        }
+    }
+    if (beforeCommit && !beforeCommit())
+        return false;
+    return check(tx.commit(), "commit band addition");
+}

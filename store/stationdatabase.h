@@ -40,12 +40,23 @@ public:
     // sits on channel `first`.
     bool deleteChannelRange(qint32 first, qint32 last);
     bool renameBand(qint32 uid, const QString& name);
+    // Adds `bands` as the rows at positions firstIndex, firstIndex + 1, ...
+    // in UID order, with their presets (whose channels carry those
+    // positions), setting every UID. A row already at such a position (one
+    // left beyond TotalBand) is taken over and the presets on its channels
+    // replaced. `beforeCommit` runs last inside the transaction; its false
+    // rolls everything back. All or nothing.
+    bool appendBands(int firstIndex, const std::vector<std::unique_ptr<FMRADIO_Band>>& bands,
+                     const std::function<bool()>& beforeCommit);
     // Every band's lastfreq and currentPreset, all or none.
     bool saveBandStates(const std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
 
 private:
     bool readBands(quint16 totalBand, std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
     bool insertBand(FMRADIO_Band& band);
+    // Puts `band` into the row at `position` in UID order, inserting one
+    // when there is none there.
+    bool placeBand(int position, FMRADIO_Band& band);
     bool readPresets(std::vector<std::unique_ptr<FMRADIO_Band>>& bands);
     bool check(const DbStatus& status, const char* what);
     // False, with a warning, when the file was deleted or replaced since it

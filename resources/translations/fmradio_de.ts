@@ -353,5 +353,20 @@
         <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
         <translation>Das Schreiben der Aufnahme ist fehlgeschlagen (%2). Die bisherige Aufnahme ist in %1 gespeichert.</translation>
     </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Automatisch speichern</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
+    </message>
 </context>
 </TS>

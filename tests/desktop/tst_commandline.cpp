@@ -2,10 +2,55 @@
 // The command line: the parser's verdicts, and the real program's answers
 // (text, exit status) to --help, --version and bad options.
 #include "app/commandline.h"
+#include "platform/toolkit/app/vxapplication.h"
+#include "store/storelock.h"
 #include "tests/common/testsupport.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runRadio(const QStringList& args)
+{
+    QProcess radio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    radio.setProcessEnvironment(env);
+    radio.start(testsupport::builtProgram("fmradio"), args);
+    Run run;
+    if (!radio.waitForFinished(10000) || radio.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = radio.exitCode();
+    run.out = radio.readAllStandardOutput();
+    run.err = radio.readAllStandardError();
+    return run;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -15,6 +60,9 @@ private slots:
     void parse();
     void programAnswers_data();
     void programAnswers();
+    void presetFilesWithNoRadioRunning();
+    void presetFilesRefusedWhileARadioRuns_data();
+    void presetFilesRefusedWhileARadioRuns();
 };
 
 void TestCommandLine::parse_data()
@@ -49,6 +97,13 @@ void TestCommandLine::parse_data()
     QTest::newRow("Qt option without its value")
         << QStringList{"-platform"} << int(CommandLine::Refused) << 0 << QString();
     QTest::newRow("a plain word") << QStringList{"radio"} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("preset file") << QStringList{"--export-presets", "p.csv"} << int(CommandLine::Run) << 0
+                                 << QString();
+    QTest::newRow("preset file without its name")
+        << QStringList{"--import-presets="} << int(CommandLine::Refused) << 0 << QString();
+    QTest::newRow("export and import at once")
+        << QStringList{"--export-presets=a.csv", "--import-presets=b.csv"} << int(CommandLine::Refused) << 0
+        << QString();
 }
 
 void TestCommandLine::parse()
@@ -78,7 +133,8 @@ void TestCommandLine::programAnswers_data()
     // Every option the program knows has its own line in the help.
     QTest::newRow("--help")
         << QStringList{"--help"} << 0
-        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  -h, --help[^\\n]*\\n"
+        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --export-presets=FILE[^\\n]*\\n"
+           "  --import-presets=FILE[^\\n]*\\n  -h, --help[^\\n]*\\n"
            "  --version[^\\n]*\\n"
         << "^$";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"
@@ -133,6 +189,71 @@ void TestCommandLine::programAnswers()
                  .hasMatch(),
              qPrintable(out));
     QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
+}
+
+void TestCommandLine::presetFilesWithNoRadioRunning()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.csv"));
+    const QString out = dir.filePath(QStringLiteral("out.csv"));
+    QVERIFY(writeFile(in, "band,slot,frequency_khz,name\nJazz,2,91500,JAZZ 91\n"));
+    Run run = runRadio({QStringLiteral("--import-presets=") + in});
+    QVERIFY2(run.status == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    run = runRadio({QStringLiteral("--export-presets"), out});
+    QVERIFY2(run.status == 0, run.err.constData());
+    QCOMPARE(fileBytes(out), QByteArray("band,slot,frequency_khz,name\r\nJazz,2,91500,JAZZ 91\r\n"));
+
+    // A bad line: one line on standard error, nothing imported.
+    QVERIFY(writeFile(in, "band,slot,frequency_khz,name\nRock,1,99000,\nRock,1,99100,\n"));
+    run = runRadio({QStringLiteral("--import-presets=") + in});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QStringLiteral("fmradio: %1: line 3: band 'Rock' has slot 1 twice\n").arg(in).toUtf8());
+    QCOMPARE(runRadio({QStringLiteral("--export-presets=") + out}).status, 0);
+    QCOMPARE(fileBytes(out), QByteArray("band,slot,frequency_khz,name\r\nJazz,2,91500,JAZZ 91\r\n"));
+}
+
+void TestCommandLine::presetFilesRefusedWhileARadioRuns_data()
+{
+    QTest::addColumn<bool>("byBusName");
+    QTest::newRow("store lock held") << false;
+    QTest::newRow("bus name held") << true;
+}
+
+void TestCommandLine::presetFilesRefusedWhileARadioRuns()
+{
+    QFETCH(bool, byBusName);
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.csv"));
+    const QString out = dir.filePath(QStringLiteral("out.csv"));
+    QVERIFY(writeFile(in, "band,slot,frequency_khz,name\nNew,1,90000,\n"));
+    QCOMPARE(runRadio({QStringLiteral("--export-presets=") + out}).status, 0);
+    const QByteArray before = fileBytes(out);
+
+    // This test process stands for the running radio.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString name = VxApplication::instanceServiceName();
+    StoreLock lock;
+    if (byBusName)
+        QVERIFY(bus.isConnected() && bus.registerService(name));
+    else
+        QCOMPARE(lock.acquire(), StoreLock::Result::Taken);
+    Run run = runRadio({QStringLiteral("--import-presets=") + in});
+    if (byBusName)
+        bus.unregisterService(name);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(QRegularExpression(QStringLiteral("^fmradio: a radio is running[^\n]*\n$"))
+                 .match(QString::fromUtf8(run.err))
+                 .hasMatch(),
+             run.err.constData());
+    if (!byBusName)
+        QVERIFY2(run.err.contains(QByteArray::number(QCoreApplication::applicationPid())),
+                 run.err.constData());
+    run = runRadio({QStringLiteral("--export-presets=") + out});
+    QCOMPARE(run.status, byBusName ? 0 : 1); // the lock still held refuses the export too
+    QCOMPARE(fileBytes(out), before);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

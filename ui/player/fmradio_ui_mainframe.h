@@ -38,7 +38,8 @@ public:
         ItemScan = 4,
         ItemScanPresets = 5,
         ItemPresetsList = 6,
-        ItemRecord = 7 // where the receiver's sound can be recorded
+        ItemAutoStore = 7,
+        ItemRecord = 8 // where the receiver's sound can be recorded
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
@@ -46,7 +47,7 @@ public:
 
     // Rewrites the two lines; scanning wins over seeking.
     void refreshDisplay(bool seeking, bool scanning);
-    // Enables or disables menu items 1 to 6 and five-way left, up, right
+    // Enables or disables menu items 1 to 7 and five-way left, up, right
     // and down; up and down stay disabled while the band has no presets.
     void setControlsEnabled(bool enabled);
     // Steps to the next (up) or previous preset of the band and tunes it.

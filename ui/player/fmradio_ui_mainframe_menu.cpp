@@ -63,7 +63,7 @@ void FMRADIO_UI_MainFrame::createSoftKeysAndMenu()
 
 void FMRADIO_UI_MainFrame::setControlsEnabled(bool enabled)
 {
-    for (int id = ItemMute; id <= ItemPresetsList; ++id)
+    for (int id = ItemMute; id <= ItemAutoStore; ++id)
         optionsMenu->setItemEnabled(id, enabled);
     if (recordItemShown)
         optionsMenu->setItemEnabled(ItemRecord, enabled || manager->isRecording());
@@ -124,6 +124,8 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
                                 nullptr, e, ItemBands, -1);
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
+        // Beside the scans; Presets List stays last, one Up from the top.
+        add(ItemAutoStore, vxTr("TXT_RID_OPTION_AUTO_STORE", "Auto-Store"), e);
         // Offered only where the receiver's sound reaches the computer, and
         // above Presets List, which stays last (Up from the top reaches it).
         recordItemShown = manager->canRecord();
@@ -135,6 +137,7 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
     }
     optionsMenu->setItemEnabled(ItemScanPresets, e && currentBandHasPresets());
+    optionsMenu->setItemEnabled(ItemAutoStore, e && store->databaseReady);
     if (recordItemShown)
         optionsMenu->setItemEnabled(ItemRecord, e || manager->isRecording());
 }
@@ -176,6 +179,12 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
     case ItemRecord:
         toggleRecording();
         break;
+    case ItemAutoStore: {
+        QString why;
+        if (!manager->startAutoStore(&why))
+            qCWarning(lcPlayer).noquote() << "auto-store not started:" << why;
+        break;
+    }
     default:
         break;
     }
@@ -216,6 +225,9 @@ void FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu()
     if (!storeAlive() || !store->databaseReady)
         return;
     std::unique_ptr<FMRADIO_BandIterator> it(store->bandIterator());
+    // Bands added since (auto-store, a preset file) need the menu anew.
+    if (bandMenuBuilt && bandMenu->count() != store->bandCount())
+        bandMenuBuilt = false;
     if (bandMenuBuilt) {
         for (; !it->atEnd(); it->next()) {
             bandMenu->changeItem(it->index(), it->current()->name);
@@ -227,7 +239,8 @@ void FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu()
             bandMenu->insertItem(it->current()->name, nullptr, this, nullptr, true, true, false, it->index(),
                                  -1);
         bandMenuBuilt = true;
-        connect(bandMenu, &VxOptionsMenu::activated, this, &FMRADIO_UI_MainFrame::selectSubViewOptMenuItem);
+        connect(bandMenu, &VxOptionsMenu::activated, this, &FMRADIO_UI_MainFrame::selectSubViewOptMenuItem,
+                Qt::UniqueConnection);
     }
     bandMenu->setItemChecked(store->currentBandIndex, true);
 }

@@ -113,6 +113,7 @@ void FMRADIO_UI_BandSummaryView::onPathEnable(bool enabled)
 {
     pathEnabled = enabled;
     optionsMenu->setItemEnabled(MenuTune, enabled);
+    optionsMenu->setItemEnabled(MenuAutoStore, enabled);
 }
 
 void FMRADIO_UI_BandSummaryView::slotClickBackButton()

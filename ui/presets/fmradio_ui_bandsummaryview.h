@@ -35,7 +35,8 @@ public:
         MenuRenamePreset = 2,
         MenuRenameBand = 3,
         MenuClear = 4,
-        MenuClearAll = 5
+        MenuClearAll = 5,
+        MenuAutoStore = 6
     };
 
     FMRADIO_UI_BandSummaryView(QWidget* parent, const char* name);
@@ -84,6 +85,8 @@ private:
     void renameBand();
     void clearCurrent(bool fromKey);
     void clearAll();
+    // Goes back to the player, where auto-store shows its progress.
+    void autoStore();
     // Stores the frequency playing now into `slot`; false after showing the
     // failure notice.
     bool storeInto(int slot, qint32& kHz);

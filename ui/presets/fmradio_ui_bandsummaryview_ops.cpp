@@ -9,6 +9,7 @@
 #include "platform/toolkit/skin/res_icon_reader.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/radio.h"
+#include "radio/fmradio_ui_manager.h"
 #include "rds/rdsreception.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
@@ -56,6 +57,9 @@ void FMRADIO_UI_BandSummaryView::slotAboutToShowOptMenu()
     if (shown && shown->presetCount != 0)
         optionsMenu->insertItem(vxTr("TXT_RID_OPTION_CLEAR_ALL", "Clear All"), nullptr, this, nullptr, true,
                                 false, false, MenuClearAll);
+    if (store->databaseReady)
+        optionsMenu->insertItem(vxTr("TXT_RID_OPTION_AUTO_STORE", "Auto-Store"), nullptr, this, nullptr,
+                                pathEnabled, false, false, MenuAutoStore);
 }
 
 void FMRADIO_UI_BandSummaryView::selectOptMenuItem(int id)
@@ -81,6 +85,9 @@ void FMRADIO_UI_BandSummaryView::selectOptMenuItem(int id)
     case MenuClearAll:
         clearAll();
         break;
+    case MenuAutoStore:
+        autoStore();
+        break;
     default:
         break;
     }
@@ -100,6 +107,17 @@ void FMRADIO_UI_BandSummaryView::tune()
     store->selectPreset(list->currentItem(), bandIndex);
     if (store->currentBand)
         radio_preset(store->currentBand->lastfreq, store->muted);
+    emit ReturnView();
+    close(true);
+}
+
+void FMRADIO_UI_BandSummaryView::autoStore()
+{
+    QString why;
+    if (!manager->startAutoStore(&why)) {
+        qCWarning(lcPresets).noquote() << "auto-store not started:" << why;
+        return;
+    }
     emit ReturnView();
     close(true);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/toolkit/dialogs/vxsinglecapturedlg.h"
+#include "store/fmradio_band.h"
 
 class FMRADIO_DataManager;
 class VxLineEdit;
@@ -32,7 +33,7 @@ class FMRADIO_UI_EditDlg : public VxSingleCaptureDlg
 {
     Q_OBJECT
 public:
-    static constexpr int MaxNameLength = 20;
+    static constexpr int MaxNameLength = NameLengthLimit;
 
     FMRADIO_UI_EditDlg(QWidget* parent, const QString& initialText, bool bandMode, int slot,
                        int bandIndex = -1, bool suggested = false);

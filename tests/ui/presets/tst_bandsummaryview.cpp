@@ -179,14 +179,15 @@ void TestBandSummaryView::menu_data()
     QTest::addColumn<QList<int>>("ids");
 
     using M = View::MenuId;
-    const QList<int> all{M::MenuTune,       M::MenuStore, M::MenuRenamePreset,
-                         M::MenuRenameBand, M::MenuClear, M::MenuClearAll};
+    // Auto-Store comes last in every menu.
+    const QList<int> all{M::MenuTune,  M::MenuStore,    M::MenuRenamePreset, M::MenuRenameBand,
+                         M::MenuClear, M::MenuClearAll, M::MenuAutoStore};
     QTest::newRow("the preset playing now") << 0 << 2 << all.mid(1);
     QTest::newRow("another preset of the playing band") << 0 << 4 << all;
     QTest::newRow("the same slot in another band") << 1 << 2 << all;
     QTest::newRow("empty row of a band with presets")
-        << 0 << 0 << QList<int>{M::MenuStore, M::MenuRenameBand, M::MenuClearAll};
-    QTest::newRow("empty band") << 2 << 0 << QList<int>{M::MenuStore, M::MenuRenameBand};
+        << 0 << 0 << QList<int>{M::MenuStore, M::MenuRenameBand, M::MenuClearAll, M::MenuAutoStore};
+    QTest::newRow("empty band") << 2 << 0 << QList<int>{M::MenuStore, M::MenuRenameBand, M::MenuAutoStore};
 }
 
 void TestBandSummaryView::menu()
@@ -205,11 +206,12 @@ void TestBandSummaryView::menu()
     QCOMPARE(openMenu(view), ids);
     for (int id : ids)
         QVERIFY(view->optMenu()->isItemEnabled(id));
-    if (ids.size() == 6) {
+    if (ids.size() == 7) {
         QStringList texts;
         for (int id : ids)
             texts << view->optMenu()->text(id);
-        QCOMPARE(texts, (QStringList{"Tune", "Store", "Rename Preset", "Rename Band", "Clear", "Clear All"}));
+        QCOMPARE(texts, (QStringList{"Tune", "Store", "Rename Preset", "Rename Band", "Clear", "Clear All",
+                                     "Auto-Store"}));
     }
     closeMenu(view);
 }

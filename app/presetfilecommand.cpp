@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/presetfilecommand.h"
+
+#include "platform/toolkit/app/vxapplication.h"
+#include "platform/toolkit/text/vxtext.h"
+#include "store/fmradio_datamanager.h"
+#include "store/storelock.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include <cstdio>
+
+namespace {
+
+int refuse(const QString& line)
+{
+    std::fprintf(stderr, "fmradio: %s\n", qPrintable(line));
+    return 1;
+}
+
+} // namespace
+
+int runPresetFileCommand(int& argc, char** argv, bool import, const QString& path)
+{
+    QCoreApplication app(argc, argv);
+    // A database made here for the first time names its bands in the
+    // user's language.
+    vxInstallTranslations();
+    const QString busy =
+        QStringLiteral("a radio is running%1; the presets are changed by one program at a time");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()->isServiceRegistered(VxApplication::instanceServiceName()))
+        return refuse(busy.arg(QString()));
+    StoreLock lock;
+    switch (lock.acquire()) {
+    case StoreLock::Result::Taken:
+        break;
+    case StoreLock::Result::HeldByOther:
+        return refuse(busy.arg(QStringLiteral(" (process %1)").arg(lock.holderPid())));
+    case StoreLock::Result::Unavailable:
+        return refuse(QStringLiteral("cannot lock the station store (%1)").arg(lock.path()));
+    }
+    FMRADIO_DataManager* store = FMRADIO_DataManager::instance();
+    store->load(false);
+    QString why;
+    bool ok = false;
+    if (!store->databaseReady)
+        why = QStringLiteral("the station database cannot be opened");
+    else
+        ok = import ? store->importPresets(path, &why) : store->exportPresets(path, &why);
+    delete store;
+    return ok ? 0 : refuse(why);
+}
