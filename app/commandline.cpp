@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 
 #include "desktop/desktopscale.h"
+#include "radio/fmradio_ui_manager.h"
 #include "platform/tuner/tunerchooser.h"
 
 #include <cstdio>
@@ -17,6 +18,11 @@ const char* const QtValueOptions[] = {"-platform",        "-platformpluginpath",
                                       "-geometry",        "-style",
                                       "-stylesheet",      "-session"};
 const char* const QtFlagOptions[] = {"-reverse", "-widgetcount"};
+
+// The commands without a value, by option and by command name.
+const char* const CommandOptions[][2] = {{"--record", "record"},
+                                         {"--stop-recording", "stop-recording"},
+                                         {"--auto-store", "auto-store"}};
 
 bool isOneOf(const QString& arg, const char* const* begin, const char* const* end)
 {
@@ -44,9 +50,19 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
             return Help;
         if (arg == QLatin1String("--version"))
             return Version;
-        // --tuner and --scale take their value after '=' or as the next argument.
+        bool isCommand = false;
+        for (const auto& command : CommandOptions) {
+            if (arg == QLatin1String(command[0])) {
+                m_commands.append({QLatin1String(command[1]), {}});
+                isCommand = true;
+            }
+        }
+        if (isCommand)
+            continue;
+        // --tuner, --scale and --sleep take their value after '=' or as the next argument.
         QString name = arg.section(QLatin1Char('='), 0, 0);
-        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale")) {
+        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale") ||
+            name == QLatin1String("--sleep")) {
             QString value;
             if (arg.contains(QLatin1Char('='))) {
                 value = arg.section(QLatin1Char('='), 1);
@@ -59,6 +75,16 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
                 if (value.isEmpty())
                     return refuse(QStringLiteral("fmradio: --tuner needs a value (see --help)"));
                 m_tuner = value;
+                continue;
+            }
+            if (name == QLatin1String("--sleep")) {
+                bool ok = false;
+                const int minutes = value.toInt(&ok);
+                if (!ok || minutes < 0 || minutes > FMRADIO_UI_Manager::MaxSleepMinutes)
+                    return refuse(QStringLiteral("fmradio: --sleep takes whole minutes from 0 to %1, not '%2'")
+                                      .arg(FMRADIO_UI_Manager::MaxSleepMinutes)
+                                      .arg(value));
+                m_commands.append({QStringLiteral("sleep"), QString::number(minutes)});
                 continue;
             }
             bool ok = false;
@@ -122,7 +148,7 @@ CommandLine::Action CommandLine::refuse(const QString& line)
 QString CommandLine::helpText()
 {
     return QStringLiteral(
-        "Usage: fmradio [OPTION]...\n"
+        "Usage: fmradio [OPTION]... [COMMAND]...\n"
         "An FM radio with station presets in bands.\n"
         "\n"
         "  --tuner=BACKEND  receiver: auto, simulated, v4l2[:DEVICE], rtlsdr[:INDEX], rtltcp:HOST:PORT, "
@@ -132,8 +158,16 @@ QString CommandLine::helpText()
         "  --version        show the version and licence and end\n"
         "  -platform NAME   Qt's own options (-platform, -display, -style, ...) go to Qt\n"
         "\n"
-        "Exit status: 0 when the radio ended (or a running one was raised), 2 for a bad option\n"
-        "or a named tuner that cannot be used.\n");
+        "Commands, given to the radio that runs (without one, the radio starts and then acts):\n"
+        "  --record         start recording what is received\n"
+        "  --stop-recording end the recording\n"
+        "  --sleep=MINUTES  quit after MINUTES (0 to 1440), saving as Quit does, the last 30 s\n"
+        "                   fading the sound out; --sleep=0 cancels the sleep timer\n"
+        "  --auto-store     store the strongest stations in a new band\n"
+        "\n"
+        "Exit status: 0 when the radio ended, or a running one was raised or took the commands;\n"
+        "1 when the running radio refused a command (one line on standard error says why);\n"
+        "2 for a bad option or a named tuner that cannot be used.\n");
 }
 
 QString CommandLine::versionText()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/remotecall.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +32,9 @@ public:
     int scale() const { return m_scale; }
     // The value of --tuner=, empty when not given.
     QString tuner() const { return m_tuner; }
+    // The commands for the radio (--record, --sleep=..., ...), in the order
+    // given; a running radio is given them, else the radio starts and acts.
+    QList<RemoteCommand> commands() const { return m_commands; }
     // One line saying what was wrong, for Refused.
     QString error() const { return m_error; }
 
@@ -40,5 +46,6 @@ private:
 
     int m_scale = 0;
     QString m_tuner;
+    QList<RemoteCommand> m_commands;
     QString m_error;
 };

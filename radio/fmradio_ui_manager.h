@@ -9,6 +9,7 @@ class FMRADIO_DataManager;
 class FMRADIO_UI_MainFrame;
 class QCopChannel;
 class QTimer;
+class SleepTimer;
 class VxSlider;
 
 // The radio controller: owns the tuner, the player screen, the message
@@ -45,6 +46,15 @@ public:
     // program's start-up once startUp() returns (terminatePending()).
     void terminate();
     bool terminatePending() const { return m_TerminatePending; }
+
+    // The sleep timer: the radio quits as Quit does (saving) after `minutes`,
+    // the last 30 s fading the sound down; 0 cancels it. False with a
+    // one-line reason for a value out of range or nothing to cancel.
+    bool setSleepTimer(int minutes, QString* why);
+    static constexpr int MaxSleepMinutes = 24 * 60;
+    // Whole seconds until the sleep timer ends the radio; 0 when none is set.
+    int sleepSecondsLeft() const;
+    SleepTimer* sleepTimer() const { return m_SleepTimer; }
 
     FMRADIO_UI_MainFrame* mainFrame() const { return m_MainFrame; }
     bool hasQuit() const { return m_Quit; }
@@ -99,6 +109,7 @@ private:
     void showStationsNotLoaded();
     void handleKey(int code, int type);
     void createPlayerScreen();
+    void onSleepFade(double gain);
     QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());
     static void dropTimer(QTimer*& timer);
 
@@ -126,4 +137,6 @@ private:
     bool m_Quit = false;
     bool m_TerminatePending = false;
     bool m_ScanWraps = false;
+    SleepTimer* m_SleepTimer = nullptr;
+    int m_FadeLevel = -1; // the volume level the fade plays, -1 when none
 };

@@ -35,7 +35,8 @@ public:
         ItemBands = 3,
         ItemScan = 4,
         ItemScanPresets = 5,
-        ItemPresetsList = 6
+        ItemPresetsList = 6,
+        ItemSleepTimer = 7
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
@@ -49,6 +50,12 @@ public:
     void stepPresetAndTune(bool up);
     // Flips the store's mute flag and relabels the Mute item.
     void toggleMuteItem();
+
+    // Shows the sleep timer's time left in the picture; 0 or less hides it.
+    void showSleepTimeLeft(int seconds);
+    // What the sleep timer's line shows; empty while hidden.
+    QString sleepText() const;
+    static QString sleepTimerItemText();
 
     // The manager's flags allow the radio controls to be used.
     bool controlsEnabled() const;
@@ -110,6 +117,8 @@ private:
     // A tap on the frequency line opens the current band's preset list.
     bool tapOnFrequency(QEvent* event);
     void stopRepeat();
+    void openSleepTimerChooser();
+    void placeSleepLabel();
 
     FMRADIO_DataManager* store;
     FMRADIO_UI_Manager* manager;
@@ -119,6 +128,7 @@ private:
     VxFiveWayButton* fiveWay = nullptr;
     VxLabel* frequencyLabel = nullptr;
     VxLabel* stationLabel = nullptr;
+    VxLabel* sleepLabel = nullptr; // the sleep timer's time left
     TuningScale* scale = nullptr;
     RdsView* rdsPanel = nullptr; // the station's RDS over the picture
     VxSoftKey* softKey = nullptr;

@@ -114,6 +114,7 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
         add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
+        add(ItemSleepTimer, sleepTimerItemText(), true);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
@@ -154,6 +155,9 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
         break;
     case ItemPresetsList:
         openBandChooser();
+        break;
+    case ItemSleepTimer:
+        openSleepTimerChooser();
         break;
     default:
         break;
