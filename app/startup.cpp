@@ -3,6 +3,7 @@
 
 #include "app/fmradio_application.h"
 #include "app/fontpreloader.h"
+#include "app/remotecommands.h"
 #include "desktop/desktopscale.h"
 #include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
@@ -18,29 +19,6 @@
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-
-// The commands the radio takes from a second start, and from its own
-// command line.
-void addCommands(RemoteControl* remote, FMRADIO_Application* app, FMRADIO_UI_Manager* manager)
-{
-    remote->addCommand(QStringLiteral("raise"), [app](const QString&, QString*) {
-        emit app->signalRaise();
-        return true;
-    });
-    remote->addCommand(QStringLiteral("sleep"), [manager](const QString& argument, QString* why) {
-        bool ok = false;
-        const int minutes = argument.toInt(&ok);
-        if (!ok) {
-            *why = QStringLiteral("the sleep timer takes whole minutes, not '%1'").arg(argument);
-            return false;
-        }
-        return manager->setSleepTimer(minutes, why);
-    });
-}
-
-} // namespace
 
 int fmradioMain(FMRADIO_Application* app, int scale, const QList<RemoteCommand>& commands)
 {
@@ -107,7 +85,7 @@ int fmradioMain(FMRADIO_Application* app, int scale, const QList<RemoteCommand>&
     app->installEventFilter(new WindowShape(manager));
     if (manager->terminatePending())
         manager->quitRadio();
-    addCommands(remote.get(), app, manager);
+    addRadioCommands(remote.get(), app, manager);
     remote->setReady();
     // This start's own commands, now that the radio runs.
     for (const RemoteCommand& command : commands) {

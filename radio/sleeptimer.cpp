@@ -20,8 +20,8 @@ void SleepTimer::start(std::chrono::milliseconds duration)
 {
     stopFade();
     m_deadline.setRemainingTime(duration, Qt::PreciseTimer);
-    emit secondsLeftChanged(secondsLeft());
     scheduleTick();
+    emit secondsLeftChanged(secondsLeft());
 }
 
 void SleepTimer::cancel()

@@ -52,7 +52,7 @@ void FMRADIO_UI_MainFrame::showSleepTimeLeft(int seconds)
         sleepLabel->setParentBackground(true);
         placeSleepLabel();
     }
-    sleepLabel->setText(vxTr("FMT_RID_SLEEP_TIME_LEFT_1", "Sleep %1").arg(clockText(seconds)));
+    sleepLabel->setText(vxTr("FMT_RID_SLEEP_TIME_LEFT_1", "Off in %1").arg(clockText(seconds)));
     sleepLabel->show();
     sleepLabel->raise();
 }
