@@ -93,11 +93,12 @@ void RemoteControl::answer(const QDBusMessage& call, const QString& name, const 
     QString why;
     const bool taken = run(name, argument, &why);
     ActivationToken::forget();
+    const QString given = argument.isEmpty() ? name : name + QLatin1Char(' ') + argument;
     if (taken) {
-        qCInfo(lcDesktop).noquote() << "command" << name << argument << "taken";
+        qCInfo(lcDesktop).noquote() << "command" << given << "taken";
         QDBusConnection::sessionBus().send(call.createReply());
     } else {
-        qCInfo(lcDesktop).noquote() << "command" << name << argument << "refused:" << why;
+        qCInfo(lcDesktop).noquote() << "command" << given << "refused:" << why;
         QDBusConnection::sessionBus().send(call.createErrorReply(refusedError(), why));
     }
 }
