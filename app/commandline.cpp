@@ -2,8 +2,8 @@
 #include "app/commandline.h"
 
 #include "desktop/desktopscale.h"
-#include "radio/fmradio_ui_manager.h"
 #include "platform/tuner/tunerchooser.h"
+#include "radio/fmradio_ui_manager.h"
 
 #include <cstdio>
 
@@ -20,9 +20,8 @@ const char* const QtValueOptions[] = {"-platform",        "-platformpluginpath",
 const char* const QtFlagOptions[] = {"-reverse", "-widgetcount"};
 
 // The commands without a value, by option and by command name.
-const char* const CommandOptions[][2] = {{"--record", "record"},
-                                         {"--stop-recording", "stop-recording"},
-                                         {"--auto-store", "auto-store"}};
+const char* const CommandOptions[][2] = {
+    {"--record", "record"}, {"--stop-recording", "stop-recording"}, {"--auto-store", "auto-store"}};
 
 bool isOneOf(const QString& arg, const char* const* begin, const char* const* end)
 {
@@ -81,9 +80,10 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
                 bool ok = false;
                 const int minutes = value.toInt(&ok);
                 if (!ok || minutes < 0 || minutes > FMRADIO_UI_Manager::MaxSleepMinutes)
-                    return refuse(QStringLiteral("fmradio: --sleep takes whole minutes from 0 to %1, not '%2'")
-                                      .arg(FMRADIO_UI_Manager::MaxSleepMinutes)
-                                      .arg(value));
+                    return refuse(
+                        QStringLiteral("fmradio: --sleep takes whole minutes from 0 to %1, not '%2'")
+                            .arg(FMRADIO_UI_Manager::MaxSleepMinutes)
+                            .arg(value));
                 m_commands.append({QStringLiteral("sleep"), QString::number(minutes)});
                 continue;
             }

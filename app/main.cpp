@@ -9,6 +9,5 @@ int main(int argc, char** argv)
     int status = 0;
     if (commandLine.answer(argc, argv, status))
         return status;
-    return fmradioMain(new FMRADIO_Application(argc, argv), commandLine.scale(),
-                       commandLine.commands());
+    return fmradioMain(new FMRADIO_Application(argc, argv), commandLine.scale(), commandLine.commands());
 }

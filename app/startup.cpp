@@ -8,8 +8,8 @@
 #include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
 #include "desktop/phonescreen.h"
-#include "desktop/remotecontrol.h"
 #include "desktop/playerwheel.h"
+#include "desktop/remotecontrol.h"
 #include "desktop/windowshape.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
@@ -57,7 +57,8 @@ int fmradioMain(FMRADIO_Application* app, int scale, const QList<RemoteCommand>&
         // Without the bus the commands cannot reach it: they are not taken.
         std::fprintf(stderr, "fmradio: already running as process %lld on %s; %s\n",
                      static_cast<long long>(lock.holderPid()), qPrintable(lock.path()),
-                     commands.isEmpty() ? "this copy ends" : "without a session bus the commands cannot reach it");
+                     commands.isEmpty() ? "this copy ends"
+                                        : "without a session bus the commands cannot reach it");
         return end(commands.isEmpty() ? 0 : 1);
     }
     app->installTerminationHandler();

@@ -4,6 +4,7 @@
 #include "desktop/desktoplog.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtGlobal>
 
 #ifdef FMRADIO_HAVE_XCB_XKB
@@ -18,12 +19,13 @@ namespace {
 
 const char WaylandVariable[] = "XDG_ACTIVATION_TOKEN";
 const char X11Variable[] = "DESKTOP_STARTUP_ID";
+constexpr int UnusedTokenMs = 3000;
 
 #ifdef FMRADIO_HAVE_XCB_XKB
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -52,7 +54,8 @@ void endLaunchFeedback(const QString& id)
     for (int sent = 0; sent < length; sent += 20) {
         std::memset(event.data.data8, 0, sizeof event.data.data8);
         std::memcpy(event.data.data8, text.constData() + sent, size_t(std::min(20, length - sent)));
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char*>(&event));
         event.type = more;
     }
     xcb_flush(connection);
@@ -88,7 +91,13 @@ void ActivationToken::receive(const QString& token)
     qCDebug(lcDesktop).noquote() << "activation token of a second start received on" << platform;
 }
 
-void ActivationToken::forget()
+void ActivationToken::forgetLater(const QString& token)
 {
-    qunsetenv(WaylandVariable);
+    if (token.isEmpty() || !qGuiApp)
+        return;
+    QTimer::singleShot(UnusedTokenMs, qGuiApp, [token] {
+        // Unless a newer one came meanwhile.
+        if (qEnvironmentVariable(WaylandVariable) == token)
+            qunsetenv(WaylandVariable);
+    });
 }

@@ -18,6 +18,7 @@ public:
     // this process presents it to the compositor (which then lets the
     // window take the focus); on X11 the launch feedback of that start ends.
     static void receive(const QString& token);
-    // A received token not used by now is dropped.
-    static void forget();
+    // A received token that no window has used within a few seconds (a
+    // window shown anew activates once it is on the screen) is dropped.
+    static void forgetLater(const QString& token);
 };

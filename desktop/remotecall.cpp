@@ -37,8 +37,8 @@ int deliverToRunningRadio(const QList<RemoteCommand>& commands)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     QString token = ActivationToken::takeOwn();
-    const QList<RemoteCommand> calls = commands.isEmpty() ? QList<RemoteCommand>{{QStringLiteral("raise"), {}}}
-                                                          : commands;
+    const QList<RemoteCommand> calls =
+        commands.isEmpty() ? QList<RemoteCommand>{{QStringLiteral("raise"), {}}} : commands;
     for (const RemoteCommand& command : calls) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(VxApplication::instanceServiceName(), RemoteControl::objectPath(),
@@ -61,8 +61,8 @@ int deliverToRunningRadio(const QList<RemoteCommand>& commands)
             say(reply.errorMessage());
         } else {
             say(QStringLiteral("the running radio did not take %1: %2")
-                    .arg(command.name, olderRadio(reply) ? QStringLiteral("it takes no commands")
-                                                         : reply.errorMessage()));
+                    .arg(command.name,
+                         olderRadio(reply) ? QStringLiteral("it takes no commands") : reply.errorMessage()));
         }
         return 1;
     }

@@ -92,7 +92,7 @@ void RemoteControl::answer(const QDBusMessage& call, const QString& name, const 
     ActivationToken::receive(token);
     QString why;
     const bool taken = run(name, argument, &why);
-    ActivationToken::forget();
+    ActivationToken::forgetLater(token);
     const QString given = argument.isEmpty() ? name : name + QLatin1Char(' ') + argument;
     if (taken) {
         qCInfo(lcDesktop).noquote() << "command" << given << "taken";

@@ -138,5 +138,4 @@ private:
     bool m_TerminatePending = false;
     bool m_ScanWraps = false;
     SleepTimer* m_SleepTimer = nullptr;
-    int m_FadeLevel = -1; // the volume level the fade plays, -1 when none
 };

@@ -20,7 +20,9 @@ bool FMRADIO_UI_Manager::setSleepTimer(int minutes, QString* why)
     if (m_Quit || !store)
         return refuse(QStringLiteral("the radio is quitting"));
     if (minutes < 0 || minutes > MaxSleepMinutes)
-        return refuse(QStringLiteral("the sleep timer takes 0 to %1 minutes, not %2").arg(MaxSleepMinutes).arg(minutes));
+        return refuse(QStringLiteral("the sleep timer takes 0 to %1 minutes, not %2")
+                          .arg(MaxSleepMinutes)
+                          .arg(minutes));
     if (minutes == 0) {
         if (!m_SleepTimer || !m_SleepTimer->isActive())
             return refuse(QStringLiteral("no sleep timer is set"));
@@ -58,9 +60,7 @@ void FMRADIO_UI_Manager::onSleepFade(double gain)
     // which is what quitting saves.
     if (!store || !m_RadioActive)
         return;
-    const int level = gain >= 1.0 ? store->volume : int(std::lround(store->volume * gain));
-    if (level == m_FadeLevel)
-        return;
-    m_FadeLevel = gain >= 1.0 ? -1 : level;
-    applyVolume(level);
+    // Applied at every step, not only when the level changes: a tuner
+    // reopened meanwhile (after standby) starts at the full volume again.
+    applyVolume(gain >= 1.0 ? store->volume : int(std::lround(store->volume * gain)));
 }

@@ -85,13 +85,16 @@ void TestCommandLine::commands_data()
                                      << QStringList{"sleep 0"};
     QTest::newRow("longest sleep") << QStringList{"--sleep=1440"} << int(CommandLine::Run)
                                    << QStringList{"sleep 1440"};
-    QTest::newRow("sleep too long") << QStringList{"--sleep=1441"} << int(CommandLine::Refused) << QStringList{};
-    QTest::newRow("sleep negative") << QStringList{"--sleep=-5"} << int(CommandLine::Refused) << QStringList{};
-    QTest::newRow("sleep not whole") << QStringList{"--sleep=1.5"} << int(CommandLine::Refused) << QStringList{};
-    QTest::newRow("sleep without its value") << QStringList{"--sleep"} << int(CommandLine::Refused)
-                                             << QStringList{};
-    QTest::newRow("a command takes no value") << QStringList{"--record=now"} << int(CommandLine::Refused)
-                                              << QStringList{};
+    QTest::newRow("sleep too long") << QStringList{"--sleep=1441"} << int(CommandLine::Refused)
+                                    << QStringList{};
+    QTest::newRow("sleep negative") << QStringList{"--sleep=-5"} << int(CommandLine::Refused)
+                                    << QStringList{};
+    QTest::newRow("sleep not whole") << QStringList{"--sleep=1.5"} << int(CommandLine::Refused)
+                                     << QStringList{};
+    QTest::newRow("sleep without its value")
+        << QStringList{"--sleep"} << int(CommandLine::Refused) << QStringList{};
+    QTest::newRow("a command takes no value")
+        << QStringList{"--record=now"} << int(CommandLine::Refused) << QStringList{};
 }
 
 void TestCommandLine::commands()
@@ -103,7 +106,8 @@ void TestCommandLine::commands()
     QCOMPARE(int(line.parse(QStringList{"fmradio"} + args)), action);
     if (action == CommandLine::Refused) {
         QVERIFY(!line.error().contains('\n'));
-        QVERIFY2(line.error().startsWith("fmradio: ") && line.error().contains(args.first().section('=', 0, 0)),
+        QVERIFY2(line.error().startsWith("fmradio: ") &&
+                     line.error().contains(args.first().section('=', 0, 0)),
                  qPrintable(line.error()));
         return;
     }

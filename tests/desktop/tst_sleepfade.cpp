@@ -72,7 +72,8 @@ private:
 void TestSleepFade::initTestCase()
 {
     // A station where the radio starts (87.5 MHz).
-    QVERIFY(testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"), "[Stations]\nList=87500:80\n"));
+    QVERIFY(
+        testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"), "[Stations]\nList=87500:80\n"));
 }
 
 void TestSleepFade::cleanupTestCase()
@@ -88,7 +89,8 @@ void TestSleepFade::commandOfTheFirstStartIsCarriedOut()
     // command did nothing.
     QVERIFY(desktopfixture::startRadio(radio, {QStringLiteral("--sleep=0")}));
     QByteArray log;
-    QTRY_VERIFY2((log += radio.readAllStandardError()).contains("fmradio: no sleep timer is set\n"), log.constData());
+    QTRY_VERIFY2((log += radio.readAllStandardError()).contains("fmradio: no sleep timer is set\n"),
+                 log.constData());
     ::kill(radio.processId(), SIGTERM);
     QVERIFY(radio.waitForFinished(10000));
     QCOMPARE(radio.exitCode(), 0);
@@ -114,7 +116,8 @@ void TestSleepFade::fadesOutAndQuitsKeepingTheUserVolume()
     QVERIFY(headphones->start());
     QVERIFY(testsupport::writeConfigFile(QStringLiteral("vesk_fmradio.cfg"), "[SETTINGS]\nVolume=6\n"));
     QVERIFY(desktopfixture::startRadio(radio));
-    QVERIFY(testsupport::waitFor([&] { return sound::typicalLevelDb(headphones->record(0.4)) > -40.0; }, 15000));
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::typicalLevelDb(headphones->record(0.4)) > -40.0; }, 15000));
 
     QElapsedTimer clock;
     clock.start();
@@ -122,11 +125,14 @@ void TestSleepFade::fadesOutAndQuitsKeepingTheUserVolume()
     QCOMPARE(ended.status, 0);
     // The level every second until a little after the radio has gone.
     QVector<QPair<double, double>> heard; // (seconds since the command, dB)
+    qint64 endedAt = -1;
     while (clock.elapsed() < 75000) {
         const QVector<float> samples = headphones->record(1.0, 0.0);
         heard.append({clock.elapsed() / 1000.0 - 0.5, sound::typicalLevelDb(samples)});
-        if (radio.state() == QProcess::NotRunning && heard.last().second < -70.0)
+        if (radio.state() == QProcess::NotRunning) {
+            endedAt = clock.elapsed();
             break;
+        }
     }
     auto levels = [&](double from, double to) {
         QVector<double> in;
@@ -147,9 +153,9 @@ void TestSleepFade::fadesOutAndQuitsKeepingTheUserVolume()
     QVERIFY2(median(levels(38, 42)) < full - 6.0, qPrintable(QString::number(median(levels(38, 42)))));
     QVERIFY2(median(levels(52, 57)) < full - 15.0, qPrintable(QString::number(median(levels(52, 57)))));
 
-    // It quit by itself, orderly, after the minute.
-    QVERIFY(radio.waitForFinished(15000));
-    QVERIFY(clock.elapsed() > 59000);
+    // It quit by itself, orderly, after the minute (seen within the second
+    // of sound recorded then).
+    QVERIFY2(endedAt >= 60000 && endedAt < 63000, qPrintable(QString::number(endedAt)));
     QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
     QCOMPARE(radio.exitCode(), 0);
     QCOMPARE(radio.readAllStandardOutput(), QByteArray("app end\n"));

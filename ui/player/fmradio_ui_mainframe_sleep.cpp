@@ -24,7 +24,10 @@ QString clockText(int seconds)
     const int m = seconds / 60 % 60;
     const int s = seconds % 60;
     if (h > 0)
-        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2:%3")
+            .arg(h)
+            .arg(m, 2, 10, QLatin1Char('0'))
+            .arg(s, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
 }
 
@@ -79,10 +82,10 @@ void FMRADIO_UI_MainFrame::openSleepTimerChooser()
         rows << (minutes ? vxTr("FMT_RID_OPTION_1_MINUTES", "%1 minutes").arg(minutes)
                          : vxTr("TXT_RID_OPTION_OFF", "Off"));
     }
-    auto* chooser = new VxSingleSelectDlg(sleepTimerItemText(),
-                                          vxTr("TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF",
-                                               "Select when the radio turns off."),
-                                          nullptr, nullptr, true, 0, 0);
+    auto* chooser = new VxSingleSelectDlg(
+        sleepTimerItemText(),
+        vxTr("TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF", "Select when the radio turns off."),
+        nullptr, nullptr, true, 0, 0);
     chooser->addItemsList(rows);
     chooser->getListBox()->checkItem(0, true);
     // A nested loop: the radio may quit and this window close meanwhile.

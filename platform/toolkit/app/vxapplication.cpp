@@ -117,7 +117,7 @@ VxApplication::InstanceClaim VxApplication::claimInstanceName()
         return InstanceClaim::Unknown;
     }
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? InstanceClaim::Claimed
-                                                                         : InstanceClaim::HeldByOther;
+                                                                        : InstanceClaim::HeldByOther;
 }
 
 bool VxApplication::claimSingleInstance()
