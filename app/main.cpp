@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/fmradio_application.h"
 #include "app/startup.h"
+#include "desktop/activationtoken.h"
 
 int main(int argc, char** argv)
 {
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     int status = 0;
     if (commandLine.answer(argc, argv, status))
         return status;
+    ActivationToken::noteOwn();
     return fmradioMain(new FMRADIO_Application(argc, argv), commandLine.scale(), commandLine.commands());
 }

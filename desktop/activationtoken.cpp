@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <utility>
+
 #ifdef FMRADIO_HAVE_XCB_XKB
 #include <xcb/xcb.h>
 
@@ -64,11 +66,30 @@ void endLaunchFeedback(const QString& id)
 
 } // namespace
 
+namespace {
+QString ownFromEnvironment()
+{
+    const QString token = qEnvironmentVariable(WaylandVariable);
+    return token.isEmpty() ? qEnvironmentVariable(X11Variable) : token;
+}
+
+QString& notedOwn()
+{
+    static QString token;
+    return token;
+}
+} // namespace
+
+void ActivationToken::noteOwn()
+{
+    notedOwn() = ownFromEnvironment();
+}
+
 QString ActivationToken::takeOwn()
 {
-    QString token = qEnvironmentVariable(WaylandVariable);
+    QString token = ownFromEnvironment();
     if (token.isEmpty())
-        token = qEnvironmentVariable(X11Variable);
+        token = std::exchange(notedOwn(), QString());
     qunsetenv(WaylandVariable);
     qunsetenv(X11Variable);
     return token;

@@ -10,8 +10,12 @@
 class ActivationToken
 {
 public:
-    // This process's own token; taken out of the environment, so that no
-    // window of this process uses it.
+    // Notes this process's own token. Called before the application object
+    // is made: Qt's X11 platform takes DESKTOP_STARTUP_ID out of the
+    // environment (for the feedback of a first start, which it ends itself).
+    static void noteOwn();
+    // This process's own token, as noted or as in the environment now; taken
+    // out of the environment, so that no window of this process uses it.
     static QString takeOwn();
 
     // A token of another start: on Wayland the next window activation of
