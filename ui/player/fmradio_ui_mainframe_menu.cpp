@@ -113,8 +113,9 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
                                 nullptr, e, ItemBands, -1);
         add(ItemScan, vxTr("TXT_RID_OPTION_SCAN", "Scan"), e);
         add(ItemScanPresets, vxTr("TXT_RID_OPTION_SCAN_PRESETS", "Scan Presets"), e);
-        add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
+        // Presets List stays last: Up from the top reaches it.
         add(ItemSleepTimer, sleepTimerItemText(), true);
+        add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
                 &FMRADIO_UI_MainFrame::slotAboutToShowSubViewOptMenu);
