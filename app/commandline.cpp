@@ -3,6 +3,7 @@
 
 #include "desktop/desktopscale.h"
 #include "platform/tuner/tunerchooser.h"
+#include "radio/fmradio_ui_manager.h"
 
 #include <cstdio>
 
@@ -17,6 +18,10 @@ const char* const QtValueOptions[] = {"-platform",        "-platformpluginpath",
                                       "-geometry",        "-style",
                                       "-stylesheet",      "-session"};
 const char* const QtFlagOptions[] = {"-reverse", "-widgetcount"};
+
+// The commands without a value, by option and by command name.
+const char* const CommandOptions[][2] = {
+    {"--record", "record"}, {"--stop-recording", "stop-recording"}, {"--auto-store", "auto-store"}};
 
 bool isOneOf(const QString& arg, const char* const* begin, const char* const* end)
 {
@@ -44,11 +49,21 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
             return Help;
         if (arg == QLatin1String("--version"))
             return Version;
-        // --tuner and --scale take their value after '=' or as the next argument.
+        bool isCommand = false;
+        for (const auto& command : CommandOptions) {
+            if (arg == QLatin1String(command[0])) {
+                m_commands.append({QLatin1String(command[1]), {}});
+                isCommand = true;
+            }
+        }
+        if (isCommand)
+            continue;
+        // --tuner, --scale and --sleep take their value after '=' or as the next argument.
         QString name = arg.section(QLatin1Char('='), 0, 0);
         const bool presetOption =
             name == QLatin1String("--export-presets") || name == QLatin1String("--import-presets");
-        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale") || presetOption) {
+        if (name == QLatin1String("--tuner") || name == QLatin1String("--scale") ||
+            name == QLatin1String("--sleep") || presetOption) {
             QString value;
             if (arg.contains(QLatin1Char('='))) {
                 value = arg.section(QLatin1Char('='), 1);
@@ -73,6 +88,17 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
                 m_tuner = value;
                 continue;
             }
+            if (name == QLatin1String("--sleep")) {
+                bool ok = false;
+                const int minutes = value.toInt(&ok);
+                if (!ok || minutes < 0 || minutes > FMRADIO_UI_Manager::MaxSleepMinutes)
+                    return refuse(
+                        QStringLiteral("fmradio: --sleep takes whole minutes from 0 to %1, not '%2'")
+                            .arg(FMRADIO_UI_Manager::MaxSleepMinutes)
+                            .arg(value));
+                m_commands.append({QStringLiteral("sleep"), QString::number(minutes)});
+                continue;
+            }
             bool ok = false;
             const int scale = value.toInt(&ok);
             if (!ok || scale < 1 || scale > DesktopScale::MaxScale)
@@ -92,6 +118,8 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
             continue;
         return refuse(QStringLiteral("fmradio: unknown option '%1' (see --help)").arg(arg));
     }
+    if (!m_presetFile.isEmpty() && !m_commands.isEmpty())
+        return refuse(QStringLiteral("fmradio: a preset file option goes alone, without commands (see --help)"));
     return Run;
 }
 
@@ -137,7 +165,7 @@ CommandLine::Action CommandLine::refuse(const QString& line)
 QString CommandLine::helpText()
 {
     return QStringLiteral(
-        "Usage: fmradio [OPTION]...\n"
+        "Usage: fmradio [OPTION]... [COMMAND]...\n"
         "An FM radio with station presets in bands.\n"
         "\n"
         "  --tuner=BACKEND  receiver: auto, simulated, v4l2[:DEVICE], rtlsdr[:INDEX], rtltcp:HOST:PORT, "
@@ -145,13 +173,22 @@ QString CommandLine::helpText()
         "  --scale=N        draw the phone screen N times its size (1 to 4; default: a third of the screen)\n"
         "  --export-presets=FILE  write every band's presets to FILE (CSV) and end\n"
         "  --import-presets=FILE  add the bands of FILE (CSV) as new bands and end\n"
+        "                   (a radio that runs does either itself; without one it is done here)\n"
         "  -h, --help       show this help and end\n"
         "  --version        show the version and licence and end\n"
         "  -platform NAME   Qt's own options (-platform, -display, -style, ...) go to Qt\n"
         "\n"
-        "Exit status: 0 when the radio ended (or a running one was raised), 2 for a bad option\n"
-        "or a named tuner that cannot be used; 1 when a preset file could not be written or\n"
-        "read, or a radio runs.\n");
+        "Commands, given to the radio that runs (without one, the radio starts and then acts):\n"
+        "  --record         start recording what is received\n"
+        "  --stop-recording end the recording\n"
+        "  --sleep=MINUTES  quit after MINUTES (0 to 1440), saving as Quit does, the last 30 s\n"
+        "                   fading the sound out; --sleep=0 cancels the sleep timer\n"
+        "  --auto-store     store the strongest stations in a new band\n"
+        "\n"
+        "Exit status: 0 when the radio ended, or a running one was raised or took the commands;\n"
+        "1 when the running radio refused a command, or a preset file could not be written or\n"
+        "read (one line on standard error says why); 2 for a bad option or a named tuner that\n"
+        "cannot be used.\n");
 }
 
 QString CommandLine::versionText()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/remotecall.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,9 @@ public:
     // was given; importPresets() tells which.
     QString presetFile() const { return m_presetFile; }
     bool importPresets() const { return m_importPresets; }
+    // The commands for the radio (--record, --sleep=..., ...), in the order
+    // given; a running radio is given them, else the radio starts and acts.
+    QList<RemoteCommand> commands() const { return m_commands; }
     // One line saying what was wrong, for Refused.
     QString error() const { return m_error; }
 
@@ -46,5 +52,6 @@ private:
     QString m_tuner;
     QString m_presetFile;
     bool m_importPresets = false;
+    QList<RemoteCommand> m_commands;
     QString m_error;
 };

@@ -3,6 +3,7 @@
 #include "app/fmradio_application.h"
 #include "app/presetfilecommand.h"
 #include "app/startup.h"
+#include "desktop/activationtoken.h"
 
 int main(int argc, char** argv)
 {
@@ -10,7 +11,8 @@ int main(int argc, char** argv)
     int status = 0;
     if (commandLine.answer(argc, argv, status))
         return status;
+    ActivationToken::noteOwn();
     if (!commandLine.presetFile().isEmpty())
         return runPresetFileCommand(argc, argv, commandLine.importPresets(), commandLine.presetFile());
-    return fmradioMain(new FMRADIO_Application(argc, argv), commandLine.scale());
+    return fmradioMain(new FMRADIO_Application(argc, argv), commandLine.scale(), commandLine.commands());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/presetfilecommand.h"
 
+#include "desktop/remotecall.h"
 #include "platform/toolkit/app/vxapplication.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "store/fmradio_datamanager.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -28,11 +30,14 @@ int runPresetFileCommand(int& argc, char** argv, bool import, const QString& pat
     // A database made here for the first time names its bands in the
     // user's language.
     vxInstallTranslations();
+    // A radio that runs does the work itself: the store has one writer.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface()->isServiceRegistered(VxApplication::instanceServiceName())) {
+        const QString command = import ? QStringLiteral("import-presets") : QStringLiteral("export-presets");
+        return deliverToRunningRadio({{command, QFileInfo(path).absoluteFilePath()}});
+    }
     const QString busy =
         QStringLiteral("a radio is running%1; the presets are changed by one program at a time");
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && bus.interface()->isServiceRegistered(VxApplication::instanceServiceName()))
-        return refuse(busy.arg(QString()));
     StoreLock lock;
     switch (lock.acquire()) {
     case StoreLock::Result::Taken:

@@ -3,11 +3,13 @@
 
 #include "app/fmradio_application.h"
 #include "app/fontpreloader.h"
+#include "app/remotecommands.h"
 #include "desktop/desktopscale.h"
 #include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
 #include "desktop/phonescreen.h"
 #include "desktop/playerwheel.h"
+#include "desktop/remotecontrol.h"
 #include "desktop/windowshape.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
@@ -16,31 +18,48 @@
 #include "store/storelock.h"
 
 #include <cstdio>
+#include <memory>
 
-int fmradioMain(FMRADIO_Application* app, int scale)
+int fmradioMain(FMRADIO_Application* app, int scale, const QList<RemoteCommand>& commands)
 {
     // The fonts are read while the tuner, the bus and the station database
     // are seen to; the player screen is the first to need them.
     FontPreloader fonts;
+    auto remote = std::make_unique<RemoteControl>();
     auto end = [&](int status) {
+        remote.reset();
         fonts.wait();
         delete app;
         return status;
     };
-    // The tuner is chosen before anything else, so that a tuner that cannot
-    // be used ends the program before any window opens.
+    // The commands are served on the bus from the moment the name is ours;
+    // calls wait until the radio runs.
+    switch (app->claimInstanceName()) {
+    case VxApplication::InstanceClaim::HeldByOther:
+        // The running radio is raised, or takes the commands.
+        return end(deliverToRunningRadio(commands));
+    case VxApplication::InstanceClaim::Claimed:
+        remote->publish();
+        break;
+    case VxApplication::InstanceClaim::Unknown:
+        break;
+    }
+    // The tuner is chosen before anything else of the radio's own, so that
+    // a tuner that cannot be used ends the program before any window opens.
+    // A second start has no use for one and leaves the receivers alone.
     const int status = TunerChooser::apply(app->arguments());
     if (status >= 0)
         return end(status);
-    if (!app->claimSingleInstance())
-        return end(0); // the running radio has been raised
     // Without a bus (or when the name could not be claimed) the lock on the
     // station database is what keeps a second copy from writing it too.
     StoreLock lock;
     if (lock.acquire() == StoreLock::Result::HeldByOther) {
-        std::fprintf(stderr, "fmradio: already running as process %lld on %s; this copy ends\n",
-                     static_cast<long long>(lock.holderPid()), qPrintable(lock.path()));
-        return end(0);
+        // Without the bus the commands cannot reach it: they are not taken.
+        std::fprintf(stderr, "fmradio: already running as process %lld on %s; %s\n",
+                     static_cast<long long>(lock.holderPid()), qPrintable(lock.path()),
+                     commands.isEmpty() ? "this copy ends"
+                                        : "without a session bus the commands cannot reach it");
+        return end(commands.isEmpty() ? 0 : 1);
     }
     app->installTerminationHandler();
     vxInstallTranslations();
@@ -67,6 +86,14 @@ int fmradioMain(FMRADIO_Application* app, int scale)
     app->installEventFilter(new WindowShape(manager));
     if (manager->terminatePending())
         manager->quitRadio();
+    addRadioCommands(remote.get(), app, manager);
+    remote->setReady();
+    // This start's own commands, now that the radio runs.
+    for (const RemoteCommand& command : commands) {
+        QString why;
+        if (!manager->hasQuit() && !remote->run(command.name, command.argument, &why))
+            std::fprintf(stderr, "fmradio: %s\n", why.toLocal8Bit().constData());
+    }
     int result = 0;
     if (!manager->hasQuit())
         result = app->exec();

@@ -19,6 +19,7 @@
 #include "radio/channels.h"
 #include "radio/displaylines.h"
 #include "radio/radiolog.h"
+#include "radio/sleeptimer.h"
 #include "radio/tunerproblem.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
@@ -356,6 +357,11 @@ void FMRADIO_UI_Manager::quitRadio()
     dropTimer(m_ReopenTimer);
     // A quit keeps nothing of an auto-store that runs.
     m_AutoStore.reset();
+    if (m_SleepTimer) {
+        // Stopped unheard: a fade ends in silence, not back at full volume.
+        m_SleepTimer->disconnect(this);
+        m_SleepTimer->cancel();
+    }
     if (m_AwakeCount > 0)
         clearAPAwakeStatus();
     delete store;
@@ -389,6 +395,7 @@ void FMRADIO_UI_Manager::closePlayerScreen()
 void FMRADIO_UI_Manager::createPlayerScreen()
 {
     m_MainFrame = new FMRADIO_UI_MainFrame(nullptr, nullptr);
+    m_MainFrame->showSleepTimeLeft(sleepSecondsLeft());
     m_MainFrame->show();
     if (isRecording())
         m_MainFrame->showRecording(recordingSeconds());

@@ -15,6 +15,7 @@ class SoundRecorder;
 class FMRADIO_UI_MainFrame;
 class QCopChannel;
 class QTimer;
+class SleepTimer;
 class VxSlider;
 
 // The radio controller: owns the tuner, the player screen, the message
@@ -77,6 +78,14 @@ public:
     int recordingSeconds() const;
     // The file of the recording now, or of the last one.
     QString recordingPath() const { return m_RecordingPath; }
+    // The sleep timer: the radio quits as Quit does (saving) after `minutes`,
+    // the last 30 s fading the sound down; 0 cancels it. False with a
+    // one-line reason for a value out of range or nothing to cancel.
+    bool setSleepTimer(int minutes, QString* why);
+    static constexpr int MaxSleepMinutes = 24 * 60;
+    // Whole seconds until the sleep timer ends the radio; 0 when none is set.
+    int sleepSecondsLeft() const;
+    SleepTimer* sleepTimer() const { return m_SleepTimer; }
 
     FMRADIO_UI_MainFrame* mainFrame() const { return m_MainFrame; }
     bool hasQuit() const { return m_Quit; }
@@ -146,6 +155,7 @@ private:
     void finishRecording();
     void showRecordingStopped(RecordingEnd why, const QString& detail);
     void createPlayerScreen();
+    void onSleepFade(double gain);
     QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());
     static void dropTimer(QTimer*& timer);
     // Auto-store steps (fmradio_ui_manager_presets.cpp).
@@ -187,4 +197,5 @@ private:
     QElapsedTimer m_RecordingSince;
     QString m_RecordingPath;
     std::unique_ptr<AutoStoreRun> m_AutoStore;
+    SleepTimer* m_SleepTimer = nullptr;
 };

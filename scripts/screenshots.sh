@@ -21,6 +21,7 @@ done <<'LIST'
 player-named-preset.png player.png
 player-rds.png player-rds.png
 player-recording.png player-recording.png
+player-sleep-timer.png player-sleep-timer.png
 player-muted-options.png player-options.png
 presets-list.png presets.png
 presets-name-dialog.png presets-name.png

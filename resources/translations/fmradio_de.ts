@@ -49,6 +49,16 @@
         <translation>Speicherplatz %1</translation>
     </message>
     <message>
+        <source>FMT_RID_OPTION_1_MINUTES</source>
+        <extracomment>%1 minutes</extracomment>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
+        <extracomment>Off in %1</extracomment>
+        <translation>Aus in %1</translation>
+    </message>
+    <message>
         <source>TXT_RID_HEADER_BAND_NAME</source>
         <extracomment>Band Name</extracomment>
         <translation>Bandname</translation>
@@ -122,6 +132,11 @@
         <source>TXT_RID_INSTRUCTIONALTXT_SELECT_BAND_TO_SEE_STORED_PRESETS</source>
         <extracomment>Select band to see stored presets.</extracomment>
         <translation>Wählen Sie ein Band, um die gespeicherten Sender zu sehen.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF</source>
+        <extracomment>Select when the radio turns off.</extracomment>
+        <translation>Wählen Sie, wann sich das Radio ausschaltet.</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_THE_BAND_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
@@ -219,6 +234,11 @@
         <translation>Stumm [*]</translation>
     </message>
     <message>
+        <source>TXT_RID_OPTION_OFF</source>
+        <extracomment>Off</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
         <source>TXT_RID_OPTION_PRESETS_LIST</source>
         <extracomment>Presets List</extracomment>
         <translation>Senderliste</translation>
@@ -242,6 +262,11 @@
         <source>TXT_RID_OPTION_SCAN_PRESETS</source>
         <extracomment>Scan Presets</extracomment>
         <translation>Sender durchlaufen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SLEEP_TIMER</source>
+        <extracomment>Sleep Timer</extracomment>
+        <translation>Ausschalttimer</translation>
     </message>
     <message>
         <source>TXT_RID_OPTION_STORE</source>

@@ -58,6 +58,8 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void commands_data();
+    void commands();
     void programAnswers_data();
     void programAnswers();
     void presetFilesWithNoRadioRunning();
@@ -123,6 +125,53 @@ void TestCommandLine::parse()
     QCOMPARE(line.tuner(), tuner);
 }
 
+void TestCommandLine::commands_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("commands"); // "name argument", in order
+
+    QTest::newRow("each command, in order")
+        << QStringList{"--sleep=45", "--record", "--scale=2", "--stop-recording", "--auto-store"}
+        << int(CommandLine::Run) << QStringList{"sleep 45", "record ", "stop-recording ", "auto-store "};
+    QTest::newRow("sleep value apart, leading zero")
+        << QStringList{"--sleep", "015"} << int(CommandLine::Run) << QStringList{"sleep 15"};
+    QTest::newRow("sleep 0 cancels") << QStringList{"--sleep=0"} << int(CommandLine::Run)
+                                     << QStringList{"sleep 0"};
+    QTest::newRow("longest sleep") << QStringList{"--sleep=1440"} << int(CommandLine::Run)
+                                   << QStringList{"sleep 1440"};
+    QTest::newRow("sleep too long") << QStringList{"--sleep=1441"} << int(CommandLine::Refused)
+                                    << QStringList{};
+    QTest::newRow("sleep negative") << QStringList{"--sleep=-5"} << int(CommandLine::Refused)
+                                    << QStringList{};
+    QTest::newRow("sleep not whole") << QStringList{"--sleep=1.5"} << int(CommandLine::Refused)
+                                     << QStringList{};
+    QTest::newRow("sleep without its value")
+        << QStringList{"--sleep"} << int(CommandLine::Refused) << QStringList{};
+    QTest::newRow("a command takes no value")
+        << QStringList{"--record=now"} << int(CommandLine::Refused) << QStringList{};
+}
+
+void TestCommandLine::commands()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    QFETCH(QStringList, commands);
+    CommandLine line;
+    QCOMPARE(int(line.parse(QStringList{"fmradio"} + args)), action);
+    if (action == CommandLine::Refused) {
+        QVERIFY(!line.error().contains('\n'));
+        QVERIFY2(line.error().startsWith("fmradio: ") &&
+                     line.error().contains(args.first().section('=', 0, 0)),
+                 qPrintable(line.error()));
+        return;
+    }
+    QStringList given;
+    for (const RemoteCommand& command : line.commands())
+        given << command.name + ' ' + command.argument;
+    QCOMPARE(given, commands);
+}
+
 void TestCommandLine::programAnswers_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -134,8 +183,9 @@ void TestCommandLine::programAnswers_data()
     QTest::newRow("--help")
         << QStringList{"--help"} << 0
         << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --export-presets=FILE[^\\n]*\\n"
-           "  --import-presets=FILE[^\\n]*\\n  -h, --help[^\\n]*\\n"
-           "  --version[^\\n]*\\n"
+           "  --import-presets=FILE[^\\n]*\\n[^\\n]*\\n  -h, --help[^\\n]*\\n"
+           "  --version[^\\n]*\\n.*\\n  --record[^\\n]*\\n  --stop-recording[^\\n]*\\n"
+           "  --sleep=MINUTES[^\\n]*\\n.*  --auto-store[^\\n]*\\n"
         << "^$";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"
                         << "^$";

@@ -172,7 +172,11 @@ void TestRadioProcess::secondStartRaisesTheFirst()
     second.start(testsupport::builtProgram("fmradio"), {});
     QVERIFY(second.waitForFinished(5000));
     QCOMPARE(second.exitCode(), 0);
-    QVERIFY(recorder.waitFor("raise()"));
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    // The raise came through the radio's remote control, as its log says
+    // (the window itself is seen to come back in tst_remotecontrol).
+    QByteArray log;
+    QTRY_VERIFY2((log += m_radio.readAllStandardError()).contains("command raise taken"), log.constData());
     QCOMPARE(recorder.named(channels::msg::AppLaunched).size(), 1);
     QCOMPARE(m_radio.state(), QProcess::Running);
     ::kill(m_radio.processId(), SIGTERM);

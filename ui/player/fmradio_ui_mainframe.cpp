@@ -213,6 +213,7 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     frequencyLabel->setPreferredWidth(w);
     stationLabel->setGeometry(x, textTop + hA + skin.spacingV1, w, hB);
     stationLabel->setPreferredWidth(w);
+    placeSleepLabel();
     paintStripBackground(W, H, Hc);
 }
 

@@ -39,7 +39,8 @@ public:
         ItemScanPresets = 5,
         ItemPresetsList = 6,
         ItemAutoStore = 7,
-        ItemRecord = 8 // where the receiver's sound can be recorded
+        ItemRecord = 8, // where the receiver's sound can be recorded
+        ItemSleepTimer = 9
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);
@@ -56,6 +57,12 @@ public:
     void showRecording(int seconds);
     // Flips the store's mute flag and relabels the Mute item.
     void toggleMuteItem();
+
+    // Shows the sleep timer's time left in the picture; 0 or less hides it.
+    void showSleepTimeLeft(int seconds);
+    // What the sleep timer's line shows; empty while hidden.
+    QString sleepText() const;
+    static QString sleepTimerItemText();
 
     // The manager's flags allow the radio controls to be used.
     bool controlsEnabled() const;
@@ -126,6 +133,8 @@ private:
     bool tapOnFrequency(QEvent* event);
     void stopRepeat();
     void tellShown();
+    void openSleepTimerChooser();
+    void placeSleepLabel();
 
     FMRADIO_DataManager* store;
     FMRADIO_UI_Manager* manager;
@@ -135,6 +144,7 @@ private:
     VxFiveWayButton* fiveWay = nullptr;
     VxLabel* frequencyLabel = nullptr;
     VxLabel* stationLabel = nullptr;
+    VxLabel* sleepLabel = nullptr; // the sleep timer's time left
     TuningScale* scale = nullptr;
     RdsView* rdsPanel = nullptr;     // the station's RDS over the picture
     ReceptionMarks* marks = nullptr; // stereo, signal and mute over the picture

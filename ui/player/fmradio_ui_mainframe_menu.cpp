@@ -131,6 +131,8 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
         recordItemShown = manager->canRecord();
         if (recordItemShown)
             add(ItemRecord, recordText(manager->isRecording()), e || manager->isRecording());
+        // Presets List stays last: Up from the top reaches it.
+        add(ItemSleepTimer, sleepTimerItemText(), true);
         add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
         menuBuilt = true;
         connect(bandMenu, &VxOptionsMenu::aboutToShow, this,
@@ -185,6 +187,9 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
             qCWarning(lcPlayer).noquote() << "auto-store not started:" << why;
         break;
     }
+    case ItemSleepTimer:
+        openSleepTimerChooser();
+        break;
     default:
         break;
     }

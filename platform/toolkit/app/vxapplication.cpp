@@ -101,29 +101,34 @@ void VxApplication::onFrameworkMessage(const QByteArray& message, const QByteArr
     }
 }
 
-bool VxApplication::claimSingleInstance()
+VxApplication::InstanceClaim VxApplication::claimInstanceName()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         qCWarning(lcFramework) << "no D-Bus session bus: cannot tell whether the program runs already";
-        return true;
+        return InstanceClaim::Unknown;
     }
-    QDBusConnectionInterface* daemon = bus.interface();
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        daemon->registerService(instanceServiceName(), QDBusConnectionInterface::DontQueueService,
-                                QDBusConnectionInterface::DontAllowReplacement);
+        bus.interface()->registerService(instanceServiceName(), QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid()) {
         qCWarning(lcFramework).noquote()
             << "cannot claim" << instanceServiceName() << ":" << reply.error().message();
-        return true;
+        return InstanceClaim::Unknown;
     }
-    if (reply.value() == QDBusConnectionInterface::ServiceRegistered)
+    return reply.value() == QDBusConnectionInterface::ServiceRegistered ? InstanceClaim::Claimed
+                                                                        : InstanceClaim::HeldByOther;
+}
+
+bool VxApplication::claimSingleInstance()
+{
+    if (claimInstanceName() != InstanceClaim::HeldByOther)
         return true;
     qCInfo(lcFramework) << "the program runs already: raising it";
     QCopChannel::send(frameworkChannel(), QStringLiteral("raise()"));
     // One round trip on the same connection: the raise request has reached
     // the bus before this process goes.
-    daemon->isServiceRegistered(instanceServiceName());
+    QDBusConnection::sessionBus().interface()->isServiceRegistered(instanceServiceName());
     return false;
 }
 

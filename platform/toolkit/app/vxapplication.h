@@ -31,6 +31,15 @@ public:
     // The session-bus name held by the running instance.
     static QString instanceServiceName();
 
+    enum class InstanceClaim
+    {
+        Claimed,     // this process holds the instance name now
+        HeldByOther, // another process holds it: that one runs
+        Unknown      // no session bus, or the bus refused: cannot tell
+    };
+    // Claims the instance name and says who holds it.
+    InstanceClaim claimInstanceName();
+
     // Claims the instance name. When another process holds it, asks that one
     // to raise itself and returns false: this process should then end. Without
     // a session bus it cannot tell and returns true.

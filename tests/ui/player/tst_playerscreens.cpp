@@ -77,6 +77,7 @@ private slots:
     void bandSubmenu();
     void rdsNameAndText();
     void recordingMark();
+    void sleepTimerTimeLeft();
 
 private:
     Frame* frame = nullptr;
@@ -209,6 +210,31 @@ void TestPlayerScreens::recordingMark()
     QVERIFY(manager()->stopRecording(&why));
     QVERIFY(!mark->isVisible());
     QVERIFY(screen(frame).copy(area) == before.copy(area));
+}
+
+void TestPlayerScreens::sleepTimerTimeLeft()
+{
+    const QImage before = screen(frame);
+    QString why;
+    QVERIFY(manager()->setSleepTimer(30, &why));
+    QVERIFY(QStringList({"Off in 30:00", "Off in 29:59"}).contains(frame->sleepText()));
+    // With the station's RDS, as it mostly shows.
+    radio_preset(98800, 0);
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", "Jazz all night", 2, 0xd3a1, 24));
+    const QImage shot = screen(frame);
+    save(shot, QStringLiteral("player-sleep-timer"));
+    // Drawn in the picture's top right corner, nowhere else changed but by the RDS.
+    const QRect content = frame->contentArea()->geometry();
+    const QRect corner(content.left() + content.width() / 2, content.top(), content.width() / 2, 24);
+    QImage beforeCorner = before.copy(corner);
+    QImage shotCorner = shot.copy(corner);
+    int differ = 0;
+    for (int y = 0; y < corner.height(); ++y)
+        for (int x = 0; x < corner.width(); ++x)
+            differ += beforeCorner.pixel(x, y) != shotCorner.pixel(x, y);
+    QVERIFY2(differ > 40, qPrintable(QString::number(differ)));
+    QVERIFY(manager()->setSleepTimer(0, &why));
+    QCOMPARE(frame->sleepText(), QString());
 }
 
 QTEST_MAIN(TestPlayerScreens)
