@@ -37,6 +37,7 @@ AudioOutput::AudioOutput()
 {
     m_buffer.configure(DefaultRate, framesFor(BufferMilliseconds, DefaultRate),
                        framesFor(TargetMilliseconds, DefaultRate));
+    m_stream.setPrepare([this] { m_buffer.prepare(); });
     m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
     m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<OutputChoice> {
         return chooseOutput(sinks, m_path.load());

@@ -47,8 +47,15 @@ void ClockedBuffer::clear()
     m_restart = true;
 }
 
+void ClockedBuffer::prepare()
+{
+    if (!m_resampler)
+        m_resampler = std::make_unique<DriftResampler>();
+}
+
 bool ClockedBuffer::read(float* interleavedStereo, int frames)
 {
+    prepare();
     if (m_restart.exchange(false)) {
         m_priming = true;
         m_pending.clear();
@@ -69,8 +76,8 @@ bool ClockedBuffer::read(float* interleavedStereo, int frames)
         m_priming = false;
         m_fill = target;
         m_integral = 0;
-        m_resampler.reset();
-        m_resampler.setRatio(1.0);
+        m_resampler->reset();
+        m_resampler->setRatio(1.0);
         m_ratio = 1.0;
     }
     const std::size_t wanted = std::size_t(frames) * 2;
@@ -78,7 +85,7 @@ bool ClockedBuffer::read(float* interleavedStereo, int frames)
         const int got = m_ring.read(m_chunk.data(), ChunkFrames);
         if (got == 0)
             break;
-        m_resampler.process(m_chunk.data(), got, m_pending);
+        m_resampler->process(m_chunk.data(), got, m_pending);
     }
     const std::size_t given = std::min(wanted, m_pending.size());
     std::memcpy(interleavedStereo, m_pending.data(), given * sizeof(float));
@@ -105,6 +112,6 @@ void ClockedBuffer::control(int frames)
     // Too much waiting: fewer output frames per input frame, so it drains.
     const double ratio =
         std::clamp(1.0 - Proportional * error - Integral * m_integral, 1.0 - MaxAdjust, 1.0 + MaxAdjust);
-    m_resampler.setRatio(ratio);
+    m_resampler->setRatio(ratio);
     m_ratio = ratio;
 }

@@ -5,6 +5,7 @@
 #include "platform/audio/audioring.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 // The samples waiting for the sound output, played by the output's clock
@@ -35,6 +36,11 @@ public:
     void clear();
     int queuedFrames() const { return m_ring.queuedFrames(); }
 
+    // Designs the resampler's filters (a few milliseconds): on the output
+    // thread, or on another before the output thread starts. read() does it
+    // when it was not done.
+    void prepare();
+
     // Output thread: `frames` frames into `out`, silence where there is no
     // sound. Starts once the target fill is there. Returns false when it ran
     // dry while playing (it then waits for the target again).
@@ -52,7 +58,7 @@ private:
     std::atomic<double> m_ratio{1.0};
 
     // Output thread only.
-    DriftResampler m_resampler;
+    std::unique_ptr<DriftResampler> m_resampler;
     std::vector<float> m_pending; // resampled, not yet played
     std::vector<float> m_chunk;
     bool m_priming = true;

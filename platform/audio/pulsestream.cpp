@@ -3,12 +3,15 @@
 
 #include "platform/audio/audiolog.h"
 
-#include <pulse/pulseaudio.h>
+#include "platform/audio/pulselibrary.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+// Filled before the first loop is made; every call below runs after that.
+const PulseLibrary& pa = PulseLibrary::functions();
 
 constexpr int FrameBytes = 2 * sizeof(float);
 constexpr pa_usec_t PlaybackLatencyUs = 60000;
@@ -40,117 +43,156 @@ PulseStream::PulseStream(Direction direction, const QByteArray& streamName)
 
 PulseStream::~PulseStream()
 {
+    if (m_loader.joinable())
+        m_loader.join();
     if (!m_loop)
         return;
     stop();
     // Outside the loop's lock: the handlers may still run until it stops.
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
+    pa.threaded_mainloop_stop(m_loop);
+    pa.threaded_mainloop_free(m_loop);
 }
 
-void PulseStream::ensureLoop()
+pa_threaded_mainloop* PulseStream::loop() const
 {
-    if (m_loop)
+    std::lock_guard<std::mutex> guard(m_loaderMutex);
+    return m_loop;
+}
+
+void PulseStream::makeLoop()
+{
+    // The slow parts; the caller of start() may call in meanwhile and finds
+    // no loop yet.
+    if (m_prepare)
+        m_prepare();
+    if (!PulseLibrary::load())
         return;
-    m_loop = pa_threaded_mainloop_new();
-    pa_threaded_mainloop_set_name(m_loop,
-                                  m_direction == Direction::Playback ? "fmradio-play" : "fmradio-rec");
-    pa_threaded_mainloop_start(m_loop);
+    pa_threaded_mainloop* loop = pa.threaded_mainloop_new();
+    pa.threaded_mainloop_set_name(loop, m_direction == Direction::Playback ? "fmradio-play" : "fmradio-rec");
+    std::lock_guard<std::mutex> guard(m_loaderMutex);
+    m_loop = loop;
+    pa.threaded_mainloop_start(m_loop);
+    // Stopped while the library loaded: the loop waits for the next start.
+    if (m_wanted)
+        requestConnect();
 }
 
-void PulseStream::start(int sampleRate)
+void PulseStream::requestConnect()
 {
-    ensureLoop();
-    pa_threaded_mainloop_lock(m_loop);
-    const bool newRate = sampleRate != m_rate;
-    m_rate = sampleRate;
-    m_wanted = true;
+    pa.threaded_mainloop_lock(m_loop);
     if (!m_context && !m_retry) {
         // The stream's thread connects: reading the client configuration,
         // making the shared memory pool and trying each server address
         // need not hold up the caller.
-        pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), &PulseStream::onConnectDue, this);
+        pa.mainloop_api_once(pa.threaded_mainloop_get_api(m_loop), &PulseStream::onConnectDue, this);
+    }
+    pa.threaded_mainloop_unlock(m_loop);
+}
+
+void PulseStream::start(int sampleRate)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_loaderMutex);
+        m_wanted = true;
+        if (!m_loop) {
+            // The rate is the loop's to read once it runs.
+            m_rate = sampleRate;
+            if (!m_loader.joinable())
+                m_loader = std::thread(&PulseStream::makeLoop, this);
+            return;
+        }
+    }
+    pa.threaded_mainloop_lock(m_loop);
+    const bool newRate = sampleRate != m_rate;
+    m_rate = sampleRate;
+    if (!m_context && !m_retry) {
+        pa.mainloop_api_once(pa.threaded_mainloop_get_api(m_loop), &PulseStream::onConnectDue, this);
     } else if (newRate && m_stream) {
         dropStream();
         listDevices();
     }
-    pa_threaded_mainloop_unlock(m_loop);
+    pa.threaded_mainloop_unlock(m_loop);
 }
 
 void PulseStream::stop()
 {
-    if (!m_loop)
-        return;
-    pa_threaded_mainloop_lock(m_loop);
-    m_wanted = false;
+    {
+        std::lock_guard<std::mutex> guard(m_loaderMutex);
+        m_wanted = false;
+        if (!m_loop)
+            return;
+    }
+    pa.threaded_mainloop_lock(m_loop);
     cancelRetry();
     dropStream();
     restorePort(true);
     dropContext();
     m_warned = false;
     m_retryMs = FirstRetryMs;
-    pa_threaded_mainloop_unlock(m_loop);
+    pa.threaded_mainloop_unlock(m_loop);
 }
 
 void PulseStream::setPaused(bool paused)
 {
-    if (m_paused.exchange(paused) == paused || !m_loop)
+    // Without a loop there is no stream yet: it opens corked or not as
+    // m_paused says then.
+    if (m_paused.exchange(paused) == paused || !loop())
         return;
-    pa_threaded_mainloop_lock(m_loop);
-    if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+    pa.threaded_mainloop_lock(m_loop);
+    if (m_stream && pa.stream_get_state(m_stream) == PA_STREAM_READY) {
         if (paused && m_direction == Direction::Record) {
-            if (pa_operation* op = pa_stream_cork(m_stream, 1, nullptr, nullptr))
-                pa_operation_unref(op);
+            if (pa_operation* op = pa.stream_cork(m_stream, 1, nullptr, nullptr))
+                pa.operation_unref(op);
             m_corked = true;
         } else if (paused) {
             m_pausedFrames = 0; // corked by onWritable once the fade is heard
         } else if (m_corked) {
             if (m_direction == Direction::Playback) {
-                if (pa_operation* op = pa_stream_flush(m_stream, nullptr, nullptr))
-                    pa_operation_unref(op);
+                if (pa_operation* op = pa.stream_flush(m_stream, nullptr, nullptr))
+                    pa.operation_unref(op);
             }
-            if (pa_operation* op = pa_stream_cork(m_stream, 0, nullptr, nullptr))
-                pa_operation_unref(op);
+            if (pa_operation* op = pa.stream_cork(m_stream, 0, nullptr, nullptr))
+                pa.operation_unref(op);
             m_corked = false;
         }
     }
-    pa_threaded_mainloop_unlock(m_loop);
+    pa.threaded_mainloop_unlock(m_loop);
 }
 
 void PulseStream::chooseAgain()
 {
-    if (!m_loop)
-        return;
-    pa_threaded_mainloop_lock(m_loop);
+    if (!loop())
+        return; // the devices are listed once it connects
+    pa.threaded_mainloop_lock(m_loop);
     // The stream stays open where the choice keeps it on its sink (another
     // port of it, or the same).
-    if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+    if (m_context && pa.context_get_state(m_context) == PA_CONTEXT_READY)
         listDevices();
-    pa_threaded_mainloop_unlock(m_loop);
+    pa.threaded_mainloop_unlock(m_loop);
 }
 
 QByteArray PulseStream::deviceName() const
 {
-    if (!m_loop)
+    if (!loop())
         return {};
-    pa_threaded_mainloop_lock(m_loop);
+    pa.threaded_mainloop_lock(m_loop);
     const QByteArray name = m_streaming ? m_device : QByteArray();
-    pa_threaded_mainloop_unlock(m_loop);
+    pa.threaded_mainloop_unlock(m_loop);
     return name;
 }
 
 void PulseStream::connectContext()
 {
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, ApplicationName);
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), ApplicationName, props);
-    pa_proplist_free(props);
-    pa_context_set_state_callback(m_context, &PulseStream::onContextState, this);
+    pa_proplist* props = pa.proplist_new();
+    pa.proplist_sets(props, PA_PROP_APPLICATION_NAME, ApplicationName);
+    pa.proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
+    pa.proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
+    m_context = pa.context_new_with_proplist(pa.threaded_mainloop_get_api(m_loop), ApplicationName, props);
+    pa.proplist_free(props);
+    pa.context_set_state_callback(m_context, &PulseStream::onContextState, this);
     // No autospawn: a server the radio started would outlive it.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        const int error = pa_context_errno(m_context);
+    if (pa.context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        const int error = pa.context_errno(m_context);
         dropContext();
         failed("no sound server", error, true);
     }
@@ -160,10 +202,10 @@ void PulseStream::dropContext()
 {
     if (!m_context)
         return;
-    pa_context_set_state_callback(m_context, nullptr, nullptr);
-    pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-    pa_context_disconnect(m_context);
-    pa_context_unref(m_context);
+    pa.context_set_state_callback(m_context, nullptr, nullptr);
+    pa.context_set_subscribe_callback(m_context, nullptr, nullptr);
+    pa.context_disconnect(m_context);
+    pa.context_unref(m_context);
     m_context = nullptr;
 }
 
@@ -173,12 +215,12 @@ void PulseStream::dropStream()
     m_corked = false;
     if (!m_stream)
         return;
-    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-    pa_stream_set_event_callback(m_stream, nullptr, nullptr);
-    pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-    pa_stream_set_read_callback(m_stream, nullptr, nullptr);
-    pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
+    pa.stream_set_state_callback(m_stream, nullptr, nullptr);
+    pa.stream_set_event_callback(m_stream, nullptr, nullptr);
+    pa.stream_set_write_callback(m_stream, nullptr, nullptr);
+    pa.stream_set_read_callback(m_stream, nullptr, nullptr);
+    pa.stream_disconnect(m_stream);
+    pa.stream_unref(m_stream);
     m_stream = nullptr;
 }
 
@@ -186,12 +228,12 @@ void PulseStream::listDevices()
 {
     m_devices.clear();
     pa_operation* op = m_direction == Direction::Playback
-                           ? pa_context_get_sink_info_list(m_context, &PulseStream::onSink, this)
-                           : pa_context_get_source_info_list(m_context, &PulseStream::onSource, this);
+                           ? pa.context_get_sink_info_list(m_context, &PulseStream::onSink, this)
+                           : pa.context_get_source_info_list(m_context, &PulseStream::onSource, this);
     if (op)
-        pa_operation_unref(op);
+        pa.operation_unref(op);
     else
-        failed("the sound server does not list its devices", pa_context_errno(m_context));
+        failed("the sound server does not list its devices", pa.context_errno(m_context));
 }
 
 void PulseStream::devicesListed()
@@ -237,9 +279,9 @@ void PulseStream::switchPort(const PulseDevice& sink, const QByteArray& port)
     m_ourPort = port;
     m_pendingPort = port;
     qCInfo(lcAudio, "switching %s to port %s", sink.name.constData(), port.constData());
-    if (pa_operation* op = pa_context_set_sink_port_by_name(m_context, sink.name.constData(),
+    if (pa_operation* op = pa.context_set_sink_port_by_name(m_context, sink.name.constData(),
                                                             port.constData(), nullptr, nullptr))
-        pa_operation_unref(op);
+        pa.operation_unref(op);
 }
 
 void PulseStream::checkPortChange()
@@ -267,47 +309,47 @@ void PulseStream::restorePort(bool wait)
     const QByteArray port = std::exchange(m_restorePort, QByteArray());
     m_ourPort.clear();
     m_pendingPort.clear();
-    if (sink.isEmpty() || port.isEmpty() || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+    if (sink.isEmpty() || port.isEmpty() || !m_context || pa.context_get_state(m_context) != PA_CONTEXT_READY)
         return;
     qCInfo(lcAudio, "putting %s back to port %s", sink.constData(), port.constData());
-    pa_operation* op = pa_context_set_sink_port_by_name(m_context, sink.constData(), port.constData(),
+    pa_operation* op = pa.context_set_sink_port_by_name(m_context, sink.constData(), port.constData(),
                                                         &PulseStream::onOperationDone, this);
     if (!op)
         return;
     if (!wait) {
-        pa_operation_unref(op);
+        pa.operation_unref(op);
         return;
     }
     // Before the connection goes: the caller holds the lock, the loop's
     // thread signals when the server has answered or the connection failed.
-    while (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-        pa_threaded_mainloop_wait(m_loop);
-    pa_operation_unref(op);
+    while (pa.operation_get_state(op) == PA_OPERATION_RUNNING)
+        pa.threaded_mainloop_wait(m_loop);
+    pa.operation_unref(op);
 }
 
 void PulseStream::onOperationDone(pa_context*, int, void* userdata)
 {
-    pa_threaded_mainloop_signal(self(userdata)->m_loop, 0);
+    pa.threaded_mainloop_signal(self(userdata)->m_loop, 0);
 }
 
 void PulseStream::openStream()
 {
     m_device = m_chosen;
     const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, uint32_t(m_rate), 2};
-    pa_proplist* props = pa_proplist_new();
+    pa_proplist* props = pa.proplist_new();
     if (m_direction == Direction::Playback)
-        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
+        pa.proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
+    pa.proplist_sets(props, PA_PROP_APPLICATION_ID, ApplicationId);
+    pa.proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, ApplicationId);
     m_stream =
-        pa_stream_new_with_proplist(m_context, m_streamName.constData(), &sampleFormat, nullptr, props);
-    pa_proplist_free(props);
+        pa.stream_new_with_proplist(m_context, m_streamName.constData(), &sampleFormat, nullptr, props);
+    pa.proplist_free(props);
     if (!m_stream) {
-        failed("the sound server refused the stream", pa_context_errno(m_context));
+        failed("the sound server refused the stream", pa.context_errno(m_context));
         return;
     }
-    pa_stream_set_state_callback(m_stream, &PulseStream::onStreamState, this);
-    pa_stream_set_event_callback(m_stream, &PulseStream::onStreamEvent, this);
+    pa.stream_set_state_callback(m_stream, &PulseStream::onStreamState, this);
+    pa.stream_set_event_callback(m_stream, &PulseStream::onStreamEvent, this);
     m_activePort.clear();
     // A paused stream starts corked: it asks for nothing until resumed.
     const pa_stream_flags_t corked = m_paused ? PA_STREAM_START_CORKED : pa_stream_flags_t(0);
@@ -321,19 +363,19 @@ void PulseStream::openStream()
     attr.minreq = uint32_t(-1);
     int result = 0;
     if (m_direction == Direction::Playback) {
-        attr.tlength = uint32_t(pa_usec_to_bytes(PlaybackLatencyUs, &sampleFormat));
-        attr.minreq = uint32_t(pa_usec_to_bytes(PlaybackRequestUs, &sampleFormat));
-        pa_stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
-        result = pa_stream_connect_playback(
+        attr.tlength = uint32_t(pa.usec_to_bytes(PlaybackLatencyUs, &sampleFormat));
+        attr.minreq = uint32_t(pa.usec_to_bytes(PlaybackRequestUs, &sampleFormat));
+        pa.stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
+        result = pa.stream_connect_playback(
             m_stream, device, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked), nullptr, nullptr);
     } else {
-        attr.fragsize = uint32_t(pa_usec_to_bytes(RecordFragmentUs, &sampleFormat));
-        pa_stream_set_read_callback(m_stream, &PulseStream::onReadable, this);
-        result = pa_stream_connect_record(m_stream, device, &attr,
+        attr.fragsize = uint32_t(pa.usec_to_bytes(RecordFragmentUs, &sampleFormat));
+        pa.stream_set_read_callback(m_stream, &PulseStream::onReadable, this);
+        result = pa.stream_connect_record(m_stream, device, &attr,
                                           pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked));
     }
     if (result < 0) {
-        const int error = pa_context_errno(m_context);
+        const int error = pa.context_errno(m_context);
         dropStream();
         failed("the sound device could not be opened", error);
     }
@@ -344,7 +386,7 @@ void PulseStream::failed(const char* what, int error, bool server)
     const bool reported = server ? serverMissing.exchange(true) : m_warned;
     if (!reported)
         qCWarning(lcAudio, "%s (%s): no sound until it is back; the radio plays on", what,
-                  pa_strerror(error));
+                  pa.strerror(error));
     m_warned = true;
     scheduleRetry();
 }
@@ -354,9 +396,9 @@ void PulseStream::scheduleRetry()
     if (m_retry || !m_wanted)
         return;
     timeval when;
-    pa_gettimeofday(&when);
-    pa_timeval_add(&when, pa_usec_t(m_retryMs) * 1000);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    pa.gettimeofday(&when);
+    pa.timeval_add(&when, pa_usec_t(m_retryMs) * 1000);
+    pa_mainloop_api* api = pa.threaded_mainloop_get_api(m_loop);
     m_retry = api->time_new(api, &when, &PulseStream::onRetry, this);
     m_retryMs = std::min(m_retryMs * 2, LastRetryMs);
 }
@@ -365,7 +407,7 @@ void PulseStream::cancelRetry()
 {
     if (!m_retry)
         return;
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    pa_mainloop_api* api = pa.threaded_mainloop_get_api(m_loop);
     api->time_free(m_retry);
     m_retry = nullptr;
 }
@@ -386,28 +428,28 @@ void PulseStream::onRetry(pa_mainloop_api*, pa_time_event*, const timeval*, void
         return;
     if (!s->m_context)
         s->connectContext();
-    else if (!s->m_stream && pa_context_get_state(s->m_context) == PA_CONTEXT_READY)
+    else if (!s->m_stream && pa.context_get_state(s->m_context) == PA_CONTEXT_READY)
         s->listDevices();
 }
 
 void PulseStream::onContextState(pa_context* context, void* userdata)
 {
     PulseStream* s = self(userdata);
-    switch (pa_context_get_state(context)) {
+    switch (pa.context_get_state(context)) {
     case PA_CONTEXT_READY: {
         // Devices that come and go: a headset plugged in, a stick pulled.
-        pa_context_set_subscribe_callback(context, &PulseStream::onServerEvent, s);
+        pa.context_set_subscribe_callback(context, &PulseStream::onServerEvent, s);
         const auto mask =
             s->m_direction == Direction::Playback ? PA_SUBSCRIPTION_MASK_SINK : PA_SUBSCRIPTION_MASK_SOURCE;
-        if (pa_operation* op = pa_context_subscribe(context, mask, nullptr, nullptr))
-            pa_operation_unref(op);
+        if (pa_operation* op = pa.context_subscribe(context, mask, nullptr, nullptr))
+            pa.operation_unref(op);
         s->listDevices();
         break;
     }
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED: {
-        pa_threaded_mainloop_signal(s->m_loop, 0); // a wait for an answer ends
-        const int error = pa_context_errno(context);
+        pa.threaded_mainloop_signal(s->m_loop, 0); // a wait for an answer ends
+        const int error = pa.context_errno(context);
         const bool wasStreaming = s->m_stream != nullptr;
         s->dropStream();
         s->dropContext();
@@ -435,7 +477,7 @@ void PulseStream::onServerEvent(pa_context*, pa_subscription_event_type_t event,
 template <typename Info> void PulseStream::onDevice(const Info* info, int eol)
 {
     if (eol < 0) {
-        failed("the sound server does not list its devices", pa_context_errno(m_context));
+        failed("the sound server does not list its devices", pa.context_errno(m_context));
         return;
     }
     if (eol > 0) {
@@ -470,7 +512,7 @@ template <typename Info> void PulseStream::onDevice(const Info* info, int eol)
                                                                  : PulsePort::Availability::Unknown;
         device.ports.append(port);
     }
-    device.alsaCard = pa_proplist_gets(info->proplist, "alsa.card");
+    device.alsaCard = pa.proplist_gets(info->proplist, "alsa.card");
     m_devices.append(device);
 }
 
@@ -487,14 +529,14 @@ void PulseStream::onSource(pa_context*, const pa_source_info* info, int eol, voi
 void PulseStream::onStreamState(pa_stream* stream, void* userdata)
 {
     PulseStream* s = self(userdata);
-    switch (pa_stream_get_state(stream)) {
+    switch (pa.stream_get_state(stream)) {
     case PA_STREAM_READY:
-        s->m_device = pa_stream_get_device_name(stream);
+        s->m_device = pa.stream_get_device_name(stream);
         s->m_streaming = true;
         // Resumed while it was still connecting.
         if (s->m_corked && !s->m_paused) {
-            if (pa_operation* op = pa_stream_cork(stream, 0, nullptr, nullptr))
-                pa_operation_unref(op);
+            if (pa_operation* op = pa.stream_cork(stream, 0, nullptr, nullptr))
+                pa.operation_unref(op);
             s->m_corked = false;
         }
         s->m_retryMs = FirstRetryMs;
@@ -508,11 +550,11 @@ void PulseStream::onStreamState(pa_stream* stream, void* userdata)
     case PA_STREAM_TERMINATED: {
         // A failed context fails its streams first; the context's own state
         // change then reports the server's loss.
-        if (pa_context_get_state(s->m_context) != PA_CONTEXT_READY) {
+        if (pa.context_get_state(s->m_context) != PA_CONTEXT_READY) {
             s->dropStream();
             break;
         }
-        const int error = pa_context_errno(s->m_context);
+        const int error = pa.context_errno(s->m_context);
         s->dropStream();
         s->failed("the sound device went away", error);
         break;
@@ -542,24 +584,24 @@ void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
     while (bytes >= size_t(FrameBytes)) {
         void* data = nullptr;
         size_t size = bytes;
-        if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
+        if (pa.stream_begin_write(stream, &data, &size) < 0 || !data)
             return;
         const int frames = int(std::min(size, bytes) / FrameBytes);
         if (frames == 0) {
-            pa_stream_cancel_write(stream);
+            pa.stream_cancel_write(stream);
             return;
         }
         s->m_fill(static_cast<float*>(data), frames);
-        pa_stream_write(stream, data, size_t(frames) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        pa.stream_write(stream, data, size_t(frames) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= size_t(frames) * FrameBytes;
         if (s->m_paused)
             s->m_pausedFrames += frames;
     }
     if (s->m_paused &&
         s->m_pausedFrames >=
-            qint64(pa_usec_to_bytes(CorkAfterUs, pa_stream_get_sample_spec(stream)) / FrameBytes)) {
-        if (pa_operation* op = pa_stream_cork(stream, 1, nullptr, nullptr))
-            pa_operation_unref(op);
+            qint64(pa.usec_to_bytes(CorkAfterUs, pa.stream_get_sample_spec(stream)) / FrameBytes)) {
+        if (pa_operation* op = pa.stream_cork(stream, 1, nullptr, nullptr))
+            pa.operation_unref(op);
         s->m_corked = true;
     }
 }
@@ -567,14 +609,14 @@ void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
 void PulseStream::onReadable(pa_stream* stream, size_t, void* userdata)
 {
     PulseStream* s = self(userdata);
-    while (pa_stream_readable_size(stream) > 0) {
+    while (pa.stream_readable_size(stream) > 0) {
         const void* data = nullptr;
         size_t size = 0;
-        if (pa_stream_peek(stream, &data, &size) < 0 || size == 0)
+        if (pa.stream_peek(stream, &data, &size) < 0 || size == 0)
             return;
         // A hole in the recording (no data) is skipped.
         if (data)
             s->m_deliver(static_cast<const float*>(data), int(size / FrameBytes));
-        pa_stream_drop(stream);
+        pa.stream_drop(stream);
     }
 }

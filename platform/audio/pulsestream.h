@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 struct pa_context;
 struct pa_stream;
@@ -62,6 +64,10 @@ public:
     // device fits (the stream tries again later).
     // A port to switch the device to may come with the name.
     using Chooser = std::function<std::optional<OutputChoice>(const QList<PulseDevice>&)>;
+    // Work the fill or deliver function needs first that need not hold up
+    // the caller of start(): run once, off the caller's thread, before the
+    // stream's thread runs.
+    using Prepare = std::function<void()>;
     // true: the server asks the stream to pause, false: to go on.
     using Request = std::function<void(bool pause)>;
     // The device the stream plays on, after the server changed its port.
@@ -78,6 +84,7 @@ public:
     // Set before the first start().
     void setFill(Fill fill) { m_fill = std::move(fill); }
     void setDeliver(Deliver deliver) { m_deliver = std::move(deliver); }
+    void setPrepare(Prepare prepare) { m_prepare = std::move(prepare); }
     void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
     void setRequestHandler(Request request) { m_request = std::move(request); }
     void setPortHandler(PortChanged changed) { m_portChanged = std::move(changed); }
@@ -104,7 +111,12 @@ public:
     QByteArray deviceName() const;
 
 private:
-    void ensureLoop();
+    // On the loader thread: loads the client library, makes and starts the
+    // loop and, when still wanted, connects.
+    void makeLoop();
+    void requestConnect();
+    // The loop once made (never changes after), nullptr before.
+    pa_threaded_mainloop* loop() const;
     void connectContext();
     void dropContext();
     void dropStream();
@@ -144,12 +156,17 @@ private:
     const QByteArray m_streamName;
     Fill m_fill;
     Deliver m_deliver;
+    Prepare m_prepare;
     Chooser m_chooser;
     Request m_request;
     PortChanged m_portChanged;
 
-    // Guarded by the main loop's lock.
+    // The first start() loads the client library on this thread; m_loop is
+    // set under m_loaderMutex, as is m_rate until then.
+    std::thread m_loader;
+    mutable std::mutex m_loaderMutex;
     pa_threaded_mainloop* m_loop = nullptr;
+    // Guarded by the main loop's lock.
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     pa_time_event* m_retry = nullptr;

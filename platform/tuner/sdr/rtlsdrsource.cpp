@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/sdr/rtlsdrsource.h"
 
+#include "platform/tuner/sdr/rtlsdrlibrary.h"
+
 #include "platform/tuner/sdr/sdrlog.h"
 
 #include <QFileInfo>
 #include <QStringList>
-
-#include <rtl-sdr.h>
 
 #include <chrono>
 #include <cmath>
@@ -25,6 +25,9 @@ constexpr double QueueSeconds = 0.5;
 
 // A machine without a USB bus (neither sysfs nor usbfs shows one) has no
 // dongle; librtlsdr would set up libusb and its device monitor to find none.
+// Filled by RtlSdrLibrary::load(), which every way in below calls first.
+const RtlSdrLibrary& rtl = RtlSdrLibrary::functions();
+
 bool hasUsbBus()
 {
     return QFileInfo::exists(QStringLiteral("/sys/bus/usb")) ||
@@ -82,55 +85,59 @@ RtlSdrSource::~RtlSdrSource()
 QStringList RtlSdrSource::list()
 {
     QStringList found;
-    if (!hasUsbBus())
+    if (!hasUsbBus() || !RtlSdrLibrary::load())
         return found;
-    const uint32_t count = rtlsdr_get_device_count();
+    const uint32_t count = rtl.get_device_count();
     for (uint32_t i = 0; i < count; ++i)
-        found << QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(rtlsdr_get_device_name(i)));
+        found << QStringLiteral("%1: %2").arg(i).arg(QString::fromUtf8(rtl.get_device_name(i)));
     return found;
 }
 
 int RtlSdrSource::count()
 {
-    return hasUsbBus() ? int(rtlsdr_get_device_count()) : 0;
+    return hasUsbBus() && RtlSdrLibrary::load() ? int(rtl.get_device_count()) : 0;
 }
 
 bool RtlSdrSource::open(QString* error)
 {
     close();
-    const uint32_t count = rtlsdr_get_device_count();
+    if (!RtlSdrLibrary::load()) {
+        *error = QStringLiteral("librtlsdr cannot be loaded");
+        return false;
+    }
+    const uint32_t count = rtl.get_device_count();
     if (uint32_t(m_index) >= count) {
         *error = count ? QStringLiteral("there is no RTL-SDR dongle %1 (%2 found)").arg(m_index).arg(count)
                        : QStringLiteral("no RTL-SDR dongle found");
         return false;
     }
-    if (rtlsdr_open(&m_device, uint32_t(m_index)) < 0) {
+    if (rtl.open(&m_device, uint32_t(m_index)) < 0) {
         m_device = nullptr;
         *error = QStringLiteral("cannot open RTL-SDR dongle %1 (in use, or no access to it)").arg(m_index);
         return false;
     }
     QString reason;
-    if (rtlsdr_set_sample_rate(m_device, uint32_t(std::lround(m_rate))) < 0)
+    if (rtl.set_sample_rate(m_device, uint32_t(std::lround(m_rate))) < 0)
         reason = QStringLiteral("refuses a sample rate of %1 Hz").arg(m_rate, 0, 'f', 0);
-    else if (m_ppm && *m_ppm && rtlsdr_set_freq_correction(m_device, *m_ppm) < 0)
+    else if (m_ppm && *m_ppm && rtl.set_freq_correction(m_device, *m_ppm) < 0)
         reason = QStringLiteral("refuses a correction of %1 ppm").arg(*m_ppm);
-    else if (rtlsdr_set_tuner_gain_mode(m_device, m_gainDb >= 0 ? 1 : 0) < 0 ||
-             (m_gainDb >= 0 && rtlsdr_set_tuner_gain(m_device, int(std::lround(m_gainDb * 10))) < 0))
+    else if (rtl.set_tuner_gain_mode(m_device, m_gainDb >= 0 ? 1 : 0) < 0 ||
+             (m_gainDb >= 0 && rtl.set_tuner_gain(m_device, int(std::lround(m_gainDb * 10))) < 0))
         reason = QStringLiteral("refuses the gain setting");
-    else if (rtlsdr_set_center_freq(m_device, uint32_t(m_centre)) < 0)
+    else if (rtl.set_center_freq(m_device, uint32_t(m_centre)) < 0)
         reason = QStringLiteral("refuses the frequency %1 Hz").arg(m_centre);
-    else if (rtlsdr_reset_buffer(m_device) < 0)
+    else if (rtl.reset_buffer(m_device) < 0)
         reason = QStringLiteral("cannot start streaming");
     if (!reason.isEmpty()) {
         *error = QStringLiteral("RTL-SDR dongle %1 %2").arg(m_index).arg(reason);
-        rtlsdr_close(m_device);
+        rtl.close(m_device);
         m_device = nullptr;
         return false;
     }
     if (m_gainDb < 0) {
-        const int count = rtlsdr_get_tuner_gains(m_device, nullptr);
+        const int count = rtl.get_tuner_gains(m_device, nullptr);
         std::vector<int> gains(size_t(std::max(count, 0)));
-        if (count > 0 && rtlsdr_get_tuner_gains(m_device, gains.data()) == count)
+        if (count > 0 && rtl.get_tuner_gains(m_device, gains.data()) == count)
             m_guard.setGains(gains);
         else
             m_guard.setGains({});
@@ -142,9 +149,9 @@ bool RtlSdrSource::open(QString* error)
     // The thread owns the device from here on: it closes it when the
     // transfers end, however they end.
     std::thread([stream = m_stream] {
-        rtlsdr_read_async(stream->device, &Stream::onTransfer, stream.get(), Transfers, TransferBytes);
+        rtl.read_async(stream->device, &Stream::onTransfer, stream.get(), Transfers, TransferBytes);
         std::lock_guard<std::mutex> lock(stream->mutex);
-        rtlsdr_close(stream->device);
+        rtl.close(stream->device);
         stream->ended = true;
         stream->changed.notify_all();
     }).detach();
@@ -161,7 +168,7 @@ void RtlSdrSource::close()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CloseTimeoutMs);
     // A cancel before the transfers started is lost: repeat it until they end.
     while (!stream->ended && std::chrono::steady_clock::now() < deadline) {
-        rtlsdr_cancel_async(stream->device);
+        rtl.cancel_async(stream->device);
         stream->changed.wait_for(lock, std::chrono::milliseconds(50));
     }
     if (!stream->ended)
@@ -174,7 +181,7 @@ void RtlSdrSource::close()
 bool RtlSdrSource::setCentre(qint64 hz, QString* error)
 {
     m_centre = hz;
-    if (m_device && rtlsdr_set_center_freq(m_device, uint32_t(hz)) < 0) {
+    if (m_device && rtl.set_center_freq(m_device, uint32_t(hz)) < 0) {
         *error = QStringLiteral("RTL-SDR dongle %1 refuses the frequency %2 Hz").arg(m_index).arg(hz);
         return false;
     }
@@ -233,7 +240,7 @@ int RtlSdrSource::read(std::complex<float>* out, int max, QString* error)
     lock.unlock();
     if (lower && m_device) {
         const int gain = m_guard.gainTenthsDb();
-        if (rtlsdr_set_tuner_gain_mode(m_device, 1) == 0 && rtlsdr_set_tuner_gain(m_device, gain) == 0)
+        if (rtl.set_tuner_gain_mode(m_device, 1) == 0 && rtl.set_tuner_gain(m_device, gain) == 0)
             qCWarning(lcSdr).noquote() << QStringLiteral("RTL-SDR dongle %1 overloads: gain lowered to %2 dB")
                                               .arg(m_index)
                                               .arg(gain / 10.0);

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -106,6 +107,7 @@ private slots:
     void writtenSamplesPlayAtTheirRate_data();
     void writtenSamplesPlayAtTheirRate();
     void aFullBufferDropsAndARunDryIsCounted();
+    void aStopWhileTheSoundLibraryLoadsHolds();
     void aDriftingSourcePlaysWithoutABreak_data();
     void aDriftingSourcePlaysWithoutABreak();
     void captureLoopPlaysTheSourceWithTheVolume();
@@ -183,6 +185,39 @@ void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
     QVERIFY(testsupport::waitFor([&] { return output.underruns() == 1; }, 5000));
     QVERIFY(sound::levelDb(headphones->record(0.2)) < SilenceDb);
     QCOMPARE(output.underruns(), quint64(1));
+}
+
+// The first start loads the sound server's library on a thread of its own
+// and returns at once: a stop in that time is kept (no stream opens), and
+// the next start plays.
+void TestAudioOutput::aStopWhileTheSoundLibraryLoadsHolds()
+{
+    auto streams = [] {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        return pactl.waitForFinished(10000) && pactl.exitCode() == 0
+                   ? int(pactl.readAllStandardOutput().count('\n'))
+                   : -1;
+    };
+    {
+        AudioOutput output;
+        output.setPath(AudioPath::Headset);
+        output.start();
+        output.stop();
+        QVERIFY(!output.isStarted());
+        // Long enough for the library to load and a stream to open, were it asked for.
+        QTest::qWait(1500);
+        QVERIFY(!output.isPlaying());
+        QCOMPARE(streams(), 0);
+        output.start();
+        QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
+        QCOMPARE(streams(), 1);
+        ToneFeeder feeder(output, 1000.0, 48000, false);
+        QVERIFY(testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; },
+                                     10000));
+    }
+    QVERIFY(testsupport::waitFor([&] { return streams() == 0; }, 5000));
 }
 
 void TestAudioOutput::aDriftingSourcePlaysWithoutABreak_data()
