@@ -119,7 +119,8 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         return refuse(QStringLiteral("fmradio: unknown option '%1' (see --help)").arg(arg));
     }
     if (!m_presetFile.isEmpty() && !m_commands.isEmpty())
-        return refuse(QStringLiteral("fmradio: a preset file option goes alone, without commands (see --help)"));
+        return refuse(
+            QStringLiteral("fmradio: a preset file option goes alone, without commands (see --help)"));
     return Run;
 }
 

@@ -20,15 +20,12 @@ void addRadioCommands(RemoteControl* remote, FMRADIO_Application* app, FMRADIO_U
         }
         return manager->setSleepTimer(minutes, why);
     });
-    remote->addCommand(QStringLiteral("record"), [manager](const QString&, QString* why) {
-        return manager->startRecording(why);
-    });
-    remote->addCommand(QStringLiteral("stop-recording"), [manager](const QString&, QString* why) {
-        return manager->stopRecording(why);
-    });
-    remote->addCommand(QStringLiteral("auto-store"), [manager](const QString&, QString* why) {
-        return manager->startAutoStore(why);
-    });
+    remote->addCommand(QStringLiteral("record"),
+                       [manager](const QString&, QString* why) { return manager->startRecording(why); });
+    remote->addCommand(QStringLiteral("stop-recording"),
+                       [manager](const QString&, QString* why) { return manager->stopRecording(why); });
+    remote->addCommand(QStringLiteral("auto-store"),
+                       [manager](const QString&, QString* why) { return manager->startAutoStore(why); });
     // The second start sends the file's absolute path.
     remote->addCommand(QStringLiteral("export-presets"), [manager](const QString& path, QString* why) {
         return manager->exportPresets(path, why);

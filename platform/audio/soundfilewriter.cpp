@@ -2,6 +2,7 @@
 #include "platform/audio/soundfilewriter.h"
 
 #include "platform/audio/audiolog.h"
+#include "platform/audio/sndfilelibrary.h"
 
 #include <QFile>
 
@@ -27,6 +28,12 @@ bool SoundFileWriter::open(const QString& path, Format format, int sampleRate, c
     m_errno = 0;
     m_why.clear();
     m_frames = 0;
+    if (!SndfileLibrary::load()) {
+        if (why)
+            *why = QStringLiteral("cannot record: libsndfile cannot be loaded");
+        return false;
+    }
+    const SndfileLibrary& sf = SndfileLibrary::functions();
     const QByteArray name = QFile::encodeName(path);
     m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0) {
@@ -43,12 +50,12 @@ bool SoundFileWriter::open(const QString& path, Format format, int sampleRate, c
         format == Format::Flac ? (SF_FORMAT_FLAC | SF_FORMAT_PCM_16) : (SF_FORMAT_OGG | SF_FORMAT_OPUS);
     static SF_VIRTUAL_IO io{&ioLength, &ioSeek, &ioRead, &ioWrite, &ioTell};
     m_ioErrno = 0;
-    m_file = sf_open_virtual(&io, SFM_WRITE, &info, this);
+    m_file = sf.open_virtual(&io, SFM_WRITE, &info, this);
     if (!m_file || m_ioErrno != 0) {
         const QString reason = m_ioErrno != 0 ? QString::fromLocal8Bit(std::strerror(m_ioErrno))
-                                              : QString::fromUtf8(sf_strerror(nullptr));
+                                              : QString::fromUtf8(sf.strerror(nullptr));
         if (m_file)
-            sf_close(m_file);
+            sf.close(m_file);
         m_file = nullptr;
         if (why)
             *why = QStringLiteral("cannot write %1: %2").arg(path, reason);
@@ -60,12 +67,12 @@ bool SoundFileWriter::open(const QString& path, Format format, int sampleRate, c
     m_path = path;
     // Ogg pages go out every 200 ms, so a full disk loses no more than that.
     double pageMs = 200.0;
-    sf_command(m_file, SFC_SET_OGG_PAGE_LATENCY_MS, &pageMs, sizeof(pageMs));
+    sf.command(m_file, SFC_SET_OGG_PAGE_LATENCY_MS, &pageMs, sizeof(pageMs));
     // Float samples beyond full scale are clipped, not wrapped.
-    sf_command(m_file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    const auto tag = [this](int kind, const QString& text) {
+    sf.command(m_file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    const auto tag = [this, &sf](int kind, const QString& text) {
         if (!text.isEmpty())
-            sf_set_string(m_file, kind, text.toUtf8().constData());
+            sf.set_string(m_file, kind, text.toUtf8().constData());
     };
     tag(SF_STR_TITLE, tags.title);
     tag(SF_STR_ARTIST, tags.artist);
@@ -99,8 +106,9 @@ bool SoundFileWriter::write(const float* interleavedStereo, int frames)
 {
     if (!m_file || m_errno != 0)
         return false;
-    const sf_count_t written = sf_writef_float(m_file, interleavedStereo, frames);
-    if (m_ioErrno != 0 || written != frames || sf_error(m_file) != SF_ERR_NO_ERROR)
+    const SndfileLibrary& sf = SndfileLibrary::functions();
+    const sf_count_t written = sf.writef_float(m_file, interleavedStereo, frames);
+    if (m_ioErrno != 0 || written != frames || sf.error(m_file) != SF_ERR_NO_ERROR)
         return fail("writing failed", m_ioErrno);
     m_frames += written;
     struct stat st
@@ -115,7 +123,8 @@ bool SoundFileWriter::close()
 {
     if (!m_file)
         return m_errno == 0;
-    const int result = sf_close(m_file);
+    const SndfileLibrary& sf = SndfileLibrary::functions();
+    const int result = sf.close(m_file);
     m_file = nullptr;
     bool ok = m_errno == 0;
     if (ok && (result != 0 || m_ioErrno != 0))
@@ -129,9 +138,9 @@ bool SoundFileWriter::close()
     if (!ok) {
         SF_INFO info{};
         const QByteArray name = QFile::encodeName(m_path);
-        SNDFILE* check = sf_open(name.constData(), SFM_READ, &info);
+        SNDFILE* check = sf.open(name.constData(), SFM_READ, &info);
         if (check) {
-            sf_close(check);
+            sf.close(check);
         } else {
             qCWarning(lcAudio) << "recording:" << m_path << "holds no sound; removed";
             ::unlink(name.constData());

@@ -162,8 +162,9 @@ void TestInstall::debianPackage()
     r = run("dpkg-deb", {"--field", deb, "Package", "Depends", "Recommends"});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains("Package: fmradio\n"));
-    for (const char* dependency : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6dbus6",
-                                   "libsqlite3-0", "libc6", "qt6-qpa-plugins", "libpulse0", "librtlsdr0"})
+    for (const char* dependency :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6dbus6", "libsqlite3-0", "libc6",
+          "qt6-qpa-plugins", "libpulse0", "librtlsdr0", "libsndfile1"})
         QVERIFY2(r.out.contains(dependency), qPrintable(dependency + (": " + r.out)));
     // The radio runs without a session bus: the bus is recommended only.
     const QString depends = r.out.section("\nRecommends:", 0, 0);

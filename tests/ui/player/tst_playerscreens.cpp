@@ -16,8 +16,8 @@
 #include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 #include "ui/player/rdsview.h"
-#include "ui/player/recordingmark.h"
 #include "ui/player/receptionmarks.h"
+#include "ui/player/recordingmark.h"
 #include "ui/player/tuningscale.h"
 
 #include <QDir>
