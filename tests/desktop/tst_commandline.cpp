@@ -2,12 +2,9 @@
 // The command line: the parser's verdicts, and the real program's answers
 // (text, exit status) to --help, --version and bad options.
 #include "app/commandline.h"
-#include "platform/toolkit/app/vxapplication.h"
 #include "store/storelock.h"
 #include "tests/common/testsupport.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,8 +60,7 @@ private slots:
     void programAnswers_data();
     void programAnswers();
     void presetFilesWithNoRadioRunning();
-    void presetFilesRefusedWhileARadioRuns_data();
-    void presetFilesRefusedWhileARadioRuns();
+    void presetFilesRefusedWhileARadioHoldsTheStore();
 };
 
 void TestCommandLine::parse_data()
@@ -264,16 +260,11 @@ void TestCommandLine::presetFilesWithNoRadioRunning()
     QCOMPARE(fileBytes(out), QByteArray("band,slot,frequency_khz,name\r\nJazz,2,91500,JAZZ 91\r\n"));
 }
 
-void TestCommandLine::presetFilesRefusedWhileARadioRuns_data()
+void TestCommandLine::presetFilesRefusedWhileARadioHoldsTheStore()
 {
-    QTest::addColumn<bool>("byBusName");
-    QTest::newRow("store lock held") << false;
-    QTest::newRow("bus name held") << true;
-}
-
-void TestCommandLine::presetFilesRefusedWhileARadioRuns()
-{
-    QFETCH(bool, byBusName);
+    // A radio that holds the store's lock but cannot be reached over the
+    // bus (one that runs without it) keeps the store to itself. (A radio on
+    // the bus does the work itself: see the remote control's test.)
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.csv"));
     const QString out = dir.filePath(QStringLiteral("out.csv"));
@@ -282,27 +273,18 @@ void TestCommandLine::presetFilesRefusedWhileARadioRuns()
     const QByteArray before = fileBytes(out);
 
     // This test process stands for the running radio.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString name = VxApplication::instanceServiceName();
     StoreLock lock;
-    if (byBusName)
-        QVERIFY(bus.isConnected() && bus.registerService(name));
-    else
-        QCOMPARE(lock.acquire(), StoreLock::Result::Taken);
+    QCOMPARE(lock.acquire(), StoreLock::Result::Taken);
     Run run = runRadio({QStringLiteral("--import-presets=") + in});
-    if (byBusName)
-        bus.unregisterService(name);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(QRegularExpression(QStringLiteral("^fmradio: a radio is running[^\n]*\n$"))
                  .match(QString::fromUtf8(run.err))
                  .hasMatch(),
              run.err.constData());
-    if (!byBusName)
-        QVERIFY2(run.err.contains(QByteArray::number(QCoreApplication::applicationPid())),
-                 run.err.constData());
+    QVERIFY2(run.err.contains(QByteArray::number(QCoreApplication::applicationPid())), run.err.constData());
     run = runRadio({QStringLiteral("--export-presets=") + out});
-    QCOMPARE(run.status, byBusName ? 0 : 1); // the lock still held refuses the export too
+    QCOMPARE(run.status, 1);
     QCOMPARE(fileBytes(out), before);
 }
 

@@ -4,7 +4,8 @@
 // test's private bus: a command taken ends the second start with status 0, a
 // refused one with status 1 and one line saying why; the sleep timer set
 // from the command line and from the options menu shows its time left, in
-// English and German, and keeps running while the player is hidden.
+// English and German, and keeps running while the player is hidden;
+// recording, auto-store and preset files asked for from the command line.
 #include "app/fmradio_application.h"
 #include "app/remotecommands.h"
 #include "desktop/remotecontrol.h"
@@ -14,11 +15,17 @@
 #include "platform/toolkit/lists/vxlistboxitem.h"
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/text/vxtext.h"
+#include "platform/tuner/simulated/simulatedtuner.h"
+#include "platform/tuner/simulated/stationsound.h"
 #include "radio/fmradio_ui_manager.h"
+#include "store/fmradio_datamanager.h"
+#include "tests/common/soundfile.h"
 #include "tests/common/testsupport.h"
 #include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -85,6 +92,7 @@ private slots:
     void cleanup();
     void commandsFromASecondStart();
     void unknownCommandIsRefusedByName();
+    void recordAutoStoreAndPresetFiles();
     void menuSetsAndCancelsTheTimer_data();
     void menuSetsAndCancelsTheTimer();
     void timerRunsOnWhileThePlayerIsHidden();
@@ -183,6 +191,87 @@ void TestRemoteControl::unknownCommandIsRefusedByName()
     QVERIFY(!m_remote->run(QStringLiteral("sleep"), QStringLiteral("soon"), &why));
     QCOMPARE(why, QStringLiteral("the sleep timer takes whole minutes, not 'soon'"));
     QCOMPARE(manager()->sleepSecondsLeft(), 0);
+}
+
+void TestRemoteControl::recordAutoStoreAndPresetFiles()
+{
+    // Two stations the simulated tuner gives with their names; the radio
+    // plays the first, where a fresh radio starts.
+    SimulatedTuner& tuner = SimulatedTuner::instance();
+    tuner.setStations({{87500, 80}, {96700, 70}});
+    tuner.setStationRds(87500, "JAZZ FM");
+    tuner.setStationRds(96700, "NEWS 96");
+    FMRADIO_DataManager* store = FMRADIO_DataManager::instance();
+    const int bands = store->totalBand;
+
+    // Recording: taken, then ended; ending it again is refused.
+    Ended ended = secondStart({QStringLiteral("--record")});
+    QCOMPARE(ended.err, QString());
+    QCOMPARE(ended.status, 0);
+    QVERIFY(manager()->isRecording());
+    QTest::qWait(1500);
+    ended = secondStart({QStringLiteral("--stop-recording")});
+    QCOMPARE(ended.status, 0);
+    QVERIFY(!manager()->isRecording());
+    ended = secondStart({QStringLiteral("--stop-recording")});
+    QCOMPARE(ended.status, 1);
+    QCOMPARE(ended.err, QStringLiteral("fmradio: not recording\n"));
+    const SoundFile file = SoundFile::read(manager()->recordingPath());
+    QVERIFY2(file.ok, qPrintable(file.error));
+    QVERIFY2(file.seconds() > 1.0, qPrintable(QString::number(file.seconds())));
+    const auto notes = StationSound::notesFor(87500);
+    QVERIFY(file.toneAmplitude(notes.first) + file.toneAmplitude(notes.second) > 0.3);
+
+    // Auto-store: a new band with both stations, named from RDS.
+    ended = secondStart({QStringLiteral("--auto-store")});
+    QCOMPARE(ended.err, QString());
+    QCOMPARE(ended.status, 0);
+    QVERIFY(testsupport::waitFor([] { return !manager()->autoStoreRunning(); }, 60000));
+    QCOMPARE(int(store->totalBand), bands + 1);
+    const FMRADIO_Band* autoBand = store->band(bands);
+    QVERIFY(autoBand);
+    QCOMPARE(autoBand->name, QStringLiteral("Auto"));
+    QCOMPARE(int(autoBand->presets.size()), 2);
+    QCOMPARE(autoBand->presets[0]->name, QStringLiteral("JAZZ FM"));
+    QCOMPARE(autoBand->presets[1]->name, QStringLiteral("NEWS 96"));
+
+    // Preset files: the running radio writes and reads them itself, by the
+    // path the second start gives from its own folder.
+    const QString folder = QDir::tempPath() + QStringLiteral("/remote-presets");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    ended = runProgram(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"), QStringLiteral("cd '%1' && '%2' --export-presets=out.csv")
+                                   .arg(folder, testsupport::builtProgram(QStringLiteral("fmradio")))});
+    QCOMPARE(ended.err, QString());
+    QCOMPARE(ended.status, 0);
+    QFile out(folder + QStringLiteral("/out.csv"));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray csv = out.readAll();
+    QVERIFY2(csv.startsWith("band,slot,frequency_khz,name\r\n"), csv.constData());
+    QVERIFY2(csv.contains("Auto,1,87500,JAZZ FM\r\n") && csv.contains("Auto,2,96700,NEWS 96\r\n"),
+             csv.constData());
+
+    ended = secondStart({QStringLiteral("--import-presets=%1/out.csv").arg(folder)});
+    QCOMPARE(ended.err, QString());
+    QCOMPARE(ended.status, 0);
+    QCOMPARE(int(store->totalBand), bands + 2);
+    QCOMPARE(store->band(bands + 1)->name, QStringLiteral("Auto (2)"));
+    QCOMPARE(int(store->band(bands + 1)->presets.size()), 2);
+
+    // A malformed file is refused with its line, and nothing changes.
+    QFile bad(folder + QStringLiteral("/bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("band,slot,frequency_khz,name\nCar,10,96700,X\n");
+    bad.close();
+    ended = secondStart({QStringLiteral("--import-presets=%1").arg(bad.fileName())});
+    QCOMPARE(ended.status, 1);
+    QVERIFY2(ended.err.startsWith(QStringLiteral("fmradio: ")) &&
+                 ended.err.contains(QStringLiteral("line 2")),
+             qPrintable(ended.err));
+    QCOMPARE(int(store->totalBand), bands + 2);
+    QDir(folder).removeRecursively();
 }
 
 void TestRemoteControl::menuSetsAndCancelsTheTimer_data()
