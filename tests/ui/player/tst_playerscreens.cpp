@@ -214,25 +214,29 @@ void TestPlayerScreens::recordingMark()
 
 void TestPlayerScreens::sleepTimerTimeLeft()
 {
+    // With the station's RDS, as it mostly shows.
+    radio_preset(98800, 0);
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", "Jazz all night", 2, 0xd3a1, 24));
     const QImage before = screen(frame);
     QString why;
     QVERIFY(manager()->setSleepTimer(30, &why));
     QVERIFY(QStringList({"Off in 30:00", "Off in 29:59"}).contains(frame->sleepText()));
-    // With the station's RDS, as it mostly shows.
-    radio_preset(98800, 0);
-    rdsblocks::hear(rdsblocks::station("JAZZ FM", "Jazz all night", 2, 0xd3a1, 24));
     const QImage shot = screen(frame);
     save(shot, QStringLiteral("player-sleep-timer"));
-    // Drawn in the picture's top right corner, nowhere else changed but by the RDS.
+    // Drawn in the picture's top left corner (the right one holds the
+    // reception and recording marks), and nowhere in the right half.
     const QRect content = frame->contentArea()->geometry();
-    const QRect corner(content.left() + content.width() / 2, content.top(), content.width() / 2, 24);
-    QImage beforeCorner = before.copy(corner);
-    QImage shotCorner = shot.copy(corner);
-    int differ = 0;
-    for (int y = 0; y < corner.height(); ++y)
-        for (int x = 0; x < corner.width(); ++x)
-            differ += beforeCorner.pixel(x, y) != shotCorner.pixel(x, y);
-    QVERIFY2(differ > 40, qPrintable(QString::number(differ)));
+    const auto changed = [&](const QRect& area) {
+        int differ = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                differ += before.pixel(x, y) != shot.pixel(x, y);
+        return differ;
+    };
+    const int left = changed(QRect(content.left(), content.top(), content.width() / 2, 24));
+    const int right =
+        changed(QRect(content.left() + content.width() / 2, content.top(), content.width() / 2, 24));
+    QVERIFY2(left > 40 && right == 0, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     QVERIFY(manager()->setSleepTimer(0, &why));
     QCOMPARE(frame->sleepText(), QString());
 }
