@@ -204,10 +204,7 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     const QSize marksSize = marks->sizeHint();
     marks->setGeometry(std::max(0, W - marksSize.width() - MarksMargin), MarksMargin, marksSize.width(),
                        marksSize.height());
-    // The recording mark sits under the reception marks.
-    recordMark->setGeometry(QRect(QPoint(W - recordMark->sizeHint().width() - MarksMargin,
-                                         MarksMargin + marksSize.height() + MarksMargin),
-                                  recordMark->sizeHint()));
+    placeRecordMark();
     fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
     frequencyLabel->setGeometry(x, textTop, w, hA);
     frequencyLabel->setPreferredWidth(w);
@@ -295,7 +292,14 @@ int FMRADIO_UI_MainFrame::bandCount() const
 void FMRADIO_UI_MainFrame::showRecording(int seconds)
 {
     recordMark->setSeconds(seconds);
-    recordMark->move(contentPanel->width() - recordMark->width() - 4, 4);
+    placeRecordMark();
+}
+
+void FMRADIO_UI_MainFrame::placeRecordMark()
+{
+    // Under the reception marks, flush with their right edge.
+    const QRect above = marks->geometry();
+    recordMark->move(above.right() + 1 - recordMark->width(), above.bottom() + 1 + MarksMargin);
 }
 
 void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)

@@ -134,6 +134,7 @@ private:
     void stopRepeat();
     void tellShown();
     void openSleepTimerChooser();
+    void placeRecordMark();
     void placeSleepLabel();
 
     FMRADIO_DataManager* store;

@@ -205,6 +205,7 @@ void TestPlayerScreens::recordingMark()
     QVERIFY(frame->contentArea()->rect().contains(mark->geometry()));
     QVERIFY(!mark->geometry().intersects(frame->tuningScale()->geometry()));
     QVERIFY(!mark->geometry().intersects(frame->controllerStrip()->geometry()));
+    QVERIFY(!mark->geometry().intersects(frame->receptionMarks()->geometry()));
     QVERIFY(busyShare(shot, area) > 0.2);
     QVERIFY(shot.copy(area) != before.copy(area));
     QVERIFY(manager()->stopRecording(&why));
