@@ -2,8 +2,8 @@
 // A receiver node that is there but may not be opened: the real fmradio,
 // started with --tuner=auto by an unprivileged user, plays the simulated
 // tuner and says why, once on stderr and once in a notice on its X screen.
-// The test runs in a mount namespace of its own (in-mount-namespace.sh): the
-// /dev it builds, with a radio0 only root may open, is seen by no one else.
+// The test takes a mount namespace of its own: the /dev it builds, with a
+// radio0 only root may open, is seen by no one else.
 #include "tests/common/testsupport.h"
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -105,13 +106,15 @@ void TestTunerFallback::initTestCase()
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb") ||
         qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X server (run through run-isolated.sh --xvfb)");
+    // Never over the /dev that everyone else sees: the test process takes
+    // a mount namespace of its own, whoever started it, and keeps its mounts
+    // from spreading back.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        QSKIP("needs the right to make a mount namespace of its own");
     QVERIFY(m_hostDev.isValid());
     // The host's /dev stays reachable here for its terminals; /dev itself
     // becomes a fresh tmpfs with only what a program needs, and radio0.
-    if (::mount(qPrintable(DevFolder), QFile::encodeName(m_hostDev.path()).constData(), nullptr,
-                MS_BIND | MS_REC, nullptr) != 0)
-        QSKIP("needs root in a mount namespace of its own (run through in-mount-namespace.sh)");
-    m_mounts.prepend(m_hostDev.path());
+    QVERIFY(mountHere(qPrintable(DevFolder), m_hostDev.path(), nullptr, MS_BIND | MS_REC, nullptr));
     QVERIFY(mountHere("tmpfs", DevFolder, "tmpfs", MS_NOSUID, "size=64k,mode=0755"));
 
     struct Node
