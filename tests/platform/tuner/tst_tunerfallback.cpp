@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -179,6 +180,24 @@ void TestTunerFallback::forbiddenReceiverIsNamedAndTheSimulatedTunerPlays()
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
+    // The program, and the sanitizer build's options with its leak
+    // suppressions, go where the user can read them, wherever the checkout
+    // lies.
+    const QString program = dir.filePath(QStringLiteral("fmradio"));
+    QVERIFY(QFile::copy(testsupport::builtProgram(QStringLiteral("fmradio")), program));
+    static const QRegularExpression suppressions(QStringLiteral("suppressions=([^:]+)"));
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        QString value = qEnvironmentVariable(name);
+        const QRegularExpressionMatch file = suppressions.match(value);
+        if (file.hasMatch()) {
+            const QString copy = dir.filePath(QStringLiteral("%1.supp").arg(QLatin1String(name)));
+            QVERIFY(QFile::copy(file.captured(1), copy));
+            value.replace(file.capturedStart(1), file.capturedLength(1), copy);
+        }
+        env.insert(QString::fromLatin1(name), value);
+    }
 
     // setpriv runs the radio in its own place: the process's id is the radio's.
     QProcess radio;
@@ -186,7 +205,7 @@ void TestTunerFallback::forbiddenReceiverIsNamedAndTheSimulatedTunerPlays()
     radio.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
                  QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=KILL"), QStringLiteral("--"),
-                 testsupport::builtProgram(QStringLiteral("fmradio")), QStringLiteral("--tuner=auto")});
+                 program, QStringLiteral("--tuner=auto")});
     QVERIFY(radio.waitForStarted(5000));
     QByteArray err;
     connect(&radio, &QProcess::readyReadStandardError, this, [&] { err += radio.readAllStandardError(); });
