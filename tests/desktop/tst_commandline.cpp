@@ -218,18 +218,11 @@ void TestCommandLine::programAnswers()
     QFETCH(int, status);
     QFETCH(QString, stdoutPattern);
     QFETCH(QString, stderrPattern);
-    QProcess radio;
-    // No display is needed to answer.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("DISPLAY");
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    radio.setProcessEnvironment(env);
-    radio.start(testsupport::builtProgram("fmradio"), args);
-    QVERIFY(radio.waitForFinished(10000));
-    QCOMPARE(radio.exitStatus(), QProcess::NormalExit);
-    const QString out = QString::fromLocal8Bit(radio.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(radio.readAllStandardError());
-    QCOMPARE(radio.exitCode(), status);
+    // No display is needed to answer (runRadio gives the program none).
+    const Run run = runRadio(args);
+    const QString out = QString::fromLocal8Bit(run.out);
+    const QString err = QString::fromLocal8Bit(run.err);
+    QCOMPARE(run.status, status);
     QVERIFY2(QRegularExpression(stdoutPattern, QRegularExpression::DotMatchesEverythingOption)
                  .match(out)
                  .hasMatch(),
