@@ -4,11 +4,17 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 FontPreloader::FontPreloader()
-    : m_thread([] {
+    : m_thread([application = m_application.get_future()]() mutable {
+          // Parsing fontconfig's configuration is most of the work, and
+          // needs no application object.
+          FcInit();
           // Qt's font database is safe to use from any thread; its first use
           // fills it, the calls after it wait for that.
-          QFontDatabase::families();
+          if (application.get())
+              QFontDatabase::families();
       })
 {}
 
@@ -17,8 +23,20 @@ FontPreloader::~FontPreloader()
     wait();
 }
 
+void FontPreloader::applicationMade()
+{
+    if (!m_told) {
+        m_told = true;
+        m_application.set_value(true);
+    }
+}
+
 void FontPreloader::wait()
 {
+    if (!m_told) {
+        m_told = true;
+        m_application.set_value(false);
+    }
     if (m_thread.joinable())
         m_thread.join();
 }

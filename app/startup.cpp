@@ -20,11 +20,9 @@
 #include <cstdio>
 #include <memory>
 
-int fmradioMain(FMRADIO_Application* app, int scale, const QList<RemoteCommand>& commands)
+int fmradioMain(FMRADIO_Application* app, FontPreloader& fonts, int scale,
+                const QList<RemoteCommand>& commands)
 {
-    // The fonts are read while the tuner, the bus and the station database
-    // are seen to; the player screen is the first to need them.
-    FontPreloader fonts;
     auto remote = std::make_unique<RemoteControl>();
     auto end = [&](int status) {
         remote.reset();

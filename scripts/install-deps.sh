@@ -9,7 +9,7 @@ packages=(
   libpulse-dev pulseaudio-utils
   dbus dbus-bin dbus-daemon
   libliquid-dev librtlsdr-dev libsndfile1-dev
-  libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
+  libfontconfig-dev libxcb1-dev libxcb-xkb-dev xvfb xauth xdotool fonts-dejavu-core
   linux-libc-dev binutils qemu-system-x86 busybox-static
   qt6-base-private-dev qt6-svg-dev
   playerctl desktop-file-utils appstream dpkg-dev file man-db lintian x11-utils
