@@ -12,6 +12,9 @@
 // any value above 8 means the same.
 constexpr quint16 NO_PRESET = 9;
 
+// Where a new band starts, in kHz.
+constexpr qint32 NewBandFrequency = 87500;
+
 // The longest band or preset name, in characters: what the name dialog
 // takes, and what a preset file may bring.
 constexpr int NameLengthLimit = 20;

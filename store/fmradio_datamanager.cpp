@@ -14,7 +14,6 @@ FMRADIO_DataManager* s_instance = nullptr;
 
 const QString Flex = QStringLiteral("FLEX");
 const QString Settings = QStringLiteral("SETTINGS");
-const quint32 NewBandFrequency = 87500;
 const quint16 MaxVolume = 7;
 
 } // namespace
@@ -98,7 +97,7 @@ bool FMRADIO_DataManager::loadDatabase()
 {
     databaseReady = false;
     if (!databaseOpen) {
-        if (!m_db.open())
+        if (!m_db.open(totalBand, &FMRADIO_DataManager::newBandName))
             return false;
         databaseOpen = true;
     }
@@ -132,7 +131,7 @@ void FMRADIO_DataManager::buildStandInBands()
         auto b = std::make_unique<FMRADIO_Band>();
         b->bandid = quint16(i);
         b->currentPreset = NO_PRESET;
-        b->lastfreq = qint32(NewBandFrequency);
+        b->lastfreq = NewBandFrequency;
         b->name = newBandName(i);
         m_bands.push_back(std::move(b));
     }

@@ -20,7 +20,7 @@ bool FMRADIO_DataManager::ensureWritable()
         return false;
     }
     if (!databaseOpen) {
-        if (!m_db.open())
+        if (!m_db.open(totalBand, &FMRADIO_DataManager::newBandName))
             return false;
         databaseOpen = true;
     }

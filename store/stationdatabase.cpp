@@ -32,9 +32,19 @@ bool StationDatabase::writable()
     return false;
 }
 
-bool StationDatabase::open(const QString& path)
+bool StationDatabase::open(quint16 totalBand, const std::function<QString(int)>& newBandName,
+                           const QString& path)
 {
-    return check(m_db.open(path), "open");
+    QByteArray sql = QByteArray(CreateBandTable) + "; " + CreatePresetTable + "; " + CreateChannelIndex +
+                     "; PRAGMA user_version = " + QByteArray::number(SchemaVersion);
+    for (int i = 0; i < totalBand; ++i) {
+        QString name = newBandName(i);
+        name.replace(QLatin1Char('\''), QLatin1String("''"));
+        sql += "; INSERT INTO FMRADIO_BAND_TABLE_9 (bandid, currentPreset, lastfreq, name) VALUES (" +
+               QByteArray::number(i) + ", " + QByteArray::number(NO_PRESET) + ", " +
+               QByteArray::number(NewBandFrequency) + ", '" + name.toUtf8() + "')";
+    }
+    return check(m_db.open(path, sql), "open");
 }
 
 void StationDatabase::close()
@@ -76,7 +86,7 @@ bool StationDatabase::loadBands(quint16 totalBand, const std::function<QString(i
         auto band = std::make_unique<FMRADIO_Band>();
         band->bandid = quint16(i);
         band->currentPreset = NO_PRESET;
-        band->lastfreq = 87500;
+        band->lastfreq = NewBandFrequency;
         band->name = newBandName(i);
         if (!insertBand(*band)) {
             bands.clear();

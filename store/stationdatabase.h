@@ -19,7 +19,10 @@ class StationDatabase
 public:
     static constexpr int SchemaVersion = 1;
 
-    bool open(const QString& path = Database::defaultPath());
+    // A file that is not there yet is made with the tables and `totalBand`
+    // band rows, as loadBands() would add them, in one go.
+    bool open(quint16 totalBand, const std::function<QString(int)>& newBandName,
+              const QString& path = Database::defaultPath());
     void close();
     bool isOpen() const { return m_db.isOpen(); }
 

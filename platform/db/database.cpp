@@ -34,7 +34,7 @@ DbStatus Database::status(int rc) const
     return DbStatus(rc, QString::fromUtf8(msg));
 }
 
-DbStatus Database::open(const QString& path)
+DbStatus Database::open(const QString& path, const QByteArray& newFileSql)
 {
     close();
     const QFileInfo info(path);
@@ -45,7 +45,7 @@ DbStatus Database::open(const QString& path)
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     if (!info.exists()) {
-        const DbStatus created = DbFileCreator::create(path);
+        const DbStatus created = DbFileCreator::create(path, newFileSql);
         if (!created.ok())
             return created;
     } else if (!info.isFile()) {

@@ -35,7 +35,9 @@ public:
     // file appears complete or not at all. An existing file that is empty,
     // not a regular file, not a database or damaged is refused without being
     // written to.
-    DbStatus open(const QString& path = defaultPath());
+    // A file that is not there yet is made, with `newFileSql` run in it
+    // before it is put in place.
+    DbStatus open(const QString& path = defaultPath(), const QByteArray& newFileSql = {});
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }

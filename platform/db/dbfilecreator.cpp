@@ -32,7 +32,7 @@ void removeWithCompanions(const QString& path)
 
 } // namespace
 
-DbStatus DbFileCreator::create(const QString& path)
+DbStatus DbFileCreator::create(const QString& path, const QByteArray& sql)
 {
     const QString tmp = path + QStringLiteral(".new");
     removeWithCompanions(tmp); // left over from a crash during an earlier creation
@@ -50,6 +50,9 @@ DbStatus DbFileCreator::create(const QString& path)
     // and their folder would only wait for the disk.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    // The content goes straight into the file, before it takes a write-ahead log.
+    if (rc == SQLITE_OK && !sql.isEmpty())
+        rc = sqlite3_exec(db, ("BEGIN; " + sql + "; COMMIT").constData(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr); // writes the header
     const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
