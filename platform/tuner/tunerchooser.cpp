@@ -84,11 +84,10 @@ namespace {
 // expression compiled for the listing.
 QStringList radioNodes(const QString& folder)
 {
-    QStringList names;
-    for (const QString& name : QDir(folder).entryList(QDir::System | QDir::Files, QDir::NoSort)) {
-        if (name.startsWith(QLatin1String("radio"), Qt::CaseInsensitive))
-            names.append(name);
-    }
+    // The name is matched before anything is asked of the file: a folder
+    // like /dev holds hundreds of others.
+    QStringList names =
+        QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files, QDir::NoSort);
     if (names.size() > 1) {
         QCollator numeric;
         numeric.setNumericMode(true);
