@@ -82,12 +82,13 @@ QPixmap RES_ICON_Reader::getIcon(const QString& file, bool cached)
         reader.setFormat(format);
         reader.setAutoDetectImageFormat(false);
     }
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         qCWarning(lcToolkit, "no picture named %s: %s", qPrintable(file), qPrintable(reader.errorString()));
         return QPixmap();
     }
-    pixmap = QPixmap::fromImage(image);
+    // Converted in place where the format allows, not copied.
+    pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     names().insert(pixmap.cacheKey(), file);
     if (cached)
