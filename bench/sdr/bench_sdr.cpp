@@ -17,6 +17,7 @@
 #include "iqgenerator.h"
 #include "rdsencoder.h"
 #include "tests/common/rdsgroups.h"
+#include "wronggroups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,40 +41,6 @@ constexpr int AudioRate = 48000;
 const char* const Ps = "BENCH FM";
 const char* const Rt = "Benchmark recording";
 
-// Whole groups (A, B, C or C', D, none uncorrectable) that are not among the
-// groups the generator sent: what the receiver made up.
-struct WrongGroups
-{
-    explicit WrongGroups(const std::vector<uint16_t>& sent) : m_sent(sent) {}
-
-    void push(const RdsRawBlock& b)
-    {
-        static constexpr int Expected[4] = {0, 1, 2, 4};
-        const size_t pos = m_current.size();
-        if (b.uncorrectable || !(b.offset == Expected[pos] || (pos == 2 && b.offset == 3))) {
-            m_current.clear();
-            if (!b.uncorrectable && b.offset == 0)
-                m_current.push_back(b.data);
-            return;
-        }
-        m_current.push_back(b.data);
-        if (m_current.size() < 4)
-            return;
-        ++groups;
-        bool found = false;
-        for (size_t g = 0; g + 4 <= m_sent.size() && !found; g += 4)
-            found = std::equal(m_current.begin(), m_current.end(), m_sent.begin() + long(g));
-        wrong += found ? 0 : 1;
-        m_current.clear();
-    }
-
-    int groups = 0;
-    int wrong = 0;
-
-private:
-    std::vector<uint16_t> m_sent;
-    std::vector<uint16_t> m_current;
-};
 // C/N of the clean sweep; 0 stands for no noise at all.
 const int CarrierToNoise[] = {0, 40, 30, 25, 20, 15, 12, 10};
 
