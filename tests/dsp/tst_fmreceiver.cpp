@@ -99,6 +99,8 @@ private slots:
     void offsetFollowsVersion_data();
     void offsetFollowsVersion();
     void syncAfterSlip();
+    void rememberedWords_data();
+    void rememberedWords();
 };
 
 void TestFmReceiver::stereoChannels_data()
@@ -585,6 +587,86 @@ void TestFmReceiver::syncAfterSlip()
             ++wrongButAccepted;
     }
     QCOMPARE(wrongButAccepted, 0);
+}
+
+void TestFmReceiver::rememberedWords_data()
+{
+    QTest::addColumn<int>("pass");  // 0: the group's first time, 1: its second
+    QTest::addColumn<int>("block"); // the damaged block of the group
+    QTest::addColumn<quint32>("errors");
+    QTest::addColumn<quint32>("weak");
+    QTest::addColumn<bool>("blockBLost");
+    QTest::addColumn<quint32>("nextErrors"); // in the block after it, all weak
+    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<bool>("usable");
+    constexpr quint32 Four = 1u << 2 | 1u << 8 | 1u << 15 | 1u << 22;
+    constexpr quint32 Three = 1u << 1 | 1u << 9 | 1u << 17;
+    const quint32 codeword = lightestCodeword();
+    QTest::newRow("PI, four weak bits") << 0 << 0 << Four << Four << false << 0u << true << true;
+    QTest::newRow("PI, four wrong bits, one confident")
+        << 0 << 0 << Four << (Four & ~(1u << 22)) << false << 0u << false << false;
+    QTest::newRow("PI, five weak bits")
+        << 0 << 0 << (Four | 1u) << (Four | 1u) << false << 0u << false << false;
+    QTest::newRow("block D, three weak bits, sent before")
+        << 1 << 3 << Three << Three << false << 0u << true << true;
+    QTest::newRow("block D, three weak bits, never sent")
+        << 0 << 3 << Three << Three << false << 0u << false << false;
+    QTest::newRow("block D, three weak bits, its block B lost")
+        << 1 << 3 << Three << Three << true << 0u << false << false;
+    QTest::newRow("block B clean, weak where another block differs, sent before")
+        << 1 << 1 << 0u << codeword << false << 0u << false << true;
+    // A correction is confirmed by a clean block after it, not by one that
+    // needed the memory.
+    QTest::newRow("block D mended by a burst, the next PI by memory")
+        << 0 << 3 << (1u << 17) << (1u << 17) << false << Four << false << false;
+}
+
+// A station sends the same words again and again: a damaged block a few
+// weak bits away from a word taken clean before in its place (the PI, a
+// block B, the C or D after the same block B) is that word; anything
+// further away, or with a confident bit against it, is given up.
+void TestFmReceiver::rememberedWords()
+{
+    QFETCH(int, pass);
+    QFETCH(int, block);
+    QFETCH(quint32, errors);
+    QFETCH(quint32, weak);
+    QFETCH(bool, blockBLost);
+    QFETCH(quint32, nextErrors);
+    QFETCH(bool, corrected);
+    QFETCH(bool, usable);
+    RdsEncoder encoder(0xC0DE, "MEMORY", "x");
+    const auto& words = encoder.cycle();
+    const int groupsPerCycle = int(words.size() / 4);
+    const int target = groupsPerCycle * pass + 2;
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    const int damaged = 4 * target + block;
+    const int sent = 4 * (target + 2);
+    for (int n = 0; n < sent; ++n) {
+        const int k = n % 4;
+        const quint16 data = words[size_t(n) % words.size()];
+        quint32 bits = quint32(data) << 10 | RdsEncoder::checkword(data, k == 3 ? 4 : k);
+        quint32 unsure = 0;
+        if (n == damaged) {
+            bits ^= errors;
+            unsure = weak;
+        } else if (n == damaged + 1) {
+            bits ^= nextErrors;
+            unsure = nextErrors;
+        } else if (blockBLost && n == 4 * target + 1) {
+            bits ^= 0x1F0F0u;
+        }
+        for (int bit = 25; bit >= 0; --bit)
+            sync.pushBit(int(bits >> bit) & 1, unsure >> bit & 1 ? 0.2f : 1.0f);
+    }
+    QCOMPARE(out.size(), sent);
+    const RdsRawBlock b = out[damaged];
+    QCOMPARE(b.corrected, corrected);
+    QCOMPARE(b.uncorrectable, !usable);
+    if (usable)
+        QCOMPARE(b.data, words[size_t(damaged) % words.size()]);
+    QVERIFY(sync.synced());
 }
 
 QTEST_GUILESS_MAIN(TestFmReceiver)
