@@ -46,6 +46,9 @@ struct Count
     double cpu = 0;
     int groups = 0;
     int wrong = 0;
+    // Calls of process() after which the echo equaliser was at work.
+    long calls = 0;
+    long equalised = 0;
 };
 
 void runChunk(double rate, int cn, double seconds, uint32_t seed, Count* count)
@@ -70,8 +73,11 @@ void runChunk(double rate, int cn, double seconds, uint32_t seed, Count* count)
     receiver.setBlockSink([&](const RdsRawBlock& b) { wrong.push(b); });
     const double start = cpuSeconds();
     constexpr size_t Chunk = 49152;
-    for (size_t pos = 0; pos < iq.size(); pos += Chunk)
+    for (size_t pos = 0; pos < iq.size(); pos += Chunk) {
         receiver.process(iq.data() + pos, int(std::min(Chunk, iq.size() - pos)));
+        ++count->calls;
+        count->equalised += receiver.equaliserActive() ? 1 : 0;
+    }
     count->cpu += cpuSeconds() - start;
     count->seconds += seconds;
     count->groups += wrong.groups;
@@ -106,13 +112,16 @@ int main(int argc, char** argv)
         carrierToNoise = {12, 15, 20};
     std::printf("recordings of %.0f s at %.2f MS/s, cu8, RDS sent %.2f groups/s\n", chunk, rate / 1e6,
                 1187.5 / 104);
-    std::printf("%-6s %9s %9s %8s %11s %9s\n", "C/N", "seconds", "groups", "wrong", "groups/s", "cpu/s");
+    std::printf("%-6s %9s %9s %8s %11s %9s %10s\n", "C/N", "seconds", "groups", "wrong", "groups/s", "cpu/s",
+                "equalised");
     for (int cn : carrierToNoise) {
         Count count;
         for (uint32_t seed = 1; count.groups < wanted && count.seconds < maxSeconds; ++seed)
             runChunk(rate, cn, chunk, uint32_t(cn) * 1000 + seed, &count);
-        std::printf("%-6s %9.0f %9d %8d %11.2f %9.4f\n", qPrintable(QString("%1 dB").arg(cn)), count.seconds,
-                    count.groups, count.wrong, count.groups / count.seconds, count.cpu / count.seconds);
+        std::printf("%-6s %9.0f %9d %8d %11.2f %9.4f %9.0f%%\n", qPrintable(QString("%1 dB").arg(cn)),
+                    count.seconds, count.groups, count.wrong, count.groups / count.seconds,
+                    count.cpu / count.seconds,
+                    100.0 * double(count.equalised) / double(std::max(count.calls, 1L)));
         std::fflush(stdout);
     }
     return 0;

@@ -11,7 +11,7 @@
 //   CPU time per second of signal for mono, stereo, stereo + RDS.
 //
 //   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
-//                     [--impairments none|only]
+//                     [--impairments none|only] [--equaliser auto|on|off]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
@@ -40,6 +40,8 @@ constexpr double Centre = 98000000;
 constexpr int AudioRate = 48000;
 const char* const Ps = "BENCH FM";
 const char* const Rt = "Benchmark recording";
+// --equaliser auto|on|off: the echo equaliser on its own, forced on or off.
+FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto;
 
 // C/N of the clean sweep; 0 stands for no noise at all.
 const int CarrierToNoise[] = {0, 40, 30, 25, 20, 15, 12, 10};
@@ -117,6 +119,7 @@ double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* 
     receiver.setOffset(Offset);
     receiver.setStereoAllowed(mode != Mode::Mono);
     receiver.setRdsEnabled(mode == Mode::StereoRds);
+    receiver.setEqualiser(equaliser);
     receiver.setAudioSink([&](const float* a, int frames, int) {
         for (int i = 0; i < frames && left; ++i) {
             left->push_back(a[2 * i]);
@@ -330,6 +333,16 @@ std::vector<Impaired> impairmentRows()
         i.echoDelayUs = 10;
         i.echoLevelDb = -3;
     });
+    // Harder ones: an echo nearly as strong as the station, and one turned
+    // against it (half a carrier cycle more delay at 98 MHz).
+    add("echo 10 us -1 dB", [](Impairments& i) {
+        i.echoDelayUs = 10;
+        i.echoLevelDb = -1;
+    });
+    add("echo 3 us -3 dB, opp.", [](Impairments& i) {
+        i.echoDelayUs = 3 + 0.5 / 98;
+        i.echoLevelDb = -3;
+    });
     return rows;
 }
 
@@ -351,6 +364,10 @@ int main(int argc, char** argv)
             dirPath = args[i + 1];
         else if (args[i] == "--gnuradio")
             script = args[i + 1];
+        else if (args[i] == "--equaliser")
+            equaliser = args[i + 1] == "on"    ? FmReceiver::Equaliser::On
+                        : args[i + 1] == "off" ? FmReceiver::Equaliser::Off
+                                               : FmReceiver::Equaliser::Auto;
         else if (args[i] == "--impairments")
             impairments = args[i + 1];
         else if (args[i] == "--cn")
