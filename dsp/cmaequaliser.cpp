@@ -45,6 +45,11 @@ void CmaEqualiser::reset()
     m_active = false;
 }
 
+float CmaEqualiser::ripple() const
+{
+    return m_variance - NoiseShare * m_fastVariance;
+}
+
 void CmaEqualiser::process(std::complex<float>* samples, int count)
 {
     const int n = m_taps;
@@ -63,11 +68,11 @@ void CmaEqualiser::process(std::complex<float>* samples, int count)
         m_fastVariance += VarianceAverage * ((envelope - 1) * (envelope - 1) - m_fastVariance);
         // White noise keeps NoiseShare of its envelope variance through the
         // smoothing; what is left above that is the echo's ripple.
-        const float ripple = m_variance - NoiseShare * m_fastVariance;
-        if (!m_active && ripple > m_onLevel) {
+        const float slowRipple = ripple();
+        if (!m_active && slowRipple > m_onLevel) {
             m_active = true;
             resetTaps();
-        } else if (m_active && ripple < m_offLevel) {
+        } else if (m_active && slowRipple < m_offLevel) {
             m_active = false;
         }
         // The history twice over, so the last n samples always lie in a row:

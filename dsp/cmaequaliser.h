@@ -33,6 +33,9 @@ public:
     void process(std::complex<float>* samples, int count);
     void reset();
     bool active() const { return m_active; }
+    // How much more slowly the envelope ripples than noise makes it: its
+    // smoothed variance less the noise's share (at unit power).
+    float ripple() const;
     // The variance of the smoothed envelope (at unit power).
 
 private:

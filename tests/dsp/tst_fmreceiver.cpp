@@ -21,16 +21,19 @@ struct Reception
 {
     std::vector<float> audio; // interleaved left, right
     QVector<RdsRawBlock> blocks;
-    QVector<bool> stereo; // after each chunk
+    QVector<bool> stereo;   // after each chunk
+    bool equalised = false; // the echo equaliser at work at the end
 };
 
-Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50)
+Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50,
+                  FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto)
 {
     const std::vector<std::complex<float>> iq = generateIq(recording);
     Reception r;
     FmReceiver receiver(recording.rate);
     receiver.setOffset(offsetHz);
     receiver.setDeemphasis(deemphasisUs);
+    receiver.setEqualiser(equaliser);
     receiver.setAudioSink([&r](const float* audio, int frames, int rate) {
         QCOMPARE(rate, AudioRate);
         r.audio.insert(r.audio.end(), audio, audio + 2 * frames);
@@ -41,6 +44,7 @@ Reception receive(const Recording& recording, double offsetHz, int deemphasisUs 
         receiver.process(iq.data() + pos, int(std::min<size_t>(Chunk, iq.size() - pos)));
         r.stereo.append(receiver.stereo());
     }
+    r.equalised = receiver.equaliserActive();
     return r;
 }
 
@@ -101,6 +105,8 @@ private slots:
     void syncAfterSlip();
     void rememberedWords_data();
     void rememberedWords();
+    void echoEqualiser_data();
+    void echoEqualiser();
 };
 
 void TestFmReceiver::stereoChannels_data()
@@ -667,6 +673,53 @@ void TestFmReceiver::rememberedWords()
     if (usable)
         QCOMPARE(b.data, words[size_t(damaged) % words.size()]);
     QVERIFY(sync.synced());
+}
+
+void TestFmReceiver::echoEqualiser_data()
+{
+    QTest::addColumn<double>("delayUs"); // 0: no echo
+    QTest::addColumn<double>("levelDb");
+    QTest::addColumn<double>("cnDb");
+    QTest::addColumn<bool>("equalised");
+    QTest::addColumn<double>("separationDb"); // with the equaliser at least
+    QTest::newRow("no echo") << 0.0 << 0.0 << 40.0 << false << 40.0;
+    QTest::newRow("no echo, C/N 12") << 0.0 << 0.0 << 12.0 << false << 40.0;
+    QTest::newRow("10 us at -20 dB") << 10.0 << -20.0 << 40.0 << false << 25.0;
+    QTest::newRow("10 us at -3 dB") << 10.0 << -3.0 << 30.0 << true << 25.0;
+    // A short echo costs little here; the equaliser's own noise on its taps
+    // costs more, but leaves the separation well above 30 dB.
+    QTest::newRow("3 us at -6 dB") << 3.0 << -6.0 << 30.0 << true << 35.0;
+}
+
+// The equaliser starts where an echo makes the envelope ripple and brings
+// the separation back; on a clean channel, also a noisy one, or with a faint
+// echo it rests and the sound is what it is without it.
+void TestFmReceiver::echoEqualiser()
+{
+    QFETCH(double, delayUs);
+    QFETCH(double, levelDb);
+    QFETCH(double, cnDb);
+    QFETCH(bool, equalised);
+    QFETCH(double, separationDb);
+    StationParams s;
+    s.cnDb = cnDb;
+    s.leftHz = 1000;
+    s.leftAmp = 0.5;
+    Recording rec = oneStation(s, 2);
+    rec.impairments.echoDelayUs = delayUs;
+    rec.impairments.echoLevelDb = levelDb;
+    const Reception with = receive(rec, 100000);
+    const Reception without = receive(rec, 100000, 50, FmReceiver::Equaliser::Off);
+    QCOMPARE(with.equalised, equalised);
+    QVERIFY(!without.equalised);
+    auto separation = [](const Reception& r) {
+        return dB(toneAmplitude(r.audio, 0, 1000) / toneAmplitude(r.audio, 1, 1000));
+    };
+    const QString figures =
+        QString("separation %1 dB with, %2 dB without").arg(separation(with)).arg(separation(without));
+    QVERIFY2(separation(with) > separationDb, qPrintable(figures));
+    if (!equalised)
+        QVERIFY2(std::fabs(separation(with) - separation(without)) < 0.5, qPrintable(figures));
 }
 
 QTEST_GUILESS_MAIN(TestFmReceiver)
