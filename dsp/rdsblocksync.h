@@ -17,21 +17,22 @@
 // by the bit clock, and gives up the sync when too many recent blocks could
 // not be corrected. A corrected block, and the first block after a bit
 // gained or lost, is held back until the next block: delivered when that one
-// is usable too, else given up (a guess would not be followed by a block in
-// place). Block C takes offset C' only where block B says version B, and C
-// only where it says version A, and a group gets at most one correction. A block that checks clean but whose
-// weak bits could hide the difference to another block (three wrong bits or more can make one codeword look
-// like another) is given up too.
+// comes in clean, else given up (a guess would not be followed by a block in
+// place, and a block that needed mending itself confirms nothing). Block C takes offset C' only where block B
+// says version B, and C only where it says version A, and a group gets at most one correction. A block that
+// checks clean but whose weak bits could hide the difference to another block (three wrong bits or more can
+// make one codeword look like another) is given up too.
 //
 // A station repeats itself: its PI in every block A and C', the same block B
 // for each kind of group it sends, the same name and text after it. The sync
 // remembers the words it took clean, by their place (A and C' together, B,
-// and C, C' or D after the block B of their group), and a damaged block that
+// and C or D after the block B of their group), and a damaged block that
 // is a few weak bits away from exactly one word remembered for its place is
 // taken as that word: the memory stands in for the check bits the errors
-// used up. Such a block is neither held back nor counted against the group's
-// one correction, and a clean block that is a remembered word is never
-// taken for a hidden other one.
+// used up. Such a block is neither held back nor refused as a group's
+// second correction, but no burst guess stands beside it in its group; and
+// a clean block that is a remembered word is never taken for a hidden other
+// one.
 class RdsBlockSync
 {
 public:
