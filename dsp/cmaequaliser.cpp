@@ -8,6 +8,7 @@ namespace {
 // The input's power is followed over about 2 ms to hold the modulus at one.
 constexpr float PowerAverage = 1.0f / 500;
 constexpr float JumpFactor = 16;
+constexpr int ScaleStride = 16;
 // The error is limited so that no single sample can throw the taps off.
 constexpr float MaxError = 1;
 // The envelope is smoothed over about 4 samples (an echo's ripple follows
@@ -39,6 +40,8 @@ void CmaEqualiser::reset()
     std::fill(m_history.begin(), m_history.end(), std::complex<float>());
     m_position = 0;
     m_power = 0;
+    m_inversePower = 0;
+    m_scaleAge = 0;
     m_envelope = 1;
     m_variance = 0;
     m_fastVariance = 0;
@@ -57,12 +60,19 @@ void CmaEqualiser::process(std::complex<float>* samples, int count)
         const std::complex<float> in = samples[i];
         // A sample far above the power followed so far (the first ones of a
         // station, as the filters before fill) sets it outright: the taps
-        // would fly off.
+        // would fly off. Its inverse is renewed every ScaleStride samples.
         const float power = std::norm(in);
-        m_power = power > JumpFactor * m_power ? power : m_power + PowerAverage * (power - m_power);
-        const float scale = 1.0f / std::sqrt(std::max(m_power, 1e-20f));
-        const std::complex<float> x = in * scale;
-        const float envelope = power * scale * scale;
+        if (power > JumpFactor * m_power) {
+            m_power = power;
+            m_scaleAge = ScaleStride;
+        } else {
+            m_power += PowerAverage * (power - m_power);
+        }
+        if (++m_scaleAge >= ScaleStride) {
+            m_scaleAge = 0;
+            m_inversePower = 1.0f / std::max(m_power, 1e-20f);
+        }
+        const float envelope = power * m_inversePower;
         m_envelope += EnvelopeAverage * (envelope - m_envelope);
         m_variance += VarianceAverage * ((m_envelope - 1) * (m_envelope - 1) - m_variance);
         m_fastVariance += VarianceAverage * ((envelope - 1) * (envelope - 1) - m_fastVariance);
@@ -77,23 +87,27 @@ void CmaEqualiser::process(std::complex<float>* samples, int count)
         }
         // The history twice over, so the last n samples always lie in a row:
         // x[0] the oldest, x[n - 1] the newest.
-        m_history[size_t(m_position)] = x;
-        m_history[size_t(m_position + n)] = x;
-        m_position = (m_position + 1) % n;
+        m_history[size_t(m_position)] = in;
+        m_history[size_t(m_position + n)] = in;
+        if (++m_position == n)
+            m_position = 0;
         const std::complex<float>* window = m_history.data() + m_position;
         if (!m_active) {
             // Passed through with the same delay.
             samples[i] = window[n - 1 - m_lead];
             continue;
         }
-        // Tap k weighs the sample k samples old.
+        // Tap k weighs the sample k samples old; the samples are taken at
+        // unit power.
+        const float scale = std::sqrt(m_inversePower);
         std::complex<float> y;
         for (int k = 0; k < n; ++k)
             y += m_weights[size_t(k)] * window[n - 1 - k];
+        y *= scale;
         // Godard's constant modulus error, the step normalised by the
         // window's power (n at unit power).
         const std::complex<float> e = y * std::clamp(std::norm(y) - 1.0f, -MaxError, MaxError);
-        const std::complex<float> g = -m_step / float(n) * e;
+        const std::complex<float> g = -m_step * scale / float(n) * e;
         for (int k = 0; k < n; ++k)
             m_weights[size_t(k)] += g * std::conj(window[n - 1 - k]);
         samples[i] = y;

@@ -13,7 +13,10 @@
 // noise alone makes it (the echo's mark) by more than `onLevel` (variance at
 // unit power), and rests again below `offLevel`: on a clean channel its tap
 // noise would only cost separation, and the time it takes. Resting, it
-// passes the samples through with the same delay.
+// passes the samples through with the same delay. (liquid-dsp's LMS
+// equaliser with its blind step, which pulls the output onto the unit circle
+// at its own phase, cost separation on every channel, echo or not, on the
+// software receiver's benchmark; hence the few lines of Godard's error here.)
 class CmaEqualiser
 {
 public:
@@ -50,6 +53,8 @@ private:
     std::vector<std::complex<float>> m_history;
     int m_position = 0;
     float m_power = 0;
+    float m_inversePower = 0;
+    int m_scaleAge = 0;
     float m_envelope = 1;
     float m_variance = 0;
     float m_fastVariance = 0;
