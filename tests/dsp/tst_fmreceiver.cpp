@@ -105,6 +105,7 @@ private slots:
     void syncAfterSlip();
     void rememberedWords_data();
     void rememberedWords();
+    void forgetsOnReset();
     void echoEqualiser_data();
     void echoEqualiser();
 };
@@ -673,6 +674,43 @@ void TestFmReceiver::rememberedWords()
     if (usable)
         QCOMPARE(b.data, words[size_t(damaged) % words.size()]);
     QVERIFY(sync.synced());
+}
+
+// After a reset (a new station) the words of the station before stand in
+// for nothing: a block A that is a few weak bits from the old PI is given up.
+void TestFmReceiver::forgetsOnReset()
+{
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    auto send = [&sync](const RdsEncoder& encoder, int groups, quint32 errorsInLastA, quint32 weakInLastA) {
+        const auto& words = encoder.cycle();
+        for (int n = 0; n < 4 * groups; ++n) {
+            const int k = n % 4;
+            quint32 bits = quint32(words[size_t(n) % words.size()]) << 10;
+            bits |= RdsEncoder::checkword(words[size_t(n) % words.size()], k == 3 ? 4 : k);
+            const bool damaged = n == 4 * (groups - 1);
+            bits ^= damaged ? errorsInLastA : 0;
+            for (int bit = 25; bit >= 0; --bit)
+                sync.pushBit(int(bits >> bit) & 1, damaged && (weakInLastA >> bit & 1) ? 0.2f : 1.0f);
+        }
+    };
+    const RdsEncoder before(0xC0DE, "BEFORE", "x");
+    const RdsEncoder after(0xBEEF, "AFTER", "y");
+    send(before, 3, 0, 0);
+    sync.reset();
+    out.clear();
+    send(after, 3, 0, 0);
+    // Block A of the new station's next group carries the old PI, three
+    // weak bits off.
+    const quint32 oldPi = quint32(0xC0DE) << 10 | RdsEncoder::checkword(0xC0DE, 0);
+    const quint32 newPi = quint32(0xBEEF) << 10 | RdsEncoder::checkword(0xBEEF, 0);
+    constexpr quint32 Three = 1u << 1 | 1u << 9 | 1u << 17;
+    const quint32 toOld = newPi ^ oldPi ^ Three;
+    send(after, 1, toOld, Three);
+    QVERIFY(sync.synced());
+    const RdsRawBlock a = out[out.size() - 4];
+    QCOMPARE(int(a.offset), 0);
+    QVERIFY(a.uncorrectable);
 }
 
 void TestFmReceiver::echoEqualiser_data()
