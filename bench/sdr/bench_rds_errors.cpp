@@ -7,6 +7,7 @@
 // --max-seconds of signal went by.
 //
 //   fmradio-rds-errors-bench [--rate R] [--cn 12,15,20] [--groups N] [--chunk S] [--max-seconds S]
+//                            [--equaliser auto|on|off]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
@@ -51,7 +52,8 @@ struct Count
     long equalised = 0;
 };
 
-void runChunk(double rate, int cn, double seconds, uint32_t seed, Count* count)
+void runChunk(double rate, int cn, double seconds, uint32_t seed, FmReceiver::Equaliser equaliser,
+              Count* count)
 {
     Recording rec;
     rec.rate = rate;
@@ -70,6 +72,7 @@ void runChunk(double rate, int cn, double seconds, uint32_t seed, Count* count)
     WrongGroups wrong(RdsEncoder(s.pi, Ps, Rt).cycle());
     FmReceiver receiver(rate);
     receiver.setOffset(Offset);
+    receiver.setEqualiser(equaliser);
     receiver.setBlockSink([&](const RdsRawBlock& b) { wrong.push(b); });
     const double start = cpuSeconds();
     constexpr size_t Chunk = 49152;
@@ -94,6 +97,7 @@ int main(int argc, char** argv)
     double chunk = 30;
     double maxSeconds = 600;
     int wanted = 1000;
+    FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto;
     std::vector<int> carrierToNoise;
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--rate")
@@ -102,6 +106,10 @@ int main(int argc, char** argv)
             chunk = args[i + 1].toDouble();
         else if (args[i] == "--max-seconds")
             maxSeconds = args[i + 1].toDouble();
+        else if (args[i] == "--equaliser")
+            equaliser = args[i + 1] == "on"    ? FmReceiver::Equaliser::On
+                        : args[i + 1] == "off" ? FmReceiver::Equaliser::Off
+                                               : FmReceiver::Equaliser::Auto;
         else if (args[i] == "--groups")
             wanted = args[i + 1].toInt();
         else if (args[i] == "--cn")
@@ -117,7 +125,7 @@ int main(int argc, char** argv)
     for (int cn : carrierToNoise) {
         Count count;
         for (uint32_t seed = 1; count.groups < wanted && count.seconds < maxSeconds; ++seed)
-            runChunk(rate, cn, chunk, uint32_t(cn) * 1000 + seed, &count);
+            runChunk(rate, cn, chunk, uint32_t(cn) * 1000 + seed, equaliser, &count);
         std::printf("%-6s %9.0f %9d %8d %11.2f %9.4f %9.0f%%\n", qPrintable(QString("%1 dB").arg(cn)),
                     count.seconds, count.groups, count.wrong, count.groups / count.seconds,
                     count.cpu / count.seconds,
