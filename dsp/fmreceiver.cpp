@@ -29,6 +29,14 @@ const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride
 constexpr double ChannelPass = 100000;
 constexpr double ChannelEdge = 140000;
 constexpr unsigned ResamplerPhases = 64;
+// The echo equaliser: 16 taps at 240 kHz (67 us), 4 of them ahead of the
+// main path; it starts where the envelope's slow ripple reaches a variance of
+// EqualiserOn (an echo of 10 us at about -12 dB) and rests below EqualiserOff.
+constexpr int EqualiserTaps = 16;
+constexpr int EqualiserLead = 4;
+constexpr float EqualiserStep = 0.03f;
+constexpr float EqualiserOn = 0.004f;
+constexpr float EqualiserOff = 0.002f;
 
 // The discriminator takes the phase step between neighbouring samples, the
 // frequency averaged over one sample: the multiplex comes out shaped by
@@ -74,7 +82,8 @@ firfilt_rrrf_s* noiseFilter()
 } // namespace
 
 FmReceiver::FmReceiver(double inputRate)
-    : m_inputRate(inputRate), m_blockSync([this](const RdsRawBlock& block) {
+    : m_inputRate(inputRate), m_equaliser(EqualiserTaps, EqualiserLead, EqualiserStep),
+      m_blockSync([this](const RdsRawBlock& block) {
           if (m_blockSink)
               m_blockSink(block);
       }),
@@ -107,6 +116,7 @@ FmReceiver::FmReceiver(double inputRate)
     }
     m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
     m_noiseFilter = noiseFilter();
+    setEqualiser(Equaliser::Auto);
     // Not every liquid object starts with a cleared state.
     reset();
 }
@@ -124,6 +134,15 @@ void FmReceiver::setOffset(double hz)
     m_step = std::polar(1.0f, float(-2 * M_PI * hz / m_inputRate));
 }
 
+void FmReceiver::setEqualiser(Equaliser mode)
+{
+    m_equaliserMode = mode;
+    if (mode == Equaliser::On)
+        m_equaliser.setLevels(-1, -2);
+    else
+        m_equaliser.setLevels(EqualiserOn, EqualiserOff);
+}
+
 void FmReceiver::reset()
 {
     if (m_channel)
@@ -131,6 +150,7 @@ void FmReceiver::reset()
     for (FirDecimator& d : m_decimators)
         d.reset();
     freqdem_reset(m_discriminator);
+    m_equaliser.reset();
     firfilt_rrrf_reset(m_noiseFilter);
     m_noisePower = 0;
     std::fill(std::begin(m_droopHistory), std::end(m_droopHistory), 0.0f);
@@ -201,6 +221,8 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     if (produced == 0)
         return;
     m_mpx.resize(produced);
+    if (m_equaliserMode != Equaliser::Off)
+        m_equaliser.process(m_channelSamples.data(), int(produced));
     freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
     if (!m_dcKnown) {
         // A new station starts from its own mean, not with a thump.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dsp/cmaequaliser.h"
 #include "dsp/firdecimator.h"
 #include "dsp/rdsblocksync.h"
 #include "dsp/rdsdemodulator.h"
@@ -40,6 +41,16 @@ public:
     void setDeemphasis(int microseconds) { m_stereo.setDeemphasis(microseconds); }
     void setStereoAllowed(bool allowed) { m_stereo.setStereoAllowed(allowed); }
     void setRdsEnabled(bool enabled) { m_rdsEnabled = enabled; }
+    // The echo equaliser before the discriminator: on its own where the
+    // channel shows an echo (the default), always, or never.
+    enum class Equaliser
+    {
+        Auto,
+        On,
+        Off
+    };
+    void setEqualiser(Equaliser mode);
+    bool equaliserActive() const { return m_equaliserMode != Equaliser::Off && m_equaliser.active(); }
     // Forgets the station: filters, pilot lock and RDS sync start afresh.
     void reset();
 
@@ -65,6 +76,8 @@ private:
     std::vector<FirDecimator> m_decimators;
     resamp_crcf_s* m_channel = nullptr;
     std::vector<std::complex<float>> m_stage[2];
+    Equaliser m_equaliserMode = Equaliser::Auto;
+    CmaEqualiser m_equaliser;
     freqdem_s* m_discriminator;
     // The discriminator's droop compensation: the last four inputs, newest first.
     float m_droopHistory[4] = {};

@@ -97,6 +97,9 @@ void RdsBlockSync::reset()
     m_held = false;
     m_version = -1;
     m_correctedInGroup = false;
+    m_groupBKnown = false;
+    m_knownCount = 0;
+    m_knownNext = 0;
 }
 
 void RdsBlockSync::dropHeld()
@@ -115,12 +118,16 @@ void RdsBlockSync::emitBlock(uint32_t block, int offset, bool corrected, bool un
     const RdsRawBlock b{uint16_t(block >> 10), uint8_t(offset), corrected, uncorrectable};
     if (GroupPos[offset] == 3)
         m_correctedInGroup = false;
-    if (GroupPos[offset] == 1)
+    if (GroupPos[offset] == 1) {
         m_version = uncorrectable ? -1 : (b.data >> 11 & 1);
+        m_groupBKnown = !uncorrectable;
+        m_groupB = b.data;
+    }
     if (m_held) {
-        // Only a block found in place, where the held one left off, shows the
-        // sync held: not one found a bit off.
-        if (uncorrectable || (tentative && !corrected)) {
+        // Only a clean block found in place, where the held one left off,
+        // shows the sync held and the correction was no guess: not one found
+        // a bit off, nor one that needed mending itself.
+        if (uncorrectable || tentative || corrected) {
             dropHeld();
         } else {
             m_held = false;
@@ -221,12 +228,81 @@ void RdsBlockSync::takeClean(uint32_t block, int offset, uint64_t endBit, bool s
     // Three or more wrong bits can make another codeword: where the weak bits
     // of a clean block cover one, the block may as well be that one.
     const uint32_t weak = weakBits(endBit);
+    const uint16_t data = uint16_t(block >> 10);
+    const bool known = isKnown(data, offset);
     bool ambiguous = false;
-    if (std::bitset<32>(weak).count() >= 3) {
+    if (!known && std::bitset<32>(weak).count() >= 3) {
         for (uint32_t codeword : lightCodewords())
             ambiguous = ambiguous || (codeword & ~weak) == 0;
     }
+    if (!ambiguous && !known)
+        remember(data, offset);
     emitBlock(block, offset, false, ambiguous, slipped);
+}
+
+uint32_t RdsBlockSync::knownPlace(int offset) const
+{
+    // Blocks A and C' carry the PI; C and D belong to their group's block B.
+    if (offset == 0 || offset == 3)
+        return 0;
+    if (offset == 1)
+        return 1;
+    return m_groupBKnown ? uint32_t(offset) << 16 | m_groupB : UINT32_MAX;
+}
+
+bool RdsBlockSync::isKnown(uint16_t data, int offset) const
+{
+    const uint32_t place = knownPlace(offset);
+    if (place == UINT32_MAX)
+        return false;
+    const uint64_t entry = uint64_t(place) << 16 | data;
+    return std::find(m_known, m_known + m_knownCount, entry) != m_known + m_knownCount;
+}
+
+void RdsBlockSync::remember(uint16_t data, int offset)
+{
+    const uint32_t place = knownPlace(offset);
+    if (place == UINT32_MAX)
+        return;
+    m_known[m_knownNext] = uint64_t(place) << 16 | data;
+    m_knownNext = (m_knownNext + 1) % KnownWords;
+    m_knownCount = std::min(m_knownCount + 1, KnownWords);
+}
+
+int RdsBlockSync::knownWord(uint32_t block, int offset, uint64_t endBit) const
+{
+    const uint32_t place = knownPlace(offset);
+    if (place == UINT32_MAX)
+        return -1;
+    int found = -1;
+    for (int k = 0; k < m_knownCount; ++k) {
+        if (m_known[k] >> 16 != place)
+            continue;
+        const uint32_t data = uint32_t(m_known[k] & 0xFFFF);
+        const uint32_t codeword = data << 10 | (syndrome(data << 10) ^ OffsetWords[offset]);
+        const uint32_t errors = block ^ codeword;
+        if (int(std::bitset<32>(errors).count()) > KnownErrors)
+            continue;
+        bool weak = true;
+        for (int p = 0; p < BlockBits && weak; ++p)
+            weak = !(errors & (1u << p)) ||
+                   m_confidence[(endBit - 1 - uint64_t(p)) % ConfidenceBits] < KnownWeakBit;
+        if (!weak)
+            continue;
+        // Two remembered words within reach: either could be the one sent.
+        if (found >= 0)
+            return -1;
+        found = int(data);
+    }
+    return found;
+}
+
+void RdsBlockSync::takeKnown(uint16_t data, int offset)
+{
+    m_recentFailures = (m_recentFailures << 1) & ((1u << RecentBlocks) - 1);
+    // A group that needed this is a noisy one: no guess beside it.
+    m_correctedInGroup = true;
+    emitBlock(uint32_t(data) << 10, offset, true, false);
 }
 
 uint32_t RdsBlockSync::weakBits(uint64_t endBit) const
@@ -275,6 +351,13 @@ void RdsBlockSync::takeDamaged(uint32_t block, uint64_t endBit)
     const uint16_t s = syndrome(block);
     const int candidates[2] = {pos == 3 ? 4 : (pos == 2 && m_version == 1 ? -1 : pos),
                                pos == 2 && m_version != 0 ? 3 : -1};
+    for (int c : candidates) {
+        const int word = c >= 0 ? knownWord(block, c, endBit) : -1;
+        if (word >= 0) {
+            takeKnown(uint16_t(word), c);
+            return;
+        }
+    }
     int offset = pos == 3 ? 4 : (pos == 2 && m_version == 1 ? 3 : pos);
     uint32_t burst = 0;
     for (int c : candidates) {

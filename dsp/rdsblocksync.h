@@ -17,11 +17,22 @@
 // by the bit clock, and gives up the sync when too many recent blocks could
 // not be corrected. A corrected block, and the first block after a bit
 // gained or lost, is held back until the next block: delivered when that one
-// is usable too, else given up (a guess would not be followed by a block in
-// place). Block C takes offset C' only where block B says version B, and C
-// only where it says version A, and a group gets at most one correction. A block that checks clean but whose
-// weak bits could hide the difference to another block (three wrong bits or more can make one codeword look
-// like another) is given up too.
+// comes in clean, else given up (a guess would not be followed by a block in
+// place, and a block that needed mending itself confirms nothing). Block C takes offset C' only where block B
+// says version B, and C only where it says version A, and a group gets at most one correction. A block that
+// checks clean but whose weak bits could hide the difference to another block (three wrong bits or more can
+// make one codeword look like another) is given up too.
+//
+// A station repeats itself: its PI in every block A and C', the same block B
+// for each kind of group it sends, the same name and text after it. The sync
+// remembers the words it took clean, by their place (A and C' together, B,
+// and C or D after the block B of their group), and a damaged block that
+// is a few weak bits away from exactly one word remembered for its place is
+// taken as that word: the memory stands in for the check bits the errors
+// used up. Such a block is neither held back nor refused as a group's
+// second correction, but no burst guess stands beside it in its group; and
+// a clean block that is a remembered word is never taken for a hidden other
+// one.
 class RdsBlockSync
 {
 public:
@@ -44,6 +55,12 @@ public:
     static constexpr int WeakerBits = 6;
     // Bits weaker than this may hide another block's difference.
     static constexpr float HiddenBit = 0.25f;
+    // A damaged block is taken as a remembered word where at most
+    // KnownErrors bits differ and each of them is weaker than KnownWeakBit.
+    static constexpr int KnownErrors = 4;
+    static constexpr float KnownWeakBit = 0.6f;
+    // Words remembered, the oldest forgotten first.
+    static constexpr int KnownWords = 256;
 
 private:
     // `tentative`: delivered only if the next block is usable.
@@ -63,6 +80,14 @@ private:
     // weak enough and the block's weakest, and no other error pattern of the
     // same syndrome lies on weak bits alone.
     bool burstIsWeakest(uint32_t burst, uint64_t endBit) const;
+    // Where the words of `offset` are remembered in the current group.
+    uint32_t knownPlace(int offset) const;
+    bool isKnown(uint16_t data, int offset) const;
+    void remember(uint16_t data, int offset);
+    // The one remembered word a damaged `block` with `offset` can be, or -1.
+    int knownWord(uint32_t block, int offset, uint64_t endBit) const;
+    // Delivers a block that a remembered word stood in for.
+    void takeKnown(uint16_t data, int offset);
 
     BlockSink m_sink;
     uint32_t m_register = 0;
@@ -92,4 +117,11 @@ private:
     // Block B's version flag in the current group: -1 unknown, 0 A, 1 B.
     int m_version = -1;
     uint32_t m_recentFailures = 0; // one bit per recent block, set when uncorrectable
+    // Block B of the current group, where it was usable.
+    bool m_groupBKnown = false;
+    uint16_t m_groupB = 0;
+    // Remembered words: place << 16 | word, in a ring.
+    uint64_t m_known[KnownWords] = {};
+    int m_knownCount = 0;
+    int m_knownNext = 0;
 };

@@ -11,12 +11,13 @@
 //   CPU time per second of signal for mono, stereo, stereo + RDS.
 //
 //   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
-//                     [--impairments none|only]
+//                     [--impairments none|only] [--equaliser auto|on|off]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
 #include "rdsencoder.h"
 #include "tests/common/rdsgroups.h"
+#include "wronggroups.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,41 +40,9 @@ constexpr double Centre = 98000000;
 constexpr int AudioRate = 48000;
 const char* const Ps = "BENCH FM";
 const char* const Rt = "Benchmark recording";
+// --equaliser auto|on|off: the echo equaliser on its own, forced on or off.
+FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto;
 
-// Whole groups (A, B, C or C', D, none uncorrectable) that are not among the
-// groups the generator sent: what the receiver made up.
-struct WrongGroups
-{
-    explicit WrongGroups(const std::vector<uint16_t>& sent) : m_sent(sent) {}
-
-    void push(const RdsRawBlock& b)
-    {
-        static constexpr int Expected[4] = {0, 1, 2, 4};
-        const size_t pos = m_current.size();
-        if (b.uncorrectable || !(b.offset == Expected[pos] || (pos == 2 && b.offset == 3))) {
-            m_current.clear();
-            if (!b.uncorrectable && b.offset == 0)
-                m_current.push_back(b.data);
-            return;
-        }
-        m_current.push_back(b.data);
-        if (m_current.size() < 4)
-            return;
-        ++groups;
-        bool found = false;
-        for (size_t g = 0; g + 4 <= m_sent.size() && !found; g += 4)
-            found = std::equal(m_current.begin(), m_current.end(), m_sent.begin() + long(g));
-        wrong += found ? 0 : 1;
-        m_current.clear();
-    }
-
-    int groups = 0;
-    int wrong = 0;
-
-private:
-    std::vector<uint16_t> m_sent;
-    std::vector<uint16_t> m_current;
-};
 // C/N of the clean sweep; 0 stands for no noise at all.
 const int CarrierToNoise[] = {0, 40, 30, 25, 20, 15, 12, 10};
 
@@ -150,6 +119,7 @@ double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* 
     receiver.setOffset(Offset);
     receiver.setStereoAllowed(mode != Mode::Mono);
     receiver.setRdsEnabled(mode == Mode::StereoRds);
+    receiver.setEqualiser(equaliser);
     receiver.setAudioSink([&](const float* a, int frames, int) {
         for (int i = 0; i < frames && left; ++i) {
             left->push_back(a[2 * i]);
@@ -363,6 +333,16 @@ std::vector<Impaired> impairmentRows()
         i.echoDelayUs = 10;
         i.echoLevelDb = -3;
     });
+    // Harder ones: an echo nearly as strong as the station, and one turned
+    // against it (half a carrier cycle more delay at 98 MHz).
+    add("echo 10 us -1 dB", [](Impairments& i) {
+        i.echoDelayUs = 10;
+        i.echoLevelDb = -1;
+    });
+    add("echo 3 us -3 dB, opp.", [](Impairments& i) {
+        i.echoDelayUs = 3 + 0.5 / 98;
+        i.echoLevelDb = -3;
+    });
     return rows;
 }
 
@@ -384,6 +364,10 @@ int main(int argc, char** argv)
             dirPath = args[i + 1];
         else if (args[i] == "--gnuradio")
             script = args[i + 1];
+        else if (args[i] == "--equaliser")
+            equaliser = args[i + 1] == "on"    ? FmReceiver::Equaliser::On
+                        : args[i + 1] == "off" ? FmReceiver::Equaliser::Off
+                                               : FmReceiver::Equaliser::Auto;
         else if (args[i] == "--impairments")
             impairments = args[i + 1];
         else if (args[i] == "--cn")

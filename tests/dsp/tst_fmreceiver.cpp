@@ -21,16 +21,19 @@ struct Reception
 {
     std::vector<float> audio; // interleaved left, right
     QVector<RdsRawBlock> blocks;
-    QVector<bool> stereo; // after each chunk
+    QVector<bool> stereo;   // after each chunk
+    bool equalised = false; // the echo equaliser at work at the end
 };
 
-Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50)
+Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50,
+                  FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto)
 {
     const std::vector<std::complex<float>> iq = generateIq(recording);
     Reception r;
     FmReceiver receiver(recording.rate);
     receiver.setOffset(offsetHz);
     receiver.setDeemphasis(deemphasisUs);
+    receiver.setEqualiser(equaliser);
     receiver.setAudioSink([&r](const float* audio, int frames, int rate) {
         QCOMPARE(rate, AudioRate);
         r.audio.insert(r.audio.end(), audio, audio + 2 * frames);
@@ -41,6 +44,7 @@ Reception receive(const Recording& recording, double offsetHz, int deemphasisUs 
         receiver.process(iq.data() + pos, int(std::min<size_t>(Chunk, iq.size() - pos)));
         r.stereo.append(receiver.stereo());
     }
+    r.equalised = receiver.equaliserActive();
     return r;
 }
 
@@ -99,6 +103,11 @@ private slots:
     void offsetFollowsVersion_data();
     void offsetFollowsVersion();
     void syncAfterSlip();
+    void rememberedWords_data();
+    void rememberedWords();
+    void forgetsOnReset();
+    void echoEqualiser_data();
+    void echoEqualiser();
 };
 
 void TestFmReceiver::stereoChannels_data()
@@ -585,6 +594,170 @@ void TestFmReceiver::syncAfterSlip()
             ++wrongButAccepted;
     }
     QCOMPARE(wrongButAccepted, 0);
+}
+
+void TestFmReceiver::rememberedWords_data()
+{
+    QTest::addColumn<int>("pass");  // 0: the group's first time, 1: its second
+    QTest::addColumn<int>("block"); // the damaged block of the group
+    QTest::addColumn<quint32>("errors");
+    QTest::addColumn<quint32>("weak");
+    QTest::addColumn<bool>("blockBLost");
+    QTest::addColumn<quint32>("nextErrors"); // in the block after it, all weak
+    QTest::addColumn<bool>("corrected");
+    QTest::addColumn<bool>("usable");
+    constexpr quint32 Four = 1u << 2 | 1u << 8 | 1u << 15 | 1u << 22;
+    constexpr quint32 Three = 1u << 1 | 1u << 9 | 1u << 17;
+    const quint32 codeword = lightestCodeword();
+    QTest::newRow("PI, four weak bits") << 0 << 0 << Four << Four << false << 0u << true << true;
+    QTest::newRow("PI, four wrong bits, one confident")
+        << 0 << 0 << Four << (Four & ~(1u << 22)) << false << 0u << false << false;
+    QTest::newRow("PI, five weak bits")
+        << 0 << 0 << (Four | 1u) << (Four | 1u) << false << 0u << false << false;
+    QTest::newRow("block D, three weak bits, sent before")
+        << 1 << 3 << Three << Three << false << 0u << true << true;
+    QTest::newRow("block D, three weak bits, never sent")
+        << 0 << 3 << Three << Three << false << 0u << false << false;
+    QTest::newRow("block D, three weak bits, its block B lost")
+        << 1 << 3 << Three << Three << true << 0u << false << false;
+    QTest::newRow("block B clean, weak where another block differs, sent before")
+        << 1 << 1 << 0u << codeword << false << 0u << false << true;
+    // A correction is confirmed by a clean block after it, not by one that
+    // needed the memory.
+    QTest::newRow("block D mended by a burst, the next PI by memory")
+        << 0 << 3 << (1u << 17) << (1u << 17) << false << Four << false << false;
+}
+
+// A station sends the same words again and again: a damaged block a few
+// weak bits away from a word taken clean before in its place (the PI, a
+// block B, the C or D after the same block B) is that word; anything
+// further away, or with a confident bit against it, is given up.
+void TestFmReceiver::rememberedWords()
+{
+    QFETCH(int, pass);
+    QFETCH(int, block);
+    QFETCH(quint32, errors);
+    QFETCH(quint32, weak);
+    QFETCH(bool, blockBLost);
+    QFETCH(quint32, nextErrors);
+    QFETCH(bool, corrected);
+    QFETCH(bool, usable);
+    RdsEncoder encoder(0xC0DE, "MEMORY", "x");
+    const auto& words = encoder.cycle();
+    const int groupsPerCycle = int(words.size() / 4);
+    const int target = groupsPerCycle * pass + 2;
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    const int damaged = 4 * target + block;
+    const int sent = 4 * (target + 2);
+    for (int n = 0; n < sent; ++n) {
+        const int k = n % 4;
+        const quint16 data = words[size_t(n) % words.size()];
+        quint32 bits = quint32(data) << 10 | RdsEncoder::checkword(data, k == 3 ? 4 : k);
+        quint32 unsure = 0;
+        if (n == damaged) {
+            bits ^= errors;
+            unsure = weak;
+        } else if (n == damaged + 1) {
+            bits ^= nextErrors;
+            unsure = nextErrors;
+        } else if (blockBLost && n == 4 * target + 1) {
+            bits ^= 0x1F0F0u;
+        }
+        for (int bit = 25; bit >= 0; --bit)
+            sync.pushBit(int(bits >> bit) & 1, unsure >> bit & 1 ? 0.2f : 1.0f);
+    }
+    QCOMPARE(out.size(), sent);
+    const RdsRawBlock b = out[damaged];
+    QCOMPARE(b.corrected, corrected);
+    QCOMPARE(b.uncorrectable, !usable);
+    if (usable)
+        QCOMPARE(b.data, words[size_t(damaged) % words.size()]);
+    QVERIFY(sync.synced());
+}
+
+// After a reset (a new station) the words of the station before stand in
+// for nothing: a block A that is a few weak bits from the old PI is given up.
+void TestFmReceiver::forgetsOnReset()
+{
+    QVector<RdsRawBlock> out;
+    RdsBlockSync sync([&out](const RdsRawBlock& b) { out.append(b); });
+    auto send = [&sync](const RdsEncoder& encoder, int groups, quint32 errorsInLastA, quint32 weakInLastA) {
+        const auto& words = encoder.cycle();
+        for (int n = 0; n < 4 * groups; ++n) {
+            const int k = n % 4;
+            quint32 bits = quint32(words[size_t(n) % words.size()]) << 10;
+            bits |= RdsEncoder::checkword(words[size_t(n) % words.size()], k == 3 ? 4 : k);
+            const bool damaged = n == 4 * (groups - 1);
+            bits ^= damaged ? errorsInLastA : 0;
+            for (int bit = 25; bit >= 0; --bit)
+                sync.pushBit(int(bits >> bit) & 1, damaged && (weakInLastA >> bit & 1) ? 0.2f : 1.0f);
+        }
+    };
+    const RdsEncoder before(0xC0DE, "BEFORE", "x");
+    const RdsEncoder after(0xBEEF, "AFTER", "y");
+    send(before, 3, 0, 0);
+    sync.reset();
+    out.clear();
+    send(after, 3, 0, 0);
+    // Block A of the new station's next group carries the old PI, three
+    // weak bits off.
+    const quint32 oldPi = quint32(0xC0DE) << 10 | RdsEncoder::checkword(0xC0DE, 0);
+    const quint32 newPi = quint32(0xBEEF) << 10 | RdsEncoder::checkword(0xBEEF, 0);
+    constexpr quint32 Three = 1u << 1 | 1u << 9 | 1u << 17;
+    const quint32 toOld = newPi ^ oldPi ^ Three;
+    send(after, 1, toOld, Three);
+    QVERIFY(sync.synced());
+    const RdsRawBlock a = out[out.size() - 4];
+    QCOMPARE(int(a.offset), 0);
+    QVERIFY(a.uncorrectable);
+}
+
+void TestFmReceiver::echoEqualiser_data()
+{
+    QTest::addColumn<double>("delayUs"); // 0: no echo
+    QTest::addColumn<double>("levelDb");
+    QTest::addColumn<double>("cnDb");
+    QTest::addColumn<bool>("equalised");
+    QTest::addColumn<double>("separationDb"); // with the equaliser at least
+    QTest::newRow("no echo") << 0.0 << 0.0 << 40.0 << false << 40.0;
+    QTest::newRow("no echo, C/N 12") << 0.0 << 0.0 << 12.0 << false << 40.0;
+    QTest::newRow("10 us at -20 dB") << 10.0 << -20.0 << 40.0 << false << 25.0;
+    QTest::newRow("10 us at -3 dB") << 10.0 << -3.0 << 30.0 << true << 25.0;
+    // A short echo costs little here; the equaliser's own noise on its taps
+    // costs more, but leaves the separation well above 30 dB.
+    QTest::newRow("3 us at -6 dB") << 3.0 << -6.0 << 30.0 << true << 35.0;
+}
+
+// The equaliser starts where an echo makes the envelope ripple and brings
+// the separation back; on a clean channel, also a noisy one, or with a faint
+// echo it rests and the sound is what it is without it.
+void TestFmReceiver::echoEqualiser()
+{
+    QFETCH(double, delayUs);
+    QFETCH(double, levelDb);
+    QFETCH(double, cnDb);
+    QFETCH(bool, equalised);
+    QFETCH(double, separationDb);
+    StationParams s;
+    s.cnDb = cnDb;
+    s.leftHz = 1000;
+    s.leftAmp = 0.5;
+    Recording rec = oneStation(s, 2);
+    rec.impairments.echoDelayUs = delayUs;
+    rec.impairments.echoLevelDb = levelDb;
+    const Reception with = receive(rec, 100000);
+    const Reception without = receive(rec, 100000, 50, FmReceiver::Equaliser::Off);
+    QCOMPARE(with.equalised, equalised);
+    QVERIFY(!without.equalised);
+    auto separation = [](const Reception& r) {
+        return dB(toneAmplitude(r.audio, 0, 1000) / toneAmplitude(r.audio, 1, 1000));
+    };
+    const QString figures =
+        QString("separation %1 dB with, %2 dB without").arg(separation(with)).arg(separation(without));
+    QVERIFY2(separation(with) > separationDb, qPrintable(figures));
+    if (!equalised)
+        QVERIFY2(std::fabs(separation(with) - separation(without)) < 0.5, qPrintable(figures));
 }
 
 QTEST_GUILESS_MAIN(TestFmReceiver)
