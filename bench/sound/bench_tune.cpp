@@ -35,6 +35,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const QRegularExpression Dropped(QStringLiteral("buffer full: (\\d+) frames dropped"));
+const QRegularExpression Dry(QStringLiteral("ran dry (\\d+) times"));
 const QString IqCentre = QStringLiteral("98M");
 constexpr double IqCentreKHz = 98000;
 
@@ -54,15 +56,16 @@ struct Figures
     double firstSoundMs = -1;
     long long droppedAtStart = 0; // frames, the first 5 s
     long long dropped = 0;        // frames, the whole run
+    long long dry = 0;            // times the output ran dry, the whole run
 };
 
-// The frames the output reported dropped in `log` so far.
-long long droppedFrames(const QString& log)
+// The sum of the counts the output reported in `log` so far: `pattern`
+// captures one.
+long long reported(const QString& log, const QRegularExpression& line)
 {
     QFile file(log);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    static const QRegularExpression line(QStringLiteral("buffer full: (\\d+) frames dropped"));
     long long total = 0;
     for (auto it = line.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
         total += it.next().captured(1).toLongLong();
@@ -135,7 +138,7 @@ bool measure(const Receiver& receiver, int retunes, Figures* figures)
     }
     figures->firstSoundMs = std::chrono::duration<double, std::milli>(ear.heardAt() - started).count();
     std::this_thread::sleep_for(std::chrono::seconds(5));
-    figures->droppedAtStart = droppedFrames(log);
+    figures->droppedAtStart = reported(log, Dropped);
 
     // Onto the second station first, untimed: where the radio started is not known.
     press("2");
@@ -149,7 +152,8 @@ bool measure(const Receiver& receiver, int retunes, Figures* figures)
                                 : -1);
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
     }
-    figures->dropped = droppedFrames(log);
+    figures->dropped = reported(log, Dropped);
+    figures->dry = reported(log, Dry);
     radio.terminate();
     if (!radio.waitForFinished(10000)) {
         radio.kill();
@@ -176,8 +180,8 @@ void print(const Receiver& receiver, const Figures& f, double baselineMedian)
         std::printf("  %5.2f", median / baselineMedian);
     else
         std::printf("      -");
-    std::printf("  %5zu/%-3zu  %7.0f  %8lld  %8lld\n", heard.size(), f.lagMs.size(), f.firstSoundMs,
-                f.droppedAtStart, f.dropped);
+    std::printf("  %5zu/%-3zu  %7.0f  %8lld  %8lld  %5lld\n", heard.size(), f.lagMs.size(), f.firstSoundMs,
+                f.droppedAtStart, f.dropped, f.dry);
     std::fflush(stdout);
 }
 
@@ -248,10 +252,10 @@ int main(int argc, char** argv)
 
     std::printf("Digit key (xdotool) to the new station's first sound at the sink's monitor, %d retunes:\n",
                 retunes);
-    std::printf("%-34s %6s %6s %6s  %5s  %9s  %7s  %8s  %8s\n", "", "least", "median", "most", "ratio",
-                "heard", "start", "dropped", "dropped");
-    std::printf("%-34s %6s %6s %6s  %5s  %9s  %7s  %8s  %8s\n", "", "ms", "ms", "ms", "", "", "ms",
-                "first 5s", "in all");
+    std::printf("%-34s %6s %6s %6s  %5s  %9s  %7s  %8s  %8s  %5s\n", "", "least", "median", "most", "ratio",
+                "heard", "start", "dropped", "dropped", "dry");
+    std::printf("%-34s %6s %6s %6s  %5s  %9s  %7s  %8s  %8s  %5s\n", "", "ms", "ms", "ms", "", "", "ms",
+                "first 5s", "in all", "");
     double baseline = 0;
     bool ok = true;
     for (const Receiver& receiver : receivers) {
@@ -264,6 +268,7 @@ int main(int argc, char** argv)
         if (baseline == 0)
             baseline = medianOf(figures.lagMs);
     }
-    std::printf("(target: median and most <= 100 ms; dropped: frames the sound output had no room for)\n");
+    std::printf("(target: median and most <= 100 ms; dropped: frames the sound output had no room for; dry:\n"
+                " times it ran dry)\n");
     return ok ? 0 : 1;
 }
