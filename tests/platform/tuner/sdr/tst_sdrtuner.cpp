@@ -179,7 +179,8 @@ void TestSdrTuner::choices_data()
     QTest::newRow("no file") << "iq:,rate=1M,centre=98M" << false << "file";
     QTest::newRow("rtl_tcp") << "rtltcp:pi.local:1234,gain=20.5,ppm=-3" << true
                              << "tcp pi.local 1234 960000 205 -3";
-    QTest::newRow("rtl_tcp, nothing given") << "rtltcp:pi.local:1234" << true << "tcp pi.local 1234 960000 - -";
+    QTest::newRow("rtl_tcp, nothing given")
+        << "rtltcp:pi.local:1234" << true << "tcp pi.local 1234 960000 - -";
     QTest::newRow("rtl_tcp, automatic gain, no correction")
         << "rtltcp:pi.local:1234,gain=auto,ppm=0" << true << "tcp pi.local 1234 960000 -10 0";
     QTest::newRow("rtl_tcp at a rate of its own")
