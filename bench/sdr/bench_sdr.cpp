@@ -374,41 +374,51 @@ std::vector<Impaired> impairmentRows()
 }
 
 // CPU seconds per second of signal, stereo + RDS, both receivers, at every
-// rate of the sweep on a recording at C/N 40.
+// rate of the sweep on a recording at C/N 40. Ours at every rate first, then
+// GNU Radio's: a run of ours right after one of GNU Radio's was seen to take
+// twice as long on this machine, whichever the rate.
 bool cpuSweep(double seconds, const QString& script, const QString& dir)
 {
     std::printf("CPU seconds per second of signal, stereo + RDS, C/N 40, station %.0f kHz off the centre:\n",
                 DongleOffset / 1e3);
-    std::printf("%-10s %10s %10s %8s\n", "MS/s", "ours", "GNU Radio", "ratio");
-    const QString path = dir + "/sweep.cu8";
+    std::map<double, double> ours;
+    auto path = [&dir](double rate) { return QString("%1/sweep-%2.cu8").arg(dir).arg(rate, 0, 'f', 0); };
     for (double rate : SweepRates) {
         Rate = rate;
         Offset = DongleOffset;
         const Recording rec = benchRecording(seconds, 40);
         std::string error;
-        if (!writeIq(path.toStdString(), IqFormat::Cu8, generateIq(rec), Rate, &error)) {
+        if (!writeIq(path(rate).toStdString(), IqFormat::Cu8, generateIq(rec), Rate, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return false;
         }
-        QFile file(path);
+        QFile file(path(rate));
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QByteArray cu8 = file.readAll();
         // The least of three runs: what the machine's other work did not add.
-        double ours = INFINITY;
+        double least = INFINITY;
         for (int i = 0; i < 3; ++i)
-            ours = std::min(ours, runOurs(cu8, false, Mode::StereoRds, nullptr, nullptr, nullptr) / seconds);
+            least =
+                std::min(least, runOurs(cu8, false, Mode::StereoRds, nullptr, nullptr, nullptr) / seconds);
+        ours[rate] = least;
+    }
+    std::printf("%-10s %10s %10s %8s\n", "MS/s", "ours", "GNU Radio", "ratio");
+    for (double rate : SweepRates) {
+        Rate = rate;
+        Offset = DongleOffset;
         double theirs = NAN;
         double cpu = NAN;
         int groups = 0;
         QString ps;
         if (!script.isEmpty() &&
-            runTheirs(script, path, false, Mode::StereoRds, seconds, dir, &cpu, &groups, &ps))
+            runTheirs(script, path(rate), false, Mode::StereoRds, seconds, dir, &cpu, &groups, &ps))
             theirs = cpu / seconds;
-        std::printf("%-10.3f %10.4f %10.4f %8s\n", rate / 1e6, ours, theirs, qPrintable(ratio(ours, theirs)));
+        QFile::remove(path(rate));
+        std::printf("%-10.3f %10.4f %10.4f %8s\n", rate / 1e6, ours[rate], theirs,
+                    qPrintable(ratio(ours[rate], theirs)));
         std::fflush(stdout);
     }
-    QFile::remove(path);
     return true;
 }
 
