@@ -8,10 +8,13 @@
 //   those sent) without noise and at C/N 40 to 10 dB;
 //   the impairment table: the same figures at C/N 30 with a crystal error,
 //   DC, I/Q imbalance, a strong neighbour and two-path echoes;
-//   CPU time per second of signal for mono, stereo, stereo + RDS.
+//   CPU time per second of signal for mono, stereo, stereo + RDS;
+//   with --cpu-rates, only CPU time for stereo + RDS at every rate a dongle
+//   takes, with the station where a dongle puts it.
 //
 //   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
 //                     [--impairments none|only] [--equaliser auto|on|off]
+//                     [--rate R] [--offset HZ] [--cpu-rates]
 #include "dsp/fmreceiver.h"
 
 #include "iqgenerator.h"
@@ -34,8 +37,13 @@
 
 namespace {
 
-constexpr double Rate = 2400000;
-constexpr double Offset = -400000;
+// Set from the command line.
+double Rate = 2400000;
+double Offset = -400000;
+// The rates of the CPU sweep, and where a dongle puts the station it plays.
+const double SweepRates[] = {960000,  1024000, 1200000, 1440000, 1800000, 1920000,
+                             2048000, 2400000, 2560000, 2880000, 3200000};
+constexpr double DongleOffset = -250000;
 constexpr double Centre = 98000000;
 constexpr int AudioRate = 48000;
 const char* const Ps = "BENCH FM";
@@ -346,12 +354,62 @@ std::vector<Impaired> impairmentRows()
     return rows;
 }
 
+// CPU seconds per second of signal, stereo + RDS, both receivers, at every
+// rate of the sweep on a recording at C/N 40. Ours at every rate first, then
+// GNU Radio's: a run of ours right after one of GNU Radio's was seen to take
+// twice as long on this machine, whichever the rate.
+bool cpuSweep(double seconds, const QString& script, const QString& dir)
+{
+    std::printf("CPU seconds per second of signal, stereo + RDS, C/N 40, station %.0f kHz off the centre:\n",
+                DongleOffset / 1e3);
+    std::map<double, double> ours;
+    auto path = [&dir](double rate) { return QString("%1/sweep-%2.cu8").arg(dir).arg(rate, 0, 'f', 0); };
+    for (double rate : SweepRates) {
+        Rate = rate;
+        Offset = DongleOffset;
+        const Recording rec = benchRecording(seconds, 40);
+        std::string error;
+        if (!writeIq(path(rate).toStdString(), IqFormat::Cu8, generateIq(rec), Rate, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+        QFile file(path(rate));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray cu8 = file.readAll();
+        // The least of three runs: what the machine's other work did not add.
+        double least = INFINITY;
+        for (int i = 0; i < 3; ++i)
+            least =
+                std::min(least, runOurs(cu8, false, Mode::StereoRds, nullptr, nullptr, nullptr) / seconds);
+        ours[rate] = least;
+    }
+    std::printf("%-10s %10s %10s %8s\n", "MS/s", "ours", "GNU Radio", "ratio");
+    for (double rate : SweepRates) {
+        Rate = rate;
+        Offset = DongleOffset;
+        double theirs = NAN;
+        double cpu = NAN;
+        int groups = 0;
+        QString ps;
+        if (!script.isEmpty() &&
+            runTheirs(script, path(rate), false, Mode::StereoRds, seconds, dir, &cpu, &groups, &ps))
+            theirs = cpu / seconds;
+        QFile::remove(path(rate));
+        std::printf("%-10.3f %10.4f %10.4f %8s\n", rate / 1e6, ours[rate], theirs,
+                    qPrintable(ratio(ours[rate], theirs)));
+        std::fflush(stdout);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool sweep = args.removeAll(QStringLiteral("--cpu-rates")) > 0;
     double seconds = 8;
     QString dirPath;
     QString script;
@@ -370,6 +428,10 @@ int main(int argc, char** argv)
                                                : FmReceiver::Equaliser::Auto;
         else if (args[i] == "--impairments")
             impairments = args[i + 1];
+        else if (args[i] == "--rate")
+            Rate = args[i + 1].toDouble();
+        else if (args[i] == "--offset")
+            Offset = args[i + 1].toDouble();
         else if (args[i] == "--cn")
             for (const QString& cn : args[i + 1].split(','))
                 carrierToNoise.push_back(cn.toInt());
@@ -379,10 +441,12 @@ int main(int argc, char** argv)
         dirPath = temporary.path();
     QDir().mkpath(dirPath);
     const bool gnuRadio = !script.isEmpty();
+    if (sweep)
+        return cpuSweep(seconds, script, dirPath) ? 0 : 1;
     const QString path = dirPath + "/bench.cu8";
 
     std::printf(
-        "recordings: %.0f s at %.1f MS/s, station %.0f kHz off the centre, cu8; RDS sent %.2f groups/s\n",
+        "recordings: %.0f s at %.3f MS/s, station %.0f kHz off the centre, cu8; RDS sent %.2f groups/s\n",
         seconds, Rate / 1e6, Offset / 1e3, 1187.5 / 104);
     std::printf("SNR: 1 kHz in the left channel against the rest, dB; sep.: left into right, dB; wrong: our "
                 "groups never sent / delivered\n\n");

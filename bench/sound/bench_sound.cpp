@@ -13,6 +13,7 @@
 #include "platform/audio/audiooutput.h"
 #include "processes.h"
 #include "radiomeasure.h"
+#include "soundserver.h"
 
 #include <QDir>
 #include <QProcess>
@@ -68,13 +69,6 @@ double runMeasured(const std::vector<QByteArray>& args)
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return cpuMs(usage);
-}
-
-bool serverAnswers()
-{
-    const pid_t pid = spawn({"pactl", "info"}, true);
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The output path: a producer thread writes the samples in real time, a
@@ -164,28 +158,9 @@ int main(int argc, char** argv)
     const double seconds = argc > 1 ? std::max(1.0, QByteArray(argv[1]).toDouble()) : 4.0;
 
     QTemporaryDir dir;
-    const QByteArray socket = QFile::encodeName(dir.path()) + "/native";
-    qputenv("PULSE_SERVER", "unix:" + socket);
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    const pid_t server =
-        spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
-               "module-native-protocol-unix socket=" + socket + " auth-anonymous=1", "-L",
-               "module-null-sink sink_name=bench rate=48000 format=float32le channels=2"},
-              true);
-    bool up = false;
-    for (int i = 0; i < 200 && server > 0 && !up; ++i) {
-        up = serverAnswers();
-        if (!up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (!up) {
-        std::fprintf(stderr,
-                     "fmradio-sound-bench: could not start a PulseAudio server (pulseaudio, pactl)\n");
+    SoundServer server(dir);
+    if (!server.start())
         return 1;
-    }
-    // A recorder on the sink's monitor keeps the null sink at a low latency,
-    // as a real device plays: in real time, in small blocks.
-    const pid_t recorder = spawn({"parec", "-d", "bench.monitor", "--latency-msec=20", "--raw"}, true);
 
     std::vector<float> samples(std::size_t(seconds * Rate) * 2);
     for (std::size_t i = 0; i < samples.size() / 2; ++i)
@@ -234,10 +209,5 @@ int main(int argc, char** argv)
                   qint64(tenSeconds.size() * sizeof(float)));
     longRaw.close();
     const bool measured = measureWakeUps(dir, longFile);
-
-    kill(recorder, SIGKILL);
-    kill(server, SIGKILL);
-    waitpid(recorder, nullptr, 0);
-    waitpid(server, nullptr, 0);
     return measured ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "radiomeasure.h"
 
+#include "monitorear.h"
 #include "processes.h"
+#include "radiosession.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -35,84 +37,6 @@ QByteArray sinkInputs()
                              {QStringLiteral("list"), QStringLiteral("sink-inputs")});
 }
 
-// Listens to the null sink's monitor and notes when sound arrives after
-// being armed.
-class MonitorEar
-{
-public:
-    bool start()
-    {
-        m_pid = processes::spawn({"parec", "-d", "bench.monitor", "--raw", "--format=float32le",
-                                  "--rate=48000", "--channels=2", "--latency-msec=5"},
-                                 true, &m_fd);
-        if (m_pid < 0)
-            return false;
-        m_thread = std::thread([this] { listen(); });
-        return true;
-    }
-    ~MonitorEar()
-    {
-        processes::end(m_pid, SIGKILL);
-        if (m_thread.joinable())
-            m_thread.join();
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    void arm()
-    {
-        m_heard = false;
-        m_armed = true;
-    }
-    bool heard() const { return m_heard; }
-    Clock::time_point heardAt() const { return m_heardAt; }
-
-private:
-    void listen()
-    {
-        float block[256];
-        for (;;) {
-            const ssize_t got = ::read(m_fd, block, sizeof block);
-            if (got <= 0)
-                return;
-            float peak = 0;
-            for (ssize_t i = 0; i < got / ssize_t(sizeof(float)); ++i)
-                peak = std::max(peak, std::fabs(block[i]));
-            // Well above the faded-out tail; the station's tone is far louder.
-            if (m_armed && peak > 0.02f) {
-                m_heardAt = Clock::now();
-                m_armed = false;
-                m_heard = true;
-            }
-        }
-    }
-
-    pid_t m_pid = -1;
-    int m_fd = -1;
-    std::thread m_thread;
-    std::atomic<bool> m_armed{false};
-    std::atomic<bool> m_heard{false};
-    Clock::time_point m_heardAt;
-};
-
-// An X server of its own: the display number, or -1.
-int startDisplay(pid_t* pid)
-{
-    int fd = -1;
-    *pid = processes::spawn({"Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"},
-                            true, &fd);
-    if (*pid < 0)
-        return -1;
-    // The whole line: a server writing to a pipe closed too early would die.
-    QByteArray line;
-    char c = 0;
-    while (line.size() < 16 && ::read(fd, &c, 1) == 1 && c != '\n')
-        line.append(c);
-    ::close(fd);
-    bool ok = false;
-    const int display = line.toInt(&ok);
-    return ok ? display : -1;
-}
-
 void key(const char* name)
 {
     processes::spawn({"xdotool", "key", name}, true);
@@ -140,8 +64,7 @@ std::vector<double> unmuteLatencies(QDBusConnection& bus)
         ear.arm();
         const Clock::time_point asked = Clock::now();
         callMpris(bus, player, QStringLiteral("Play"));
-        for (int i = 0; i < 400 && !ear.heard(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ear.waitHeard(2000);
         ms.push_back(ear.heard() ? std::chrono::duration<double, std::milli>(ear.heardAt() - asked).count()
                                  : -1);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -154,37 +77,14 @@ std::vector<double> unmuteLatencies(QDBusConnection& bus)
 
 bool measureRadio(const QTemporaryDir& dir, int seconds, RadioFigures* figures)
 {
-    const QString bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../..");
-    const QString radio = bin + QStringLiteral("/fmradio");
-    const QString qcop = bin + QStringLiteral("/tools/qcop/fmradio-qcop");
-    QProcess busDaemon;
-    busDaemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                    QStringLiteral("--print-address=1")});
-    if (!busDaemon.waitForStarted(5000) || !busDaemon.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "fmradio-sound-bench: no dbus-daemon: the radio not measured\n");
+    RadioSession session(dir);
+    if (!session.start())
         return false;
-    }
-    const QByteArray address = busDaemon.readLine().trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    pid_t xvfb = -1;
-    const int display = startDisplay(&xvfb);
-    if (display < 0) {
-        std::fprintf(stderr, "fmradio-sound-bench: no Xvfb: the radio not measured\n");
-        return false;
-    }
-    qputenv("DISPLAY", ":" + QByteArray::number(display));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    for (const char* folder : {"config", "data", "runtime"})
-        QDir(dir.path()).mkpath(QLatin1String(folder) + QStringLiteral("/vesk"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
-    QFile config(dir.filePath(QStringLiteral("config/vesk/simulated-tuner.cfg")));
-    config.open(QIODevice::WriteOnly);
-    config.write("[Stations]\nList=87500:80\n");
-    config.close();
+    session.writeConfig(QStringLiteral("simulated-tuner.cfg"), "[Stations]\nList=87500:80\n");
+    const QString qcop = RadioSession::qcopProgram();
 
-    const pid_t pid = processes::spawn({QFile::encodeName(radio), "--tuner=simulated"}, true);
+    const pid_t pid =
+        processes::spawn({QFile::encodeName(RadioSession::radioProgram()), "--tuner=simulated"}, true);
     bool ok = pid > 0 && waitUntil([] { return sinkInputs().contains("Corked: no"); }, 20000);
     if (!ok) {
         std::fprintf(stderr, "fmradio-sound-bench: the radio did not play: not measured\n");
@@ -206,14 +106,11 @@ bool measureRadio(const QTemporaryDir& dir, int seconds, RadioFigures* figures)
         figures->mutedHidden = processes::wakeUpsOver(pid, seconds);
 
         QDBusConnection bus =
-            QDBusConnection::connectToBus(QString::fromLatin1(address), QStringLiteral("bench"));
+            QDBusConnection::connectToBus(QString::fromLatin1(session.busAddress()), QStringLiteral("bench"));
         callMpris(bus, QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("Raise"));
         std::this_thread::sleep_for(std::chrono::seconds(1));
         figures->unmuteMs = unmuteLatencies(bus);
     }
     processes::end(pid, SIGTERM);
-    processes::end(xvfb, SIGTERM);
-    busDaemon.kill();
-    busDaemon.waitForFinished(5000);
     return ok;
 }

@@ -36,7 +36,7 @@ AudioOutput::AudioOutput()
     : m_buffer(framesFor(BufferMilliseconds, MaxRate)), m_stream(PulseStream::Direction::Playback, "FM Radio")
 {
     m_buffer.configure(DefaultRate, framesFor(BufferMilliseconds, DefaultRate),
-                       framesFor(TargetMilliseconds, DefaultRate));
+                       framesFor(m_targetMs.load(), DefaultRate));
     m_stream.setPrepare([this] { m_buffer.prepare(); });
     m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
     m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<OutputChoice> {
@@ -58,6 +58,19 @@ void AudioOutput::start()
 void AudioOutput::stop()
 {
     m_stream.stop();
+    m_buffer.clear();
+}
+
+void AudioOutput::setTargetMilliseconds(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_rateMutex);
+    m_targetMs = std::clamp(ms, MinTargetMilliseconds, BufferMilliseconds);
+    const int rate = m_rate.load();
+    m_buffer.configure(rate, framesFor(BufferMilliseconds, rate), framesFor(m_targetMs.load(), rate));
+}
+
+void AudioOutput::flush()
+{
     m_buffer.clear();
 }
 
@@ -124,7 +137,7 @@ int AudioOutput::write(const float* interleavedStereo, int frames, int sampleRat
         if (sampleRate != m_rate.load()) {
             m_rate = sampleRate;
             m_buffer.configure(sampleRate, framesFor(BufferMilliseconds, sampleRate),
-                               framesFor(TargetMilliseconds, sampleRate));
+                               framesFor(m_targetMs.load(), sampleRate));
             m_stream.start(sampleRate);
         }
     }

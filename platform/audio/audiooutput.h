@@ -18,8 +18,8 @@
 // headset's output device, with the radio's volume and mute applied in
 // software. Samples wait in a buffer of BufferMilliseconds that the output
 // thread pulls from by its own clock, resampling them so the buffer stays at
-// TargetMilliseconds whatever the source's clock (ClockedBuffer); when it is
-// full all the same, new samples are dropped. Without a
+// its target (TargetMilliseconds unless set) whatever the source's clock
+// (ClockedBuffer); when it is full all the same, new samples are dropped. Without a
 // sound server the radio stays silent and the output connects by itself once
 // one is there (see PulseStream).
 //
@@ -34,6 +34,8 @@ public:
     // The fill the output holds; after the buffer ran dry, playing waits
     // until this much is queued.
     static constexpr int TargetMilliseconds = 100;
+    // The least target: a source writing in blocks of a few milliseconds.
+    static constexpr int MinTargetMilliseconds = 20;
     static constexpr int DefaultRate = 48000;
     static constexpr int MaxRate = 192000;
 
@@ -56,6 +58,19 @@ public:
 
     void start();
     void stop();
+    // Any thread: the fill to hold, from MinTargetMilliseconds to
+    // BufferMilliseconds; a source that writes often and evenly needs less
+    // than TargetMilliseconds and is heard that much sooner. Drops what waits.
+    void setTargetMilliseconds(int ms);
+    int targetMilliseconds() const { return m_targetMs.load(); }
+    // Any thread: drops the samples waiting to be played (the stream's own
+    // buffer on the server plays out); playing starts again once the target
+    // is queued anew.
+    void flush();
+    // For a source that writes often and evenly: the server holds less and
+    // asks in smaller steps (see PulseStream::setPlaybackBuffer); from the
+    // next start().
+    void setStreamBuffer(int latencyMs, int requestMs) { m_stream.setPlaybackBuffer(latencyMs, requestMs); }
     bool isStarted() const { return m_stream.isStarted(); }
     // Playing on a device of a sound server right now.
     bool isPlaying() const { return m_stream.isStreaming(); }
@@ -89,6 +104,7 @@ private:
     SoftwareVolume m_volume;
     std::atomic<AudioPath> m_path{AudioPath::Headset};
     std::atomic<int> m_rate{DefaultRate};
+    std::atomic<int> m_targetMs{TargetMilliseconds};
     std::mutex m_rateMutex; // one writer at a time changes the rate
 
     // Output thread only (set while the stream is stopped).

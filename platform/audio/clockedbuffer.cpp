@@ -18,8 +18,10 @@ constexpr double Integral = 0.05;
 constexpr double SmoothingSeconds = 0.5;
 // Within this much of its target the fill is left alone: a source that
 // writes in blocks, a little early or late, does not move the pitch at all;
-// only a drift that adds up goes beyond it.
+// only a drift that adds up goes beyond it. A third of a low target at most,
+// so a drift is met well before the buffer runs dry.
 constexpr double DeadBandSeconds = 0.02;
+constexpr double DeadBandShare = 0.3;
 
 } // namespace
 
@@ -105,9 +107,10 @@ void ClockedBuffer::control(int frames)
     const double seconds = frames / rate;
     const double fill = m_ring.queuedFrames() + double(m_pending.size() / 2);
     m_fill += (fill - m_fill) * std::min(1.0, seconds / SmoothingSeconds);
-    const double off = (m_fill - m_target.load()) / rate; // seconds of sound too many
-    const double error =
-        off > 0 ? std::max(off - DeadBandSeconds, 0.0) : std::min(off + DeadBandSeconds, 0.0);
+    const double target = m_target.load();
+    const double off = (m_fill - target) / rate; // seconds of sound too many
+    const double deadBand = std::min(DeadBandSeconds, DeadBandShare * target / rate);
+    const double error = off > 0 ? std::max(off - deadBand, 0.0) : std::min(off + deadBand, 0.0);
     m_integral = std::clamp(m_integral + error * seconds, -MaxAdjust / Integral, MaxAdjust / Integral);
     // Too much waiting: fewer output frames per input frame, so it drains.
     const double ratio =

@@ -14,12 +14,7 @@ namespace {
 const PulseLibrary& pa = PulseLibrary::functions();
 
 constexpr int FrameBytes = 2 * sizeof(float);
-constexpr pa_usec_t PlaybackLatencyUs = 60000;
-constexpr pa_usec_t PlaybackRequestUs = 20000;
 constexpr pa_usec_t RecordFragmentUs = 20000;
-// A paused playback stream is corked once this much has been written after
-// the pause began: what it held before, and the fade, have been heard.
-constexpr pa_usec_t CorkAfterUs = PlaybackLatencyUs + 2 * PlaybackRequestUs;
 
 // How the radio shows itself to the sound server: the desktop entry's id
 // and icon name.
@@ -36,6 +31,19 @@ PulseStream* self(void* userdata)
 }
 
 } // namespace
+
+void PulseStream::setPlaybackBuffer(int latencyMs, int requestMs)
+{
+    m_latencyMs = std::max(latencyMs, 1);
+    m_requestMs = std::clamp(requestMs, 1, m_latencyMs.load());
+}
+
+// A paused playback stream is corked once this much has been written after
+// the pause began: what it held before, and the fade, have been heard.
+pa_usec_t PulseStream::corkAfterUs() const
+{
+    return pa_usec_t(m_latencyMs.load() + 2 * m_requestMs.load()) * 1000;
+}
 
 PulseStream::PulseStream(Direction direction, const QByteArray& streamName)
     : m_direction(direction), m_streamName(streamName)
@@ -363,8 +371,8 @@ void PulseStream::openStream()
     attr.minreq = uint32_t(-1);
     int result = 0;
     if (m_direction == Direction::Playback) {
-        attr.tlength = uint32_t(pa.usec_to_bytes(PlaybackLatencyUs, &sampleFormat));
-        attr.minreq = uint32_t(pa.usec_to_bytes(PlaybackRequestUs, &sampleFormat));
+        attr.tlength = uint32_t(pa.usec_to_bytes(pa_usec_t(m_latencyMs.load()) * 1000, &sampleFormat));
+        attr.minreq = uint32_t(pa.usec_to_bytes(pa_usec_t(m_requestMs.load()) * 1000, &sampleFormat));
         pa.stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
         result = pa.stream_connect_playback(
             m_stream, device, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked), nullptr, nullptr);
@@ -599,7 +607,7 @@ void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
     }
     if (s->m_paused &&
         s->m_pausedFrames >=
-            qint64(pa.usec_to_bytes(CorkAfterUs, pa.stream_get_sample_spec(stream)) / FrameBytes)) {
+            qint64(pa.usec_to_bytes(s->corkAfterUs(), pa.stream_get_sample_spec(stream)) / FrameBytes)) {
         if (pa_operation* op = pa.stream_cork(stream, 1, nullptr, nullptr))
             pa.operation_unref(op);
         s->m_corked = true;

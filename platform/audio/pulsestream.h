@@ -73,6 +73,8 @@ public:
     // The device the stream plays on, after the server changed its port.
     using PortChanged = std::function<void(const PulseDevice&)>;
 
+    static constexpr int DefaultLatencyMs = 60;
+    static constexpr int DefaultRequestMs = 20;
     static constexpr int FirstRetryMs = 250;
     static constexpr int LastRetryMs = 4000;
 
@@ -88,6 +90,10 @@ public:
     void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
     void setRequestHandler(Request request) { m_request = std::move(request); }
     void setPortHandler(PortChanged changed) { m_portChanged = std::move(changed); }
+    // Playback: how much the server holds (DefaultLatencyMs unless set) and
+    // how much it asks for at a time (DefaultRequestMs); takes effect at the
+    // next start().
+    void setPlaybackBuffer(int latencyMs, int requestMs);
 
     // Streams at `sampleRate` (the server resamples where its device runs at
     // another rate); a running stream with another rate is opened again.
@@ -111,6 +117,7 @@ public:
     QByteArray deviceName() const;
 
 private:
+    pa_usec_t corkAfterUs() const;
     // On the loader thread: loads the client library, makes and starts the
     // loop and, when still wanted, connects.
     void makeLoop();
@@ -153,6 +160,8 @@ private:
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
 
     const Direction m_direction;
+    std::atomic<int> m_latencyMs{DefaultLatencyMs};
+    std::atomic<int> m_requestMs{DefaultRequestMs};
     const QByteArray m_streamName;
     Fill m_fill;
     Deliver m_deliver;

@@ -63,6 +63,10 @@ AudioOutput& ReceiverSound::ensureOutput()
 {
     if (!m_output) {
         m_output = std::make_unique<AudioOutput>();
+        if (m_lowLatency) {
+            m_output->setTargetMilliseconds(LowLatencyTargetMs);
+            m_output->setStreamBuffer(LowLatencyStreamMs, LowLatencyRequestMs);
+        }
         applyLevels();
         m_writeTo = m_output.get();
     }
@@ -105,4 +109,15 @@ void ReceiverSound::write(const float* interleavedStereo, int frames, int sample
         sink->take(interleavedStereo, frames, sampleRate);
     if (AudioOutput* out = m_writeTo.load())
         out->write(interleavedStereo, frames, sampleRate);
+}
+
+void ReceiverSound::setLowLatency(bool low)
+{
+    m_lowLatency = low;
+}
+
+void ReceiverSound::flush()
+{
+    if (AudioOutput* out = m_writeTo.load())
+        out->flush();
 }

@@ -51,6 +51,17 @@ public:
 
     // Any thread: the receiver's own samples. Dropped while stopped.
     void write(const float* interleavedStereo, int frames, int sampleRate);
+    // A receiver that writes a block every few milliseconds: the output
+    // holds little ahead of it (LowLatencyTargetMs in its buffer, the server
+    // LowLatencyStreamMs, asked for LowLatencyRequestMs at a time), so a
+    // retune is heard soon after it. Set before the first play().
+    static constexpr int LowLatencyTargetMs = 25;
+    static constexpr int LowLatencyStreamMs = 40;
+    static constexpr int LowLatencyRequestMs = 10;
+    void setLowLatency(bool low);
+    // Any thread: what was written and not yet played is not played (the
+    // receiver tuned elsewhere).
+    void flush();
 
     // Null until the receiver first played or wrote.
     const AudioOutput* output() const { return m_output.get(); }
@@ -66,6 +77,7 @@ private:
     bool m_muted = false;
     int m_card = -1;
     int m_loopCard = -1; // the card the loop records
+    bool m_lowLatency = false;
     bool m_playing = false;
     std::unique_ptr<AudioOutput> m_output;
     std::atomic<AudioOutput*> m_writeTo{nullptr}; // the output, once made

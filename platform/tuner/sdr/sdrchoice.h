@@ -46,5 +46,8 @@ struct SdrChoice
     // "98.5M" -> 98500000; false for anything but a positive number.
     static bool parseHz(const QString& text, double* hz);
 
-    static constexpr double DongleRate = 2400000;
+    // The lowest rate at which the receiver still meets its audio, RDS and
+    // echo figures (bench/sdr); it costs the least CPU and, over rtl_tcp,
+    // the least bandwidth.
+    static constexpr double DongleRate = 960000;
 };

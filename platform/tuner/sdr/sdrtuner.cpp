@@ -45,7 +45,11 @@ std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
 }
 
 SdrTuner::SdrTuner(std::unique_ptr<IqSource> source) : m_source(std::move(source))
-{}
+{
+    // The worker writes a block every few milliseconds, evenly: a short wait
+    // in the output is enough, and a retune is heard that much sooner.
+    m_sound.setLowLatency(true);
+}
 
 SdrTuner::~SdrTuner()
 {
@@ -151,6 +155,8 @@ int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultI
             also(samples, frames, rate);
     };
     sinks.retuned = [this, also = m_sinks.retuned](int kHz) {
+        // What waits to be played is the station before.
+        m_sound.flush();
         m_workerKHz = kHz;
         if (also)
             also(kHz);

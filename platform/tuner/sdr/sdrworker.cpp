@@ -189,8 +189,9 @@ void SdrWorker::run()
         });
     }
     PowerLevels levels(rate);
-    // Blocks of about 20 ms.
-    const int chunk = std::max(4096, int(rate / 50) / 512 * 512);
+    // Blocks of about 10 ms: a tune is taken up between blocks, and the
+    // sound output's wait need only cover one.
+    const int chunk = std::max(2048, int(rate / 100) / 512 * 512);
     std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
     std::vector<std::complex<float>> hiss;
     std::mt19937 random(1);

@@ -5,6 +5,7 @@
 // played with the software volume.
 #include "platform/audio/audiooutput.h"
 #include "platform/audio/captureloop.h"
+#include "platform/audio/receiversound.h"
 #include "tests/common/testsupport.h"
 #include "tests/platform/audio/soundserver.h"
 
@@ -108,6 +109,7 @@ private slots:
     void writtenSamplesPlayAtTheirRate();
     void aFullBufferDropsAndARunDryIsCounted();
     void aStopWhileTheSoundLibraryLoadsHolds();
+    void aFlushSilencesWhatWaitedAndPlaysWhatComesNext();
     void aDriftingSourcePlaysWithoutABreak_data();
     void aDriftingSourcePlaysWithoutABreak();
     void captureLoopPlaysTheSourceWithTheVolume();
@@ -220,24 +222,64 @@ void TestAudioOutput::aStopWhileTheSoundLibraryLoadsHolds()
     QVERIFY(testsupport::waitFor([&] { return streams() == 0; }, 5000));
 }
 
+// A receiver tuned elsewhere flushes what waits for the output: the old
+// station is not heard after the server's own short buffer, and the new one
+// plays once it comes.
+void TestAudioOutput::aFlushSilencesWhatWaitedAndPlaysWhatComesNext()
+{
+    AudioOutput output;
+    output.setPath(AudioPath::Headset);
+    // Longer than the server's buffer (60 ms) by far, so what the flush
+    // drops would be heard well after the server's part.
+    output.setTargetMilliseconds(150);
+    output.start();
+    QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
+    {
+        ToneFeeder before(output, 1000.0, 48000, false);
+        QVERIFY(testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; },
+                                     10000));
+        QVERIFY(output.queuedFrames() > 48000 * 100 / 1000);
+    }
+    output.flush();
+    // From 100 ms on, nothing of it (unflushed, it would play for 150 ms more).
+    const QVector<float> after = headphones->record(0.2, 0.1);
+    QVERIFY2(sound::levelDb(after) < SilenceDb, qPrintable(QString::number(sound::levelDb(after))));
+
+    ToneFeeder next(output, 700.0, 48000, false);
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; }, 10000));
+    const QVector<float> heard = headphones->record(0.3);
+    QVERIFY2(sound::typicalToneShare(heard, {700.0}) > 0.7,
+             qPrintable(QString::number(sound::typicalToneShare(heard, {700.0}))));
+}
+
 void TestAudioOutput::aDriftingSourcePlaysWithoutABreak_data()
 {
     QTest::addColumn<double>("drift"); // the source's clock against the sound card's
     QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("lowLatency"); // as a software receiver plays
     // As a USB stick's or a dongle's crystal is off.
-    QTest::newRow("100 ppm") << 100e-6 << 5.0;
+    QTest::newRow("100 ppm") << 100e-6 << 5.0 << false;
+    QTest::newRow("100 ppm, low latency") << 100e-6 << 5.0 << true;
     // Far off: a plain buffer held at the same fill would overflow within
     // 10 s, and lose sound from then on.
-    QTest::newRow("1 %") << 0.01 << 11.0;
+    // (Not at the software receiver's low latency: its source is a
+    // dongle's crystal or the system clock.)
+    QTest::newRow("1 %") << 0.01 << 11.0 << false;
 }
 
 void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
 {
     QFETCH(double, drift);
     QFETCH(double, seconds);
+    QFETCH(bool, lowLatency);
     constexpr double Hz = 1000.0;
     AudioOutput output;
     output.setPath(AudioPath::Headset);
+    if (lowLatency) {
+        output.setTargetMilliseconds(ReceiverSound::LowLatencyTargetMs);
+        output.setStreamBuffer(ReceiverSound::LowLatencyStreamMs, ReceiverSound::LowLatencyRequestMs);
+    }
     output.start();
     QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
     ToneFeeder feeder(output, Hz, 48000, false);

@@ -177,13 +177,18 @@ void TestSdrTuner::choices_data()
     QTest::newRow("file with a negative centre") << "iq:a.cu8,rate=1M,centre=-98M" << false << "centre=-98M";
     QTest::newRow("file with an unknown option") << "iq:a.cu8,rate=1M,centre=98M,loud=1" << false << "loud";
     QTest::newRow("no file") << "iq:,rate=1M,centre=98M" << false << "file";
-    QTest::newRow("rtl_tcp") << "rtltcp:pi.local:1234,gain=20.5,ppm=-3" << true << "tcp pi.local 1234 205 -3";
-    QTest::newRow("rtl_tcp, nothing given") << "rtltcp:pi.local:1234" << true << "tcp pi.local 1234 - -";
+    QTest::newRow("rtl_tcp") << "rtltcp:pi.local:1234,gain=20.5,ppm=-3" << true
+                             << "tcp pi.local 1234 960000 205 -3";
+    QTest::newRow("rtl_tcp, nothing given")
+        << "rtltcp:pi.local:1234" << true << "tcp pi.local 1234 960000 - -";
     QTest::newRow("rtl_tcp, automatic gain, no correction")
-        << "rtltcp:pi.local:1234,gain=auto,ppm=0" << true << "tcp pi.local 1234 -10 0";
+        << "rtltcp:pi.local:1234,gain=auto,ppm=0" << true << "tcp pi.local 1234 960000 -10 0";
+    QTest::newRow("rtl_tcp at a rate of its own")
+        << "rtltcp:pi.local:1234,rate=2.048M" << true << "tcp pi.local 1234 2048000 - -";
     QTest::newRow("rtl_tcp without port") << "rtltcp:pi.local" << false << "HOST:PORT";
     QTest::newRow("rtl_tcp with port 0") << "rtltcp:pi.local:0" << false << "HOST:PORT";
-    QTest::newRow("dongle") << "rtlsdr" << true << "dongle 0 2400000 -";
+    // By default the lowest rate that keeps the receiver's figures.
+    QTest::newRow("dongle") << "rtlsdr" << true << "dongle 0 960000 -";
     QTest::newRow("second dongle, lower rate")
         << "rtlsdr:1,rate=1.2M,gain=auto" << true << "dongle 1 1200000 -10";
     QTest::newRow("dongle with a bad index") << "rtlsdr:one" << false << "one";
@@ -211,9 +216,10 @@ void TestSdrTuner::choices()
                       .arg(choice.rate, 0, 'f', 0)
                       .arg(choice.centreHz);
     else if (choice.kind == SdrChoice::Kind::RtlTcp)
-        summary = QString("tcp %1 %2 %3 %4")
+        summary = QString("tcp %1 %2 %3 %4 %5")
                       .arg(choice.host)
                       .arg(choice.port)
+                      .arg(choice.rate, 0, 'f', 0)
                       .arg(choice.gainDb ? QString::number(std::lround(*choice.gainDb * 10)) : "-")
                       .arg(choice.ppm ? QString::number(*choice.ppm) : "-");
     else
@@ -481,7 +487,8 @@ void TestSdrTuner::rtlTcpCommands()
     Recording rec = threeStations(0.5);
     FakeRtlTcpServer server(toCu8(generateIq(rec)), int(Rate * 2));
     QVERIFY(server.start());
-    const QString choice = QString("rtltcp:127.0.0.1:%1,rate=960k%2").arg(server.port()).arg(options);
+    // At the default rate, the recording's.
+    const QString choice = QString("rtltcp:127.0.0.1:%1%2").arg(server.port()).arg(options);
     Collector got;
     QString error;
     auto tuner = SdrTuner::create(choice, &error);
