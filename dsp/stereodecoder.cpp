@@ -27,6 +27,8 @@ constexpr float NominalStep = 2.0f * float(M_PI) * PilotHz / StereoDecoder::MpxR
 // The pilot may be this far off 19 kHz (a dongle's crystal error included).
 constexpr float MaxPull = 2.0f * float(M_PI) * 30.0f / StereoDecoder::MpxRate;
 constexpr float TwoPi = 2.0f * float(M_PI);
+const float NominalCos = std::cos(NominalStep);
+const float NominalSin = std::sin(NominalStep);
 // The discriminator's noise grows with frequency, so the difference signal's
 // lower sideband (38 kHz - f) is quieter than its upper one (38 kHz + f).
 // Weighting them by their noise, as the quadrature component's derivative
@@ -83,7 +85,8 @@ void StereoDecoder::setDeemphasis(int microseconds)
 
 void StereoDecoder::reset()
 {
-    m_pilotPhase = 0;
+    m_pilotCos = 1;
+    m_pilotSin = 0;
     m_pilotStep = NominalStep;
     m_audioDecimator.reset();
     m_audioSharp.reset();
@@ -112,9 +115,8 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
     m_pairs.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
         const float x = mpx[i];
-        float s = 0;
-        float c = 0;
-        sincosf(m_pilotPhase, &s, &c);
+        const float s = m_pilotSin;
+        const float c = m_pilotCos;
         // For a pilot sin(theta): I follows sin(theta - phi), Q its amplitude.
         m_pilotI += PilotAverage * (2 * x * c - m_pilotI);
         m_pilotQ += PilotAverage * (2 * x * s - m_pilotQ);
@@ -122,9 +124,19 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         const float amplitude = std::max(std::sqrt(m_pilotI * m_pilotI + m_pilotQ * m_pilotQ), 0.01f);
         const float error = std::clamp(m_pilotI / amplitude, -1.0f, 1.0f);
         m_pilotStep = std::clamp(m_pilotStep + LoopKi * error, NominalStep - MaxPull, NominalStep + MaxPull);
-        m_pilotPhase += m_pilotStep + LoopKp * error;
-        if (m_pilotPhase > TwoPi)
-            m_pilotPhase -= TwoPi;
+        // The step is the nominal one and a pull of a thousandth of a
+        // radian at most: that part's sine and cosine by their series.
+        const float pull = m_pilotStep - NominalStep + LoopKp * error;
+        const float pullCos = 1.0f - 0.5f * pull * pull;
+        const float pullSin = pull * (1.0f - pull * pull / 6.0f);
+        const float stepCos = NominalCos * pullCos - NominalSin * pullSin;
+        const float stepSin = NominalSin * pullCos + NominalCos * pullSin;
+        const float nextCos = c * stepCos - s * stepSin;
+        const float nextSin = s * stepCos + c * stepSin;
+        // Held on the unit circle (one Newton step for 1 / |phasor|).
+        const float gain = 1.5f - 0.5f * (nextCos * nextCos + nextSin * nextSin);
+        m_pilotCos = nextCos * gain;
+        m_pilotSin = nextSin * gain;
         updateStereo(m_pilotLevel);
 
         // sin(2 phi) = 2 sin(phi) cos(phi): the 38 kHz subcarrier.

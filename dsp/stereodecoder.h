@@ -39,7 +39,10 @@ public:
 private:
     void updateStereo(float pilot);
 
-    float m_pilotPhase = 0;
+    // The local oscillator as a unit phasor, turned by each step: a sine and
+    // cosine a sample for the price of a few multiplications.
+    float m_pilotCos = 1;
+    float m_pilotSin = 0;
     float m_pilotStep = 0;
     // Sum and difference travel as one complex sample (real and imaginary
     // part) through the audio low-pass.
