@@ -10,6 +10,7 @@
 //                            [--equaliser auto|on|off]
 #include "dsp/fmreceiver.h"
 
+#include "cputime.h"
 #include "iqgenerator.h"
 #include "rdsencoder.h"
 #include "wronggroups.h"
@@ -20,20 +21,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
 constexpr double Offset = -400000;
 const char* const Ps = "BENCH FM";
 const char* const Rt = "Benchmark recording";
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 // Eight bits as a dongle delivers them.
 float quantised(float v)

@@ -17,6 +17,7 @@
 //                     [--rate R] [--offset HZ] [--cpu-rates]
 #include "dsp/fmreceiver.h"
 
+#include "cputime.h"
 #include "iqgenerator.h"
 #include "rdsencoder.h"
 #include "tests/common/rdsgroups.h"
@@ -32,7 +33,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <map>
 
 namespace {
@@ -68,13 +68,6 @@ struct Cpu
 {
     double mono = NAN, stereo = NAN, rds = NAN; // seconds per second of signal
 };
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 // Tone power against everything else in `channel`, after the first second.
 void toneFit(const std::vector<float>& left, double hz, double* tonePower, double* restPower)

@@ -2,7 +2,6 @@
 #include "platform/tuner/sdr/rtlsdrsource.h"
 
 #include "platform/tuner/sdr/rtlsdrlibrary.h"
-
 #include "platform/tuner/sdr/sdrlog.h"
 
 #include <QFileInfo>
@@ -23,11 +22,11 @@ constexpr uint32_t TransferBytes = 32768;
 constexpr uint32_t Transfers = 16;
 constexpr double QueueSeconds = 0.5;
 
-// A machine without a USB bus (neither sysfs nor usbfs shows one) has no
-// dongle; librtlsdr would set up libusb and its device monitor to find none.
 // Filled by RtlSdrLibrary::load(), which every way in below calls first.
 const RtlSdrLibrary& rtl = RtlSdrLibrary::functions();
 
+// A machine without a USB bus (neither sysfs nor usbfs shows one) has no
+// dongle; librtlsdr would set up libusb and its device monitor to find none.
 bool hasUsbBus()
 {
     return QFileInfo::exists(QStringLiteral("/sys/bus/usb")) ||
