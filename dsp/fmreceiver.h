@@ -21,7 +21,8 @@ struct resamp_crcf_s;
 // frequency error leaves taken out), and from there decoded into stereo audio at
 // 48 kHz and into RDS blocks. Where the multiplex's empty band above 60 kHz
 // fills with noise (the carrier is weak or gone), the audio is turned down
-// to a soft hiss. Not thread-safe: one thread feeds it.
+// to a soft hiss; as the difference signal's own noise grows, stereo fades
+// towards mono. Not thread-safe: one thread feeds it.
 class FmReceiver
 {
 public:
@@ -40,6 +41,8 @@ public:
     void setOffset(double hz);
     void setDeemphasis(int microseconds) { m_stereo.setDeemphasis(microseconds); }
     void setStereoAllowed(bool allowed) { m_stereo.setStereoAllowed(allowed); }
+    // Stereo fades towards mono as its hiss grows (the default), or not.
+    void setStereoBlend(bool allowed) { m_stereo.setBlendAllowed(allowed); }
     void setRdsEnabled(bool enabled) { m_rdsEnabled = enabled; }
     // The echo equaliser before the discriminator: on its own where the
     // channel shows an echo (the default), always, or never.
@@ -58,6 +61,8 @@ public:
 
     double inputRate() const { return m_inputRate; }
     bool stereo() const { return m_stereo.stereo(); }
+    // How much of the difference signal stereo keeps: 1 whole, 0 none.
+    float stereoBlend() const { return m_stereo.blend(); }
     bool rdsSynced() const { return m_blockSync.synced(); }
     // The audio's gain, 1 down to the hiss level as noise takes over.
     float softMuteGain() const { return m_gain; }

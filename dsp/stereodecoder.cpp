@@ -95,6 +95,8 @@ void StereoDecoder::reset()
     m_pilotI = m_pilotQ = m_pilotLevel = 0;
     m_stereo = false;
     m_holdSamples = 0;
+    m_blend.reset();
+    m_blendGain = m_blend.gain();
 }
 
 void StereoDecoder::updateStereo(float pilot)
@@ -113,6 +115,11 @@ void StereoDecoder::updateStereo(float pilot)
 void StereoDecoder::process(const float* mpx, int count, std::vector<float>& audio)
 {
     m_pairs.resize(size_t(count));
+    m_quadrature.resize(size_t(count));
+    // The difference signal's gain glides to the blend's latest over the block.
+    const float blendTo = m_blendAllowed ? m_blend.gain() : 1.0f;
+    const float blendFrom = m_blendGain;
+    const float blendStep = (blendTo - blendFrom) / float(std::max(count, 1));
     for (int i = 0; i < count; ++i) {
         const float x = mpx[i];
         const float s = m_pilotSin;
@@ -148,8 +155,13 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         m_quadratureState += m_deemphasis * (quadrature - m_quadratureState);
         const float tilt = SidebandTilt * (m_quadratureState - m_quadraturePrevious);
         m_quadraturePrevious = m_quadratureState;
-        m_pairs[size_t(i)] = {m_sumState, m_diffState + tilt};
+        m_quadrature[size_t(i)] = {m_quadratureState, m_diffState};
+        const float blend = blendFrom + blendStep * float(i + 1);
+        m_pairs[size_t(i)] = {m_sumState, blend * (m_diffState + tilt)};
     }
+    m_blendGain = blendTo;
+    if (m_stereo)
+        m_blend.process(m_quadrature.data(), count);
     m_audioDecimator.process(m_pairs.data(), count, m_decimated);
     m_audioSharp.process(m_decimated.data(), int(m_decimated.size()), m_filtered);
     for (const std::complex<float>& p : m_filtered) {

@@ -23,10 +23,11 @@ struct Reception
     QVector<RdsRawBlock> blocks;
     QVector<bool> stereo;   // after each chunk
     bool equalised = false; // the echo equaliser at work at the end
+    float blend = 0;        // the stereo blend at the end
 };
 
 Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50,
-                  FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto)
+                  FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto, bool blend = true)
 {
     const std::vector<std::complex<float>> iq = generateIq(recording);
     Reception r;
@@ -34,6 +35,7 @@ Reception receive(const Recording& recording, double offsetHz, int deemphasisUs 
     receiver.setOffset(offsetHz);
     receiver.setDeemphasis(deemphasisUs);
     receiver.setEqualiser(equaliser);
+    receiver.setStereoBlend(blend);
     receiver.setAudioSink([&r](const float* audio, int frames, int rate) {
         QCOMPARE(rate, AudioRate);
         r.audio.insert(r.audio.end(), audio, audio + 2 * frames);
@@ -45,6 +47,7 @@ Reception receive(const Recording& recording, double offsetHz, int deemphasisUs 
         r.stereo.append(receiver.stereo());
     }
     r.equalised = receiver.equaliserActive();
+    r.blend = receiver.stereoBlend();
     return r;
 }
 
@@ -66,6 +69,19 @@ double toneAmplitude(const std::vector<float>& audio, int channel, double hz, do
 double dB(double ratio)
 {
     return 20 * std::log10(ratio);
+}
+
+// The `hz` tone's power against everything else in one channel over the
+// last `seconds`, in dB.
+double toneSnrDb(const std::vector<float>& audio, int channel, double hz, double seconds = 0.5)
+{
+    const size_t frames = audio.size() / 2;
+    const size_t count = size_t(seconds * AudioRate);
+    double total = 0;
+    for (size_t n = frames - count; n < frames; ++n)
+        total += double(audio[2 * n + size_t(channel)]) * audio[2 * n + size_t(channel)];
+    const double tone = std::pow(toneAmplitude(audio, channel, hz, seconds), 2) / 2;
+    return 10 * std::log10(tone / (total / double(count) - tone));
 }
 
 Recording oneStation(const StationParams& station, double seconds, double offset = 100000)
@@ -108,6 +124,8 @@ private slots:
     void forgetsOnReset();
     void echoEqualiser_data();
     void echoEqualiser();
+    void stereoBlend_data();
+    void stereoBlend();
 };
 
 void TestFmReceiver::stereoChannels_data()
@@ -746,8 +764,9 @@ void TestFmReceiver::echoEqualiser()
     Recording rec = oneStation(s, 2);
     rec.impairments.echoDelayUs = delayUs;
     rec.impairments.echoLevelDb = levelDb;
-    const Reception with = receive(rec, 100000);
-    const Reception without = receive(rec, 100000, 50, FmReceiver::Equaliser::Off);
+    // The stereo blend would answer what the equaliser leaves of an echo.
+    const Reception with = receive(rec, 100000, 50, FmReceiver::Equaliser::Auto, false);
+    const Reception without = receive(rec, 100000, 50, FmReceiver::Equaliser::Off, false);
     QCOMPARE(with.equalised, equalised);
     QVERIFY(!without.equalised);
     auto separation = [](const Reception& r) {
@@ -758,6 +777,46 @@ void TestFmReceiver::echoEqualiser()
     QVERIFY2(separation(with) > separationDb, qPrintable(figures));
     if (!equalised)
         QVERIFY2(std::fabs(separation(with) - separation(without)) < 0.5, qPrintable(figures));
+}
+
+void TestFmReceiver::stereoBlend_data()
+{
+    QTest::addColumn<double>("cnDb");
+    QTest::addColumn<double>("minSeparationDb");
+    QTest::addColumn<double>("maxSeparationDb");
+    QTest::addColumn<double>("minSnrGainDb"); // left's SNR with the blend against without
+    QTest::newRow("C/N 40: full stereo") << 40.0 << 40.0 << 99.0 << -0.1;
+    QTest::newRow("C/N 20: blended") << 20.0 << 6.0 << 25.0 << 1.5;
+    QTest::newRow("C/N 12: near mono") << 12.0 << 0.0 << 8.0 << 5.0;
+}
+
+// A strong station keeps its whole stereo; on a weak one the difference
+// signal fades, which gives up separation for less hiss.
+void TestFmReceiver::stereoBlend()
+{
+    QFETCH(double, cnDb);
+    QFETCH(double, minSeparationDb);
+    QFETCH(double, maxSeparationDb);
+    QFETCH(double, minSnrGainDb);
+    StationParams s;
+    s.cnDb = cnDb;
+    s.leftHz = 1000;
+    s.rightHz = 0;
+    const Recording rec = oneStation(s, 2);
+    const Reception blended = receive(rec, 100000);
+    const Reception whole = receive(rec, 100000, 50, FmReceiver::Equaliser::Auto, false);
+    QVERIFY(blended.stereo.last());
+    const double separation =
+        dB(toneAmplitude(blended.audio, 0, 1000) / toneAmplitude(blended.audio, 1, 1000));
+    const double snrGain = toneSnrDb(blended.audio, 0, 1000) - toneSnrDb(whole.audio, 0, 1000);
+    const QString figures = QString("blend %1, separation %2 dB, SNR %3 dB better")
+                                .arg(blended.blend)
+                                .arg(separation)
+                                .arg(snrGain);
+    qInfo("C/N %.0f: %s", cnDb, qPrintable(figures));
+    QVERIFY2(separation >= minSeparationDb && separation <= maxSeparationDb, qPrintable(figures));
+    QVERIFY2(snrGain >= minSnrGainDb, qPrintable(figures));
+    QCOMPARE(whole.blend, 1.0f);
 }
 
 QTEST_GUILESS_MAIN(TestFmReceiver)

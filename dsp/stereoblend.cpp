@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dsp/stereoblend.h"
+
+#include "dsp/stereodecoder.h"
+
+#include <liquid/liquid.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The measure's band: up to 4 kHz, closed from 16 kHz, where the pilot and
+// RDS (both moved to 19 kHz) and the sum signal (moved to 23 kHz and up)
+// would otherwise count as noise. Only every Stride-th output is computed:
+// a power needs no more.
+constexpr float Pass = 4000;
+constexpr float Stop = 16000;
+constexpr float Stopband = 60;
+constexpr int Stride = 16;
+// The power is averaged over about 100 ms.
+const float Average = 1.0f - std::exp(-1.0f / (0.1f * StereoDecoder::MpxRate / Stride));
+// Full stereo down to about 27 dB C/N in the channel (this noise power;
+// stereo audio then has about 36 dB SNR), mono from about 7 dB C/N on, and
+// on a slope in decibels in between.
+constexpr float StereoDb = -26.5f;
+constexpr float MonoDb = -5.0f;
+const float MonoPower = std::pow(10.0f, MonoDb / 10);
+
+std::vector<float> lowPassTaps()
+{
+    const float rate = StereoDecoder::MpxRate;
+    const unsigned length = estimate_req_filter_len((Stop - Pass) / rate, Stopband) | 1u;
+    std::vector<float> taps(length);
+    liquid_firdes_kaiser(length, (Pass + Stop) / 2 / rate, Stopband, 0.0f, taps.data());
+    return taps;
+}
+
+} // namespace
+
+StereoBlend::StereoBlend() : m_lowPass(lowPassTaps(), Stride)
+{
+    reset();
+}
+
+void StereoBlend::reset()
+{
+    m_lowPass.reset();
+    m_power = m_qq = MonoPower;
+    m_qd = m_dd = 0;
+    m_gain = 0;
+}
+
+void StereoBlend::process(const std::complex<float>* pairs, int count)
+{
+    m_lowPass.process(pairs, count, m_output);
+    for (const std::complex<float>& y : m_output) {
+        const float q = y.real(), d = y.imag();
+        m_qq += Average * (q * q - m_qq);
+        m_qd += Average * (q * d - m_qd);
+        m_dd += Average * (d * d - m_dd);
+    }
+    // What of the cosine phase follows the difference signal is the
+    // station's own subcarrier phase a little off the pilot's, not noise.
+    m_power = std::max(m_qq - m_qd * m_qd / std::max(m_dd, 1e-12f), 0.0f);
+    const float db = 10 * std::log10(std::max(m_power, 1e-12f));
+    m_gain = std::clamp((MonoDb - db) / (MonoDb - StereoDb), 0.0f, 1.0f);
+}
