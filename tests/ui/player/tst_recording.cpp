@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -148,13 +149,24 @@ void TestRecording::recordsTheStationFromTheMenu()
         QVERIFY(SimulatedTuner::instance().isMuted());
     }
 
+    QElapsedTimer recording;
+    recording.start();
     QVERIFY(chooseRecord(frame, QStringLiteral("Record")));
     QVERIFY(manager()->isRecording());
     RecordingMark* mark = frame->recordingMark();
     QVERIFY(mark->isVisible());
     QCOMPARE(mark->timeText(), QStringLiteral("0:00"));
-    QTRY_COMPARE_WITH_TIMEOUT(mark->timeText(), QStringLiteral("0:02"), 4000);
+    // The mark counts whole seconds; a loaded machine may hold this thread
+    // past "0:02", so the file is held against what the mark said last and
+    // the time that went by.
+    const auto shownSeconds = [mark] {
+        const QStringList parts = mark->timeText().split(':');
+        return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownSeconds() >= 2, 4000);
+    const int shown = shownSeconds();
     QVERIFY(chooseRecord(frame, QStringLiteral("Stop Recording")));
+    const double elapsed = recording.elapsed() / 1000.0;
     QVERIFY(!manager()->isRecording());
     QVERIFY(!mark->isVisible());
     QVERIFY(dialogs().isEmpty());
@@ -169,7 +181,11 @@ void TestRecording::recordsTheStationFromTheMenu()
     QVERIFY2(file.ok, qPrintable(file.error));
     QCOMPARE(file.format & SF_FORMAT_TYPEMASK, major);
     QCOMPARE(file.sampleRate, 48000);
-    QVERIFY2(file.seconds() > 1.8 && file.seconds() < 4.0, qPrintable(QString::number(file.seconds())));
+    QVERIFY2(file.seconds() > shown - 0.2 && file.seconds() < elapsed + 0.2,
+             qPrintable(QString("%1 s recorded, the mark said %2 s, %3 s went by")
+                            .arg(file.seconds())
+                            .arg(shown)
+                            .arg(elapsed)));
     verifyStationTone(file);
     QCOMPARE(file.title, QStringLiteral("JAZZ FM"));
     QCOMPARE(file.comment, QStringLiteral("Frequency: 87.5 MHz"));
