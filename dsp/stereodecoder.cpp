@@ -117,12 +117,17 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
         const float x = mpx[i];
         const float s = m_pilotSin;
         const float c = m_pilotCos;
+        // The pilot's amplitude moves little from one sample to the next:
+        // taken from the averages before this sample's update, its square
+        // root and division stay off the loop's path from one sample to the
+        // next.
+        const float inverseAmplitude =
+            1.0f / std::max(std::sqrt(m_pilotI * m_pilotI + m_pilotQ * m_pilotQ), 0.01f);
         // For a pilot sin(theta): I follows sin(theta - phi), Q its amplitude.
         m_pilotI += PilotAverage * (2 * x * c - m_pilotI);
         m_pilotQ += PilotAverage * (2 * x * s - m_pilotQ);
         m_pilotLevel += LevelAverage * (m_pilotQ - m_pilotLevel);
-        const float amplitude = std::max(std::sqrt(m_pilotI * m_pilotI + m_pilotQ * m_pilotQ), 0.01f);
-        const float error = std::clamp(m_pilotI / amplitude, -1.0f, 1.0f);
+        const float error = std::clamp(m_pilotI * inverseAmplitude, -1.0f, 1.0f);
         m_pilotStep = std::clamp(m_pilotStep + LoopKi * error, NominalStep - MaxPull, NominalStep + MaxPull);
         // The step is the nominal one and a pull of a thousandth of a
         // radian at most: that part's sine and cosine by their series.
