@@ -149,12 +149,12 @@ FmReceiver::FmReceiver(double inputRate)
         interpolation = num / g;
         decimation = den / g;
     }
+    // Either way flat to 100 kHz and closed from 140 kHz, which folds to
+    // 100 kHz at 240 kHz.
     if (!exact && interpolation > 0 && interpolation <= MaxRationalPhases) {
-        // Flat to 100 kHz and closed from 140 kHz, which folds to 100 kHz at 240 kHz.
         m_rational.push_back(FirResampler::lowPass(decimated, int(interpolation), int(decimation),
                                                    ChannelPass, ChannelEdge, ChannelStopband));
     } else if (!exact) {
-        // Flat to 100 kHz and closed from 140 kHz, which folds to 100 kHz at 240 kHz.
         const float transition = float((ChannelEdge - ChannelPass) / decimated);
         const unsigned length = estimate_req_filter_len(transition, ChannelStopband);
         m_channel = resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
