@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace {
 using Vector = float __attribute__((vector_size(4 * sizeof(float))));
@@ -29,6 +30,8 @@ const float NoiseAverage = 1.0f - std::exp(-1.0f / (0.03f * 240000 / NoiseStride
 constexpr double ChannelPass = 100000;
 constexpr double ChannelEdge = 140000;
 constexpr unsigned ResamplerPhases = 64;
+// Our own polyphase resampler takes ratios of up to this many phases.
+constexpr long MaxRationalPhases = 64;
 // The echo equaliser: 16 taps at 240 kHz (67 us), 4 of them ahead of the
 // main path; it starts where the envelope's slow ripple reaches a variance of
 // EqualiserOn (an echo of 10 us at about -12 dB) and rests below EqualiserOff.
@@ -50,6 +53,34 @@ constexpr float DroopFar = 0.00777590f;
 // The multiplex's mean is the station's frequency error (mistuning, a
 // dongle's crystal): taken out before it reaches the audio, over about 30 ms.
 const float DcAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 5.0f / 240000);
+// The discriminator's output for a phase step of one radian.
+const float DiscriminatorScale = float(StereoDecoder::MpxRate / (2 * M_PI * Deviation));
+
+using Mask = int __attribute__((vector_size(4 * sizeof(int))));
+
+// The angle of re + j im, four at a time: an odd polynomial in the smaller
+// part over the larger (within 3e-7 rad of its arc tangent on [0, 1]),
+// folded out to the octant, half-plane and sign the two parts give.
+Vector angle(Vector re, Vector im)
+{
+    const Vector zero = {0, 0, 0, 0};
+    const Vector ax = re < zero ? -re : re;
+    const Vector ay = im < zero ? -im : im;
+    const Mask steep = ay > ax;
+    const Vector z = (steep ? ax : ay) / ((steep ? ay : ax) + 1e-30f);
+    const Vector z2 = z * z;
+    Vector p = {6.812064730e-03f, 6.812064730e-03f, 6.812064730e-03f, 6.812064730e-03f};
+    p = p * z2 - 3.360511251e-02f;
+    p = p * z2 + 7.962480300e-02f;
+    p = p * z2 - 1.323341120e-01f;
+    p = p * z2 + 1.980783625e-01f;
+    p = p * z2 - 3.331737075e-01f;
+    p = p * z2 + 9.999961126e-01f;
+    Vector r = z * p;
+    r = steep ? float(M_PI / 2) - r : r;
+    r = re < zero ? float(M_PI) - r : r;
+    return im < zero ? -r : r;
+}
 
 FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
@@ -66,9 +97,10 @@ FirDecimator decimator(double inputRate, int factor, double stopHz)
     return FirDecimator(h, factor);
 }
 
-firfilt_rrrf_s* noiseFilter()
+std::vector<float> noiseTaps()
 {
-    // High-pass: a unit impulse less a low-pass.
+    // High-pass: a unit impulse less a low-pass; a zero in front makes
+    // whole vectors of it.
     std::vector<float> taps(NoiseTaps);
     liquid_firdes_kaiser(NoiseTaps, NoiseCutoff, 40.0f, 0.0f, taps.data());
     float sum = 0;
@@ -77,7 +109,8 @@ firfilt_rrrf_s* noiseFilter()
     for (float& t : taps)
         t = -t / sum;
     taps[NoiseTaps / 2] += 1.0f;
-    return firfilt_rrrf_create(taps.data(), NoiseTaps);
+    taps.insert(taps.begin(), (4 - NoiseTaps % 4) % 4, 0.0f);
+    return taps;
 }
 } // namespace
 
@@ -106,16 +139,29 @@ FmReceiver::FmReceiver(double inputRate)
     } else if (factor > 1) {
         m_decimators.push_back(decimator(inputRate, factor, decimated - ChannelPass));
     }
-    if (!exact) {
-        // Flat to 100 kHz and closed from 140 kHz, which folds to 100 kHz at 240 kHz.
+    // The ratio in whole numbers, where the input rate is a whole number of hertz.
+    const double whole = std::round(inputRate);
+    long interpolation = 0, decimation = 0;
+    if (!exact && std::fabs(inputRate - whole) < 1e-6) {
+        const long num = long(mpxRate) * factor;
+        const long den = long(whole);
+        const long g = std::gcd(num, den);
+        interpolation = num / g;
+        decimation = den / g;
+    }
+    // Either way flat to 100 kHz and closed from 140 kHz, which folds to
+    // 100 kHz at 240 kHz.
+    if (!exact && interpolation > 0 && interpolation <= MaxRationalPhases) {
+        m_rational.push_back(FirResampler::lowPass(decimated, int(interpolation), int(decimation),
+                                                   ChannelPass, ChannelEdge, ChannelStopband));
+    } else if (!exact) {
         const float transition = float((ChannelEdge - ChannelPass) / decimated);
         const unsigned length = estimate_req_filter_len(transition, ChannelStopband);
         m_channel = resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
                                        float((ChannelPass + ChannelEdge) / 2 / decimated), ChannelStopband,
                                        ResamplerPhases);
     }
-    m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
-    m_noiseFilter = noiseFilter();
+    m_noiseTaps = noiseTaps();
     setEqualiser(Equaliser::Auto);
     // Not every liquid object starts with a cleared state.
     reset();
@@ -123,8 +169,6 @@ FmReceiver::FmReceiver(double inputRate)
 
 FmReceiver::~FmReceiver()
 {
-    firfilt_rrrf_destroy(m_noiseFilter);
-    freqdem_destroy(m_discriminator);
     if (m_channel)
         resamp_crcf_destroy(m_channel);
 }
@@ -149,9 +193,12 @@ void FmReceiver::reset()
         resamp_crcf_reset(m_channel);
     for (FirDecimator& d : m_decimators)
         d.reset();
-    freqdem_reset(m_discriminator);
+    for (FirResampler& r : m_rational)
+        r.reset();
+    m_previous = 0;
     m_equaliser.reset();
-    firfilt_rrrf_reset(m_noiseFilter);
+    m_noiseWindow.assign(m_noiseTaps.size() - 1, 0.0f);
+    m_noisePhase = 0;
     m_noisePower = 0;
     std::fill(std::begin(m_droopHistory), std::end(m_droopHistory), 0.0f);
     m_dcKnown = false;
@@ -201,13 +248,17 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     size_t n = m_mixed.size();
     for (size_t k = 0; k < m_decimators.size(); ++k) {
         std::vector<std::complex<float>>& out =
-            k + 1 == m_decimators.size() && !m_channel ? m_channelSamples : m_stage[k % 2];
+            k + 1 == m_decimators.size() && !m_channel && m_rational.empty() ? m_channelSamples
+                                                                             : m_stage[k % 2];
         m_decimators[k].process(decimated, int(n), out);
         decimated = out.data();
         n = out.size();
     }
     unsigned int produced = 0;
-    if (m_channel) {
+    if (!m_rational.empty()) {
+        m_rational.front().process(decimated, int(n), m_channelSamples);
+        produced = unsigned(m_channelSamples.size());
+    } else if (m_channel) {
         // At most one output per input: the ratio is below one.
         m_channelSamples.resize(n + 2);
         if (n)
@@ -220,10 +271,32 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     }
     if (produced == 0)
         return;
-    m_mpx.resize(produced);
     if (m_equaliserMode != Equaliser::Off)
         m_equaliser.process(m_channelSamples.data(), int(produced));
-    freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
+    // The discriminator: the angle of each sample against the one before,
+    // the products' real parts first, their imaginary parts after, both
+    // padded to whole vectors.
+    const size_t padded = (produced + 3) / 4 * 4;
+    m_product.assign(2 * padded, 0.0f);
+    float* productRe = m_product.data();
+    float* productIm = productRe + padded;
+    std::complex<float> previous = m_previous;
+    for (size_t i = 0; i < produced; ++i) {
+        const std::complex<float> x = m_channelSamples[i];
+        productRe[i] = x.real() * previous.real() + x.imag() * previous.imag();
+        productIm[i] = x.imag() * previous.real() - x.real() * previous.imag();
+        previous = x;
+    }
+    m_previous = previous;
+    m_mpx.resize(padded);
+    for (size_t i = 0; i < padded; i += 4) {
+        Vector re, im;
+        std::memcpy(&re, productRe + i, sizeof re);
+        std::memcpy(&im, productIm + i, sizeof im);
+        const Vector y = angle(re, im) * DiscriminatorScale;
+        std::memcpy(m_mpx.data() + i, &y, sizeof y);
+    }
+    m_mpx.resize(produced);
     if (!m_dcKnown) {
         // A new station starts from its own mean, not with a thump.
         double sum = 0;
@@ -244,15 +317,22 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     }
 
     // The noise power needs only every NoiseStride-th output of its filter.
-    for (float x : m_mpx) {
-        firfilt_rrrf_push(m_noiseFilter, x);
-        if (++m_noisePhase < NoiseStride)
-            continue;
-        m_noisePhase = 0;
-        float high = 0;
-        firfilt_rrrf_execute(m_noiseFilter, &high);
+    m_noiseWindow.insert(m_noiseWindow.end(), m_mpx.begin(), m_mpx.end());
+    const size_t noiseSpan = m_noiseTaps.size();
+    for (size_t i = size_t(NoiseStride - 1 - m_noisePhase); i < produced; i += NoiseStride) {
+        const float* x = m_noiseWindow.data() + i;
+        Vector sum = {0, 0, 0, 0};
+        for (size_t k = 0; k < noiseSpan; k += 4) {
+            Vector a, b;
+            std::memcpy(&a, x + k, sizeof a);
+            std::memcpy(&b, m_noiseTaps.data() + k, sizeof b);
+            sum += a * b;
+        }
+        const float high = sum[0] + sum[1] + sum[2] + sum[3];
         m_noisePower += NoiseAverage * (high * high - m_noisePower);
     }
+    m_noisePhase = int((size_t(m_noisePhase) + produced) % NoiseStride);
+    m_noiseWindow.erase(m_noiseWindow.begin(), m_noiseWindow.end() - long(noiseSpan - 1));
     const float noise = std::sqrt(m_noisePower);
     const float target = std::clamp(
         1.0f - (noise - QuietNoise) / (LoudNoise - QuietNoise) * (1.0f - HissGain), HissGain, 1.0f);

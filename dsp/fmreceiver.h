@@ -3,6 +3,7 @@
 
 #include "dsp/cmaequaliser.h"
 #include "dsp/firdecimator.h"
+#include "dsp/firresampler.h"
 #include "dsp/rdsblocksync.h"
 #include "dsp/rdsdemodulator.h"
 #include "dsp/stereodecoder.h"
@@ -11,8 +12,6 @@
 #include <functional>
 #include <vector>
 
-struct firfilt_rrrf_s;
-struct freqdem_s;
 struct resamp_crcf_s;
 
 // One FM station out of complex samples: the station is mixed to zero,
@@ -77,18 +76,26 @@ private:
     std::complex<float> m_step{1, 0};
     // Channel filter: integer decimators down to the lowest rate at or
     // above 240 kHz (2.4 MS/s: 5 and 2; 2.048 MS/s: 4 and 2), then a
-    // fractional resampler where that rate is not 240 kHz.
+    // fractional resampler where that rate is not 240 kHz: a polyphase one
+    // where the ratio is one of small whole numbers (1.024 MS/s: 15/16 after
+    // the decimation by 4), liquid-dsp's arbitrary one elsewhere.
     std::vector<FirDecimator> m_decimators;
+    std::vector<FirResampler> m_rational;
     resamp_crcf_s* m_channel = nullptr;
     std::vector<std::complex<float>> m_stage[2];
     Equaliser m_equaliserMode = Equaliser::Auto;
     CmaEqualiser m_equaliser;
-    freqdem_s* m_discriminator;
+    // The discriminator's previous input.
+    std::complex<float> m_previous{0, 0};
+    std::vector<float> m_product;
     // The discriminator's droop compensation: the last four inputs, newest first.
     float m_droopHistory[4] = {};
     float m_dc = 0;
     bool m_dcKnown = false;
-    firfilt_rrrf_s* m_noiseFilter;
+    // The noise filter's taps and its history: the last NoiseTaps - 1
+    // multiplex samples, then the block's.
+    std::vector<float> m_noiseTaps;
+    std::vector<float> m_noiseWindow;
     float m_noisePower = 0;
     int m_noisePhase = 0;
     float m_gain = 0.1f;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -58,15 +59,19 @@ const std::array<float, RdsDemodulator::SamplesPerBit>& matchedFilter()
 RdsDemodulator::RdsDemodulator(double mpxRate, BitSink sink)
     : m_sink(std::move(sink)), m_decimator(predecimator(mpxRate))
 {
-    m_carrier = nco_crcf_create(LIQUID_NCO);
-    nco_crcf_set_frequency(m_carrier, float(2 * M_PI * SubcarrierHz / mpxRate));
+    // The subcarrier repeats after the rate over the greatest common divisor
+    // of the two (in whole hertz) samples.
+    const long rate = std::lround(mpxRate);
+    const long period = rate / std::gcd(rate, long(SubcarrierHz));
+    m_carrier.resize(size_t(period));
+    for (long n = 0; n < period; ++n)
+        m_carrier[size_t(n)] = std::polar(1.0, -2 * M_PI * SubcarrierHz * double(n) / double(rate));
     m_resampler = msresamp_crcf_create(float(BitRate * SamplesPerBit * Predecimation / mpxRate), Stopband);
 }
 
 RdsDemodulator::~RdsDemodulator()
 {
     msresamp_crcf_destroy(m_resampler);
-    nco_crcf_destroy(m_carrier);
 }
 
 void RdsDemodulator::reset()
@@ -87,10 +92,14 @@ void RdsDemodulator::reset()
 void RdsDemodulator::process(const float* mpx, int count)
 {
     m_mixed.resize(size_t(count));
+    const size_t period = m_carrier.size();
+    size_t k = m_carrierIndex;
     for (int i = 0; i < count; ++i) {
-        nco_crcf_mix_down(m_carrier, std::complex<float>(mpx[i], 0), &m_mixed[size_t(i)]);
-        nco_crcf_step(m_carrier);
+        m_mixed[size_t(i)] = mpx[i] * m_carrier[k];
+        if (++k == period)
+            k = 0;
     }
+    m_carrierIndex = k;
     m_decimator.process(m_mixed.data(), count, m_decimated);
     m_baseband.resize(m_decimated.size() / 2 + 64);
     unsigned int produced = 0;

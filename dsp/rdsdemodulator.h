@@ -9,7 +9,6 @@
 #include <vector>
 
 struct msresamp_crcf_s;
-struct nco_crcf_s;
 
 // Recovers the RDS data bits from the 57 kHz subcarrier of an FM multiplex:
 // the subcarrier is mixed down and brought to 16 samples per bit, a Costas
@@ -37,7 +36,10 @@ private:
     void symbolSample(std::complex<float> x);
 
     BitSink m_sink;
-    nco_crcf_s* m_carrier;
+    // The subcarrier's conjugate over one whole period of the multiplex's
+    // samples (80 at 240 kHz), and where in it the next sample falls.
+    std::vector<std::complex<float>> m_carrier;
+    size_t m_carrierIndex = 0;
     // A short decimator by four first spares the resampler its widest stages.
     FirDecimator m_decimator;
     msresamp_crcf_s* m_resampler;

@@ -29,6 +29,7 @@ constexpr float MaxPull = 2.0f * float(M_PI) * 30.0f / StereoDecoder::MpxRate;
 constexpr float TwoPi = 2.0f * float(M_PI);
 const float NominalCos = std::cos(NominalStep);
 const float NominalSin = std::sin(NominalStep);
+constexpr int RenormalisePeriod = 16;
 // The discriminator's noise grows with frequency, so the difference signal's
 // lower sideband (38 kHz - f) is quieter than its upper one (38 kHz + f).
 // Weighting them by their noise, as the quadrature component's derivative
@@ -120,31 +121,48 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
     const float blendTo = m_blendAllowed ? m_blend.gain() : 1.0f;
     const float blendFrom = m_blendGain;
     const float blendStep = (blendTo - blendFrom) / float(std::max(count, 1));
+    // The pilot loop's state in locals: the stores to m_pairs might
+    // otherwise alias it, and each sample would wait for it to be stored and
+    // loaded again.
+    float pilotCos = m_pilotCos;
+    float pilotSin = m_pilotSin;
+    float pilotStep = m_pilotStep;
+    float pilotI = m_pilotI;
+    float pilotQ = m_pilotQ;
+    float pilotLevel = m_pilotLevel;
     for (int i = 0; i < count; ++i) {
         const float x = mpx[i];
-        const float s = m_pilotSin;
-        const float c = m_pilotCos;
+        const float s = pilotSin;
+        const float c = pilotCos;
+        // The pilot's amplitude moves little from one sample to the next:
+        // taken from the averages before this sample's update, its square
+        // root and division stay off the loop's path from one sample to the
+        // next.
+        const float inverseAmplitude = 1.0f / std::max(std::sqrt(pilotI * pilotI + pilotQ * pilotQ), 0.01f);
         // For a pilot sin(theta): I follows sin(theta - phi), Q its amplitude.
-        m_pilotI += PilotAverage * (2 * x * c - m_pilotI);
-        m_pilotQ += PilotAverage * (2 * x * s - m_pilotQ);
-        m_pilotLevel += LevelAverage * (m_pilotQ - m_pilotLevel);
-        const float amplitude = std::max(std::sqrt(m_pilotI * m_pilotI + m_pilotQ * m_pilotQ), 0.01f);
-        const float error = std::clamp(m_pilotI / amplitude, -1.0f, 1.0f);
-        m_pilotStep = std::clamp(m_pilotStep + LoopKi * error, NominalStep - MaxPull, NominalStep + MaxPull);
+        pilotI += PilotAverage * (2 * x * c - pilotI);
+        pilotQ += PilotAverage * (2 * x * s - pilotQ);
+        pilotLevel += LevelAverage * (pilotQ - pilotLevel);
+        const float error = std::clamp(pilotI * inverseAmplitude, -1.0f, 1.0f);
+        pilotStep = std::clamp(pilotStep + LoopKi * error, NominalStep - MaxPull, NominalStep + MaxPull);
         // The step is the nominal one and a pull of a thousandth of a
-        // radian at most: that part's sine and cosine by their series.
-        const float pull = m_pilotStep - NominalStep + LoopKp * error;
+        // radian at most: that part's sine and cosine by their series. The
+        // nominal turn first, as it needs nothing of this sample's error.
+        const float pull = pilotStep - NominalStep + LoopKp * error;
         const float pullCos = 1.0f - 0.5f * pull * pull;
         const float pullSin = pull * (1.0f - pull * pull / 6.0f);
-        const float stepCos = NominalCos * pullCos - NominalSin * pullSin;
-        const float stepSin = NominalSin * pullCos + NominalCos * pullSin;
-        const float nextCos = c * stepCos - s * stepSin;
-        const float nextSin = s * stepCos + c * stepSin;
-        // Held on the unit circle (one Newton step for 1 / |phasor|).
-        const float gain = 1.5f - 0.5f * (nextCos * nextCos + nextSin * nextSin);
-        m_pilotCos = nextCos * gain;
-        m_pilotSin = nextSin * gain;
-        updateStereo(m_pilotLevel);
+        const float turnedCos = c * NominalCos - s * NominalSin;
+        const float turnedSin = s * NominalCos + c * NominalSin;
+        pilotCos = turnedCos * pullCos - turnedSin * pullSin;
+        pilotSin = turnedSin * pullCos + turnedCos * pullSin;
+        // Held on the unit circle (one Newton step for 1 / |phasor|), every
+        // RenormalisePeriod samples: the rounding moves it far less between.
+        if (i % RenormalisePeriod == 0) {
+            const float gain = 1.5f - 0.5f * (pilotCos * pilotCos + pilotSin * pilotSin);
+            pilotCos *= gain;
+            pilotSin *= gain;
+        }
+        updateStereo(pilotLevel);
 
         // sin(2 phi) = 2 sin(phi) cos(phi): the 38 kHz subcarrier.
         const float diff = m_stereo ? x * 4 * s * c : 0.0f;
@@ -162,6 +180,12 @@ void StereoDecoder::process(const float* mpx, int count, std::vector<float>& aud
     m_blendGain = blendTo;
     if (m_stereo)
         m_blend.process(m_quadrature.data(), count);
+    m_pilotCos = pilotCos;
+    m_pilotSin = pilotSin;
+    m_pilotStep = pilotStep;
+    m_pilotI = pilotI;
+    m_pilotQ = pilotQ;
+    m_pilotLevel = pilotLevel;
     m_audioDecimator.process(m_pairs.data(), count, m_decimated);
     m_audioSharp.process(m_decimated.data(), int(m_decimated.size()), m_filtered);
     for (const std::complex<float>& p : m_filtered) {
