@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/fmreceiver.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 
 namespace {
@@ -53,11 +53,12 @@ const float DcAverage = 1.0f - std::exp(-2.0f * float(M_PI) * 5.0f / 240000);
 
 FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     const double transition = (stopHz - ChannelPass) / inputRate;
-    const unsigned taps = estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
+    const unsigned taps = liquid.estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
     std::vector<float> h(taps);
-    liquid_firdes_kaiser(taps, float((ChannelPass + stopHz) / 2 / inputRate), ChannelStopband, 0.0f,
-                         h.data());
+    liquid.liquid_firdes_kaiser(taps, float((ChannelPass + stopHz) / 2 / inputRate), ChannelStopband, 0.0f,
+                                h.data());
     float sum = 0;
     for (float t : h)
         sum += t;
@@ -68,16 +69,17 @@ FirDecimator decimator(double inputRate, int factor, double stopHz)
 
 firfilt_rrrf_s* noiseFilter()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     // High-pass: a unit impulse less a low-pass.
     std::vector<float> taps(NoiseTaps);
-    liquid_firdes_kaiser(NoiseTaps, NoiseCutoff, 40.0f, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(NoiseTaps, NoiseCutoff, 40.0f, 0.0f, taps.data());
     float sum = 0;
     for (float t : taps)
         sum += t;
     for (float& t : taps)
         t = -t / sum;
     taps[NoiseTaps / 2] += 1.0f;
-    return firfilt_rrrf_create(taps.data(), NoiseTaps);
+    return liquid.firfilt_rrrf_create(taps.data(), NoiseTaps);
 }
 } // namespace
 
@@ -90,6 +92,7 @@ FmReceiver::FmReceiver(double inputRate)
       m_rds(StereoDecoder::MpxRate,
             [this](int bit, float confidence) { m_blockSync.pushBit(bit, confidence); })
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     // Integer decimation to the lowest rate at or above 240 kHz, then, where
     // that is not 240 kHz itself, a fractional resampler.
     const double mpxRate = StereoDecoder::MpxRate;
@@ -109,12 +112,12 @@ FmReceiver::FmReceiver(double inputRate)
     if (!exact) {
         // Flat to 100 kHz and closed from 140 kHz, which folds to 100 kHz at 240 kHz.
         const float transition = float((ChannelEdge - ChannelPass) / decimated);
-        const unsigned length = estimate_req_filter_len(transition, ChannelStopband);
-        m_channel = resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
-                                       float((ChannelPass + ChannelEdge) / 2 / decimated), ChannelStopband,
-                                       ResamplerPhases);
+        const unsigned length = liquid.estimate_req_filter_len(transition, ChannelStopband);
+        m_channel = liquid.resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
+                                              float((ChannelPass + ChannelEdge) / 2 / decimated),
+                                              ChannelStopband, ResamplerPhases);
     }
-    m_discriminator = freqdem_create(Deviation / StereoDecoder::MpxRate);
+    m_discriminator = liquid.freqdem_create(Deviation / StereoDecoder::MpxRate);
     m_noiseFilter = noiseFilter();
     setEqualiser(Equaliser::Auto);
     // Not every liquid object starts with a cleared state.
@@ -123,10 +126,11 @@ FmReceiver::FmReceiver(double inputRate)
 
 FmReceiver::~FmReceiver()
 {
-    firfilt_rrrf_destroy(m_noiseFilter);
-    freqdem_destroy(m_discriminator);
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
+    liquid.firfilt_rrrf_destroy(m_noiseFilter);
+    liquid.freqdem_destroy(m_discriminator);
     if (m_channel)
-        resamp_crcf_destroy(m_channel);
+        liquid.resamp_crcf_destroy(m_channel);
 }
 
 void FmReceiver::setOffset(double hz)
@@ -145,13 +149,14 @@ void FmReceiver::setEqualiser(Equaliser mode)
 
 void FmReceiver::reset()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     if (m_channel)
-        resamp_crcf_reset(m_channel);
+        liquid.resamp_crcf_reset(m_channel);
     for (FirDecimator& d : m_decimators)
         d.reset();
-    freqdem_reset(m_discriminator);
+    liquid.freqdem_reset(m_discriminator);
     m_equaliser.reset();
-    firfilt_rrrf_reset(m_noiseFilter);
+    liquid.firfilt_rrrf_reset(m_noiseFilter);
     m_noisePower = 0;
     std::fill(std::begin(m_droopHistory), std::end(m_droopHistory), 0.0f);
     m_dcKnown = false;
@@ -164,6 +169,7 @@ void FmReceiver::reset()
 
 void FmReceiver::process(const std::complex<float>* samples, int count)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     m_mixed.resize(size_t(count));
     // Two samples at a time: lanes hold (re, im) of two consecutive samples,
     // and the phasor pair turns by two steps each round.
@@ -211,8 +217,8 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         // At most one output per input: the ratio is below one.
         m_channelSamples.resize(n + 2);
         if (n)
-            resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(decimated), unsigned(n),
-                                      m_channelSamples.data(), &produced);
+            liquid.resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(decimated),
+                                             unsigned(n), m_channelSamples.data(), &produced);
     } else {
         if (m_decimators.empty())
             m_channelSamples = m_mixed;
@@ -223,7 +229,7 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     m_mpx.resize(produced);
     if (m_equaliserMode != Equaliser::Off)
         m_equaliser.process(m_channelSamples.data(), int(produced));
-    freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
+    liquid.freqdem_demodulate_block(m_discriminator, m_channelSamples.data(), produced, m_mpx.data());
     if (!m_dcKnown) {
         // A new station starts from its own mean, not with a thump.
         double sum = 0;
@@ -245,12 +251,12 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
 
     // The noise power needs only every NoiseStride-th output of its filter.
     for (float x : m_mpx) {
-        firfilt_rrrf_push(m_noiseFilter, x);
+        liquid.firfilt_rrrf_push(m_noiseFilter, x);
         if (++m_noisePhase < NoiseStride)
             continue;
         m_noisePhase = 0;
         float high = 0;
-        firfilt_rrrf_execute(m_noiseFilter, &high);
+        liquid.firfilt_rrrf_execute(m_noiseFilter, &high);
         m_noisePower += NoiseAverage * (high * high - m_noisePower);
     }
     const float noise = std::sqrt(m_noisePower);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/rdsdemodulator.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -28,11 +28,12 @@ constexpr float Stopband = 60;
 
 FirDecimator predecimator(double mpxRate)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     const float stop = float(mpxRate / Predecimation) - KeptHz;
     const float transition = float((stop - KeptHz) / mpxRate);
-    const unsigned length = estimate_req_filter_len(transition, Stopband) | 1u;
+    const unsigned length = liquid.estimate_req_filter_len(transition, Stopband) | 1u;
     std::vector<float> taps(length);
-    liquid_firdes_kaiser(length, float((KeptHz + stop) / 2 / mpxRate), Stopband, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(length, float((KeptHz + stop) / 2 / mpxRate), Stopband, 0.0f, taps.data());
     float sum = 0;
     for (float t : taps)
         sum += t;
@@ -58,21 +59,25 @@ const std::array<float, RdsDemodulator::SamplesPerBit>& matchedFilter()
 RdsDemodulator::RdsDemodulator(double mpxRate, BitSink sink)
     : m_sink(std::move(sink)), m_decimator(predecimator(mpxRate))
 {
-    m_carrier = nco_crcf_create(LIQUID_NCO);
-    nco_crcf_set_frequency(m_carrier, float(2 * M_PI * SubcarrierHz / mpxRate));
-    m_resampler = msresamp_crcf_create(float(BitRate * SamplesPerBit * Predecimation / mpxRate), Stopband);
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
+    m_carrier = liquid.nco_crcf_create(LIQUID_NCO);
+    liquid.nco_crcf_set_frequency(m_carrier, float(2 * M_PI * SubcarrierHz / mpxRate));
+    m_resampler =
+        liquid.msresamp_crcf_create(float(BitRate * SamplesPerBit * Predecimation / mpxRate), Stopband);
 }
 
 RdsDemodulator::~RdsDemodulator()
 {
-    msresamp_crcf_destroy(m_resampler);
-    nco_crcf_destroy(m_carrier);
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
+    liquid.msresamp_crcf_destroy(m_resampler);
+    liquid.nco_crcf_destroy(m_carrier);
 }
 
 void RdsDemodulator::reset()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     m_decimator.reset();
-    msresamp_crcf_reset(m_resampler);
+    liquid.msresamp_crcf_reset(m_resampler);
     m_phase = 0;
     m_freq = 0;
     m_power = 1e-6f;
@@ -86,16 +91,17 @@ void RdsDemodulator::reset()
 
 void RdsDemodulator::process(const float* mpx, int count)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     m_mixed.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
-        nco_crcf_mix_down(m_carrier, std::complex<float>(mpx[i], 0), &m_mixed[size_t(i)]);
-        nco_crcf_step(m_carrier);
+        liquid.nco_crcf_mix_down(m_carrier, std::complex<float>(mpx[i], 0), &m_mixed[size_t(i)]);
+        liquid.nco_crcf_step(m_carrier);
     }
     m_decimator.process(m_mixed.data(), count, m_decimated);
     m_baseband.resize(m_decimated.size() / 2 + 64);
     unsigned int produced = 0;
-    msresamp_crcf_execute(m_resampler, m_decimated.data(), unsigned(m_decimated.size()), m_baseband.data(),
-                          &produced);
+    liquid.msresamp_crcf_execute(m_resampler, m_decimated.data(), unsigned(m_decimated.size()),
+                                 m_baseband.data(), &produced);
     for (unsigned int i = 0; i < produced; ++i)
         symbolSample(m_baseband[i]);
 }
