@@ -17,10 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The radio runs without a session bus (no media controls, no second-start
 # raise then), so the bus is recommended, not required.
-# The sound server's client library, librtlsdr and libsndfile are opened
-# while the radio runs, not linked, so the library scan does not find them:
-# named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libpulse0, librtlsdr0, libsndfile1")
+# The sound server's client library, librtlsdr, libsndfile and liquid-dsp
+# are opened while the radio runs, not linked, so the library scan does not
+# find them: named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libpulse0, librtlsdr0, libsndfile1, libliquid1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-dbus-session-bus | dbus-session-bus, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "playerctl")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

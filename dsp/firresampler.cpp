@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/firresampler.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,10 +45,11 @@ FirResampler::FirResampler(const std::vector<float>& taps, int interpolation, in
 FirResampler FirResampler::lowPass(double inputRate, int interpolation, int decimation, double passHz,
                                    double stopHz, float stopbandDb)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     const double fine = inputRate * interpolation;
-    const unsigned length = estimate_req_filter_len(float((stopHz - passHz) / fine), stopbandDb);
+    const unsigned length = liquid.estimate_req_filter_len(float((stopHz - passHz) / fine), stopbandDb);
     std::vector<float> taps(length);
-    liquid_firdes_kaiser(length, float((passHz + stopHz) / 2 / fine), stopbandDb, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(length, float((passHz + stopHz) / 2 / fine), stopbandDb, 0.0f, taps.data());
     const float sum = std::accumulate(taps.begin(), taps.end(), 0.0f);
     for (float& t : taps)
         t /= sum;

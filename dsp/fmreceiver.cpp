@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/fmreceiver.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <numeric>
 
@@ -84,11 +84,12 @@ Vector angle(Vector re, Vector im)
 
 FirDecimator decimator(double inputRate, int factor, double stopHz)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     const double transition = (stopHz - ChannelPass) / inputRate;
-    const unsigned taps = estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
+    const unsigned taps = liquid.estimate_req_filter_len(float(transition), ChannelStopband) | 1u;
     std::vector<float> h(taps);
-    liquid_firdes_kaiser(taps, float((ChannelPass + stopHz) / 2 / inputRate), ChannelStopband, 0.0f,
-                         h.data());
+    liquid.liquid_firdes_kaiser(taps, float((ChannelPass + stopHz) / 2 / inputRate), ChannelStopband, 0.0f,
+                                h.data());
     float sum = 0;
     for (float t : h)
         sum += t;
@@ -99,10 +100,11 @@ FirDecimator decimator(double inputRate, int factor, double stopHz)
 
 std::vector<float> noiseTaps()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     // High-pass: a unit impulse less a low-pass; a zero in front makes
     // whole vectors of it.
     std::vector<float> taps(NoiseTaps);
-    liquid_firdes_kaiser(NoiseTaps, NoiseCutoff, 40.0f, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(NoiseTaps, NoiseCutoff, 40.0f, 0.0f, taps.data());
     float sum = 0;
     for (float t : taps)
         sum += t;
@@ -123,6 +125,7 @@ FmReceiver::FmReceiver(double inputRate)
       m_rds(StereoDecoder::MpxRate,
             [this](int bit, float confidence) { m_blockSync.pushBit(bit, confidence); })
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     // Integer decimation to the lowest rate at or above 240 kHz, then, where
     // that is not 240 kHz itself, a fractional resampler.
     const double mpxRate = StereoDecoder::MpxRate;
@@ -156,10 +159,10 @@ FmReceiver::FmReceiver(double inputRate)
                                                    ChannelPass, ChannelEdge, ChannelStopband));
     } else if (!exact) {
         const float transition = float((ChannelEdge - ChannelPass) / decimated);
-        const unsigned length = estimate_req_filter_len(transition, ChannelStopband);
-        m_channel = resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
-                                       float((ChannelPass + ChannelEdge) / 2 / decimated), ChannelStopband,
-                                       ResamplerPhases);
+        const unsigned length = liquid.estimate_req_filter_len(transition, ChannelStopband);
+        m_channel = liquid.resamp_crcf_create(float(mpxRate / decimated), length / 2 + 1,
+                                              float((ChannelPass + ChannelEdge) / 2 / decimated),
+                                              ChannelStopband, ResamplerPhases);
     }
     m_noiseTaps = noiseTaps();
     setEqualiser(Equaliser::Auto);
@@ -170,7 +173,7 @@ FmReceiver::FmReceiver(double inputRate)
 FmReceiver::~FmReceiver()
 {
     if (m_channel)
-        resamp_crcf_destroy(m_channel);
+        LiquidLibrary::functions().resamp_crcf_destroy(m_channel);
 }
 
 void FmReceiver::setOffset(double hz)
@@ -189,8 +192,9 @@ void FmReceiver::setEqualiser(Equaliser mode)
 
 void FmReceiver::reset()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     if (m_channel)
-        resamp_crcf_reset(m_channel);
+        liquid.resamp_crcf_reset(m_channel);
     for (FirDecimator& d : m_decimators)
         d.reset();
     for (FirResampler& r : m_rational)
@@ -211,6 +215,7 @@ void FmReceiver::reset()
 
 void FmReceiver::process(const std::complex<float>* samples, int count)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     m_mixed.resize(size_t(count));
     // Two samples at a time: lanes hold (re, im) of two consecutive samples,
     // and the phasor pair turns by two steps each round.
@@ -262,8 +267,8 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         // At most one output per input: the ratio is below one.
         m_channelSamples.resize(n + 2);
         if (n)
-            resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(decimated), unsigned(n),
-                                      m_channelSamples.data(), &produced);
+            liquid.resamp_crcf_execute_block(m_channel, const_cast<std::complex<float>*>(decimated),
+                                             unsigned(n), m_channelSamples.data(), &produced);
     } else {
         if (m_decimators.empty())
             m_channelSamples = m_mixed;

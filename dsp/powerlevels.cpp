@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/powerlevels.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace {
 // The lower tenth of the averages of Averaged exponentially distributed bin
@@ -18,6 +18,7 @@ constexpr double UsableShare = 0.9;
 
 PowerLevels::PowerLevels(double sampleRate) : m_rate(sampleRate)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     // Bins of at most about 2.5 kHz.
     m_size = 64;
     while (m_size < 4096 && m_rate / m_size > 2500)
@@ -27,13 +28,14 @@ PowerLevels::PowerLevels(double sampleRate) : m_rate(sampleRate)
     m_window.resize(size_t(m_size));
     for (int i = 0; i < m_size; ++i)
         m_window[size_t(i)] = float(0.5 - 0.5 * std::cos(2 * M_PI * i / m_size));
-    m_plan = fft_create_plan(unsigned(m_size), m_in.data(), m_out.data(), LIQUID_FFT_FORWARD, 0);
+    m_plan = liquid.fft_create_plan(unsigned(m_size), m_in.data(), m_out.data(), LIQUID_FFT_FORWARD, 0);
     m_sum.assign(size_t(m_size), 0.0f);
 }
 
 PowerLevels::~PowerLevels()
 {
-    fft_destroy_plan(m_plan);
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
+    liquid.fft_destroy_plan(m_plan);
 }
 
 void PowerLevels::reset(int skipSamples)
@@ -46,6 +48,7 @@ void PowerLevels::reset(int skipSamples)
 
 bool PowerLevels::push(const std::complex<float>* samples, int count, int maxTransforms)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     if (m_skip > 0) {
         const int skipped = std::min(m_skip, count);
         m_skip -= skipped;
@@ -57,7 +60,7 @@ bool PowerLevels::push(const std::complex<float>* samples, int count, int maxTra
         const std::complex<float>* x = samples + t * m_size;
         for (int i = 0; i < m_size; ++i)
             m_in[size_t(i)] = x[i] * m_window[size_t(i)];
-        fft_execute(m_plan);
+        liquid.fft_execute(m_plan);
         for (int i = 0; i < m_size; ++i)
             m_sum[size_t(i)] += std::norm(m_out[size_t(i)]);
         if (++m_count < Averaged)

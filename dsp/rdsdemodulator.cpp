@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/rdsdemodulator.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +28,12 @@ constexpr float Stopband = 60;
 
 FirDecimator predecimator(double mpxRate)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     const float stop = float(mpxRate / Predecimation) - KeptHz;
     const float transition = float((stop - KeptHz) / mpxRate);
-    const unsigned length = estimate_req_filter_len(transition, Stopband) | 1u;
+    const unsigned length = liquid.estimate_req_filter_len(transition, Stopband) | 1u;
     std::vector<float> taps(length);
-    liquid_firdes_kaiser(length, float((KeptHz + stop) / 2 / mpxRate), Stopband, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(length, float((KeptHz + stop) / 2 / mpxRate), Stopband, 0.0f, taps.data());
     float sum = 0;
     for (float t : taps)
         sum += t;
@@ -66,18 +66,20 @@ RdsDemodulator::RdsDemodulator(double mpxRate, BitSink sink)
     m_carrier.resize(size_t(period));
     for (long n = 0; n < period; ++n)
         m_carrier[size_t(n)] = std::polar(1.0, -2 * M_PI * SubcarrierHz * double(n) / double(rate));
-    m_resampler = msresamp_crcf_create(float(BitRate * SamplesPerBit * Predecimation / mpxRate), Stopband);
+    m_resampler = LiquidLibrary::functions().msresamp_crcf_create(
+        float(BitRate * SamplesPerBit * Predecimation / mpxRate), Stopband);
 }
 
 RdsDemodulator::~RdsDemodulator()
 {
-    msresamp_crcf_destroy(m_resampler);
+    LiquidLibrary::functions().msresamp_crcf_destroy(m_resampler);
 }
 
 void RdsDemodulator::reset()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     m_decimator.reset();
-    msresamp_crcf_reset(m_resampler);
+    liquid.msresamp_crcf_reset(m_resampler);
     m_phase = 0;
     m_freq = 0;
     m_power = 1e-6f;
@@ -91,6 +93,7 @@ void RdsDemodulator::reset()
 
 void RdsDemodulator::process(const float* mpx, int count)
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     m_mixed.resize(size_t(count));
     const size_t period = m_carrier.size();
     size_t k = m_carrierIndex;
@@ -103,8 +106,8 @@ void RdsDemodulator::process(const float* mpx, int count)
     m_decimator.process(m_mixed.data(), count, m_decimated);
     m_baseband.resize(m_decimated.size() / 2 + 64);
     unsigned int produced = 0;
-    msresamp_crcf_execute(m_resampler, m_decimated.data(), unsigned(m_decimated.size()), m_baseband.data(),
-                          &produced);
+    liquid.msresamp_crcf_execute(m_resampler, m_decimated.data(), unsigned(m_decimated.size()),
+                                 m_baseband.data(), &produced);
     for (unsigned int i = 0; i < produced; ++i)
         symbolSample(m_baseband[i]);
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/stereoblend.h"
 
+#include "dsp/liquidlibrary.h"
 #include "dsp/stereodecoder.h"
-
-#include <liquid/liquid.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +28,11 @@ const float MonoPower = std::pow(10.0f, MonoDb / 10);
 
 std::vector<float> lowPassTaps()
 {
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
     const float rate = StereoDecoder::MpxRate;
-    const unsigned length = estimate_req_filter_len((Stop - Pass) / rate, Stopband) | 1u;
+    const unsigned length = liquid.estimate_req_filter_len((Stop - Pass) / rate, Stopband) | 1u;
     std::vector<float> taps(length);
-    liquid_firdes_kaiser(length, (Pass + Stop) / 2 / rate, Stopband, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(length, (Pass + Stop) / 2 / rate, Stopband, 0.0f, taps.data());
     return taps;
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/stereodecoder.h"
 
-#include <complex>
-#include <liquid/liquid.h>
+#include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -45,9 +45,10 @@ constexpr float AudioStopband = 60.0f;
 
 std::vector<float> lowPass(float rate, float pass, float stop)
 {
-    const unsigned length = estimate_req_filter_len((stop - pass) / rate, AudioStopband) | 1u;
+    const LiquidLibrary& liquid = LiquidLibrary::functions();
+    const unsigned length = liquid.estimate_req_filter_len((stop - pass) / rate, AudioStopband) | 1u;
     std::vector<float> taps(length);
-    liquid_firdes_kaiser(length, (pass + stop) / 2 / rate, AudioStopband, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(length, (pass + stop) / 2 / rate, AudioStopband, 0.0f, taps.data());
     // Unity gain at 0 Hz.
     float sum = 0;
     for (float t : taps)

@@ -3,7 +3,9 @@
 // launched" on the bus, and its peak resident memory, beside a bare Qt
 // Widgets program that connects to the bus and shows a window of the same
 // size, both measured in this run. Run it on a private session bus:
-//   dbus-run-session -- build/bench/startup/bench_startup [runs]
+//   dbus-run-session -- build/bench/startup/bench_startup [runs] [program]
+// where program is another build of fmradio to measure in place of this
+// one's (a copy kept from before a change, say).
 #include "platform/messaging/qcopchannel.h"
 
 #include <QCoreApplication>
@@ -75,6 +77,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    const char* radio = argc > 2 ? argv[2] : FMRADIO_PROGRAM;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/fmradio-bench");
 
@@ -89,10 +92,10 @@ int main(int argc, char** argv)
     std::vector<long> radioKb, baseKb;
     // Warm the file cache once for each, then alternate.
     Sample s;
-    measure(FMRADIO_PROGRAM, launched, s);
+    measure(radio, launched, s);
     measure(BASELINE_PROGRAM, launched, s);
     for (int i = 0; i < runs; ++i) {
-        if (!measure(FMRADIO_PROGRAM, launched, s)) {
+        if (!measure(radio, launched, s)) {
             std::fprintf(stderr, "fmradio did not announce its start\n");
             return 1;
         }

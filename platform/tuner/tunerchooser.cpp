@@ -11,11 +11,13 @@
 #include "platform/tuner/v4l2/v4l2tuner.h"
 
 #include <QCollator>
-#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <map>
 #include <memory>
 
@@ -80,14 +82,29 @@ QString TunerChooser::choiceFrom(const QStringList& arguments)
 
 namespace {
 // The radio device nodes in `folder`, radio2 before radio10. The names are
-// picked by hand: a name filter would be matched through a regular
-// expression compiled for the listing.
+// read and matched by hand before anything is asked of the files (a folder
+// like /dev holds hundreds): a name filter would be matched through a
+// regular expression compiled for the listing, and its library's pages
+// mapped for it at every start.
 QStringList radioNodes(const QString& folder)
 {
-    // The name is matched before anything is asked of the file: a folder
-    // like /dev holds hundreds of others.
-    QStringList names =
-        QDir(folder).entryList({QStringLiteral("radio*")}, QDir::System | QDir::Files, QDir::NoSort);
+    QStringList names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        if (std::strncmp(entry->d_name, "radio", 5) != 0 || entry->d_type == DT_DIR)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        // Folders are left out. Where the listing gives no type, or for a
+        // link, the file itself is asked.
+        if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK) {
+            names.append(name);
+        } else if (!QFileInfo(folder + QLatin1Char('/') + name).isDir()) {
+            names.append(name);
+        }
+    }
+    closedir(dir);
     if (names.size() > 1) {
         QCollator numeric;
         numeric.setNumericMode(true);

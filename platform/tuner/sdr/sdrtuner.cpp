@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/sdr/sdrtuner.h"
 
+#include "dsp/liquidlibrary.h"
 #include "platform/messaging/qcopchannel.h"
 #include "platform/tuner/sdr/iqfilesource.h"
 #include "platform/tuner/sdr/rtlsdrsource.h"
@@ -23,6 +24,14 @@ std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
     SdrChoice choice;
     if (!SdrChoice::parse(value, &choice, error))
         return nullptr;
+    // The receiver's signal processing is opened here, the first time a
+    // software receiver is chosen.
+    std::string why;
+    if (!LiquidLibrary::load(&why)) {
+        if (error)
+            *error = QString::fromStdString(why);
+        return nullptr;
+    }
     std::unique_ptr<IqSource> source;
     switch (choice.kind) {
     case SdrChoice::Kind::File:
