@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/firdecimator.h"
 
+#include "dsp/floatvector.h"
+
 #include <cstring>
 
+using namespace floatvector;
+
 namespace {
-
-constexpr size_t VectorFloats = 4;
-constexpr size_t BlockFloats = 2 * VectorFloats;
-using Vector = float __attribute__((vector_size(VectorFloats * sizeof(float))));
-
-Vector load(const float* p)
-{
-    Vector v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
+constexpr size_t BlockFloats = 2 * Floats;
 } // namespace
 
 FirDecimator::FirDecimator(const std::vector<float>& taps, int factor) : m_factor(factor)
@@ -51,7 +44,7 @@ void FirDecimator::process(const std::complex<float>* in, int count, std::vector
         Vector b = {0, 0, 0, 0};
         for (size_t k = 0; k < length; k += BlockFloats) {
             a += load(x + k) * load(taps + k);
-            b += load(x + k + VectorFloats) * load(taps + k + VectorFloats);
+            b += load(x + k + Floats) * load(taps + k + Floats);
         }
         a += b;
         out.emplace_back(a[0] + a[2], a[1] + a[3]);

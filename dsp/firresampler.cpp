@@ -1,26 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/firresampler.h"
 
+#include "dsp/floatvector.h"
 #include "dsp/liquidlibrary.h"
 
 #include <algorithm>
 #include <cstring>
 #include <numeric>
 
+using namespace floatvector;
+
 namespace {
-
-constexpr size_t VectorFloats = 4;
 // Complex samples a vector block of two vectors holds.
-constexpr size_t BlockSamples = VectorFloats;
-using Vector = float __attribute__((vector_size(VectorFloats * sizeof(float))));
-
-Vector load(const float* p)
-{
-    Vector v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
+constexpr size_t BlockSamples = Floats;
 } // namespace
 
 FirResampler::FirResampler(const std::vector<float>& taps, int interpolation, int decimation)
@@ -80,9 +72,9 @@ void FirResampler::process(const std::complex<float>* in, int count, std::vector
         const float* t = m_branches.data() + phase * 2 * m_length;
         Vector a = {0, 0, 0, 0};
         Vector b = {0, 0, 0, 0};
-        for (size_t k = 0; k < 2 * m_length; k += 2 * VectorFloats) {
+        for (size_t k = 0; k < 2 * m_length; k += 2 * Floats) {
             a += load(x + k) * load(t + k);
-            b += load(x + k + VectorFloats) * load(t + k + VectorFloats);
+            b += load(x + k + Floats) * load(t + k + Floats);
         }
         a += b;
         out.emplace_back(a[0] + a[2], a[1] + a[3]);

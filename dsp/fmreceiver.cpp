@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dsp/fmreceiver.h"
 
+#include "dsp/floatvector.h"
 #include "dsp/liquidlibrary.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 #include <numeric>
 
 namespace {
-using Vector = float __attribute__((vector_size(4 * sizeof(float))));
+using floatvector::load;
+using floatvector::store;
+using floatvector::Vector;
 
 constexpr float Deviation = 75000;
 constexpr float ChannelStopband = 60;
@@ -229,12 +232,11 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     float* out = reinterpret_cast<float*>(m_mixed.data());
     int i = 0;
     for (; i + 2 <= count; i += 2) {
-        Vector x;
-        std::memcpy(&x, in + 2 * i, sizeof x);
+        const Vector x = load(in + 2 * i);
         const Vector re = __builtin_shufflevector(phasor, phasor, 0, 0, 2, 2);
         const Vector im = __builtin_shufflevector(phasor, phasor, 1, 1, 3, 3) * sign;
         const Vector y = x * re + __builtin_shufflevector(x, x, 1, 0, 3, 2) * im;
-        std::memcpy(out + 2 * i, &y, sizeof y);
+        store(out + 2 * i, y);
         phasor = phasor * turnRe + __builtin_shufflevector(phasor, phasor, 1, 0, 3, 2) * turnIm;
     }
     float pr = phasor[0], pi = phasor[1];
@@ -295,11 +297,8 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
     m_previous = previous;
     m_mpx.resize(padded);
     for (size_t i = 0; i < padded; i += 4) {
-        Vector re, im;
-        std::memcpy(&re, productRe + i, sizeof re);
-        std::memcpy(&im, productIm + i, sizeof im);
-        const Vector y = angle(re, im) * DiscriminatorScale;
-        std::memcpy(m_mpx.data() + i, &y, sizeof y);
+        const Vector y = angle(load(productRe + i), load(productIm + i)) * DiscriminatorScale;
+        store(m_mpx.data() + i, y);
     }
     m_mpx.resize(produced);
     if (!m_dcKnown) {
@@ -328,10 +327,7 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         const float* x = m_noiseWindow.data() + i;
         Vector sum = {0, 0, 0, 0};
         for (size_t k = 0; k < noiseSpan; k += 4) {
-            Vector a, b;
-            std::memcpy(&a, x + k, sizeof a);
-            std::memcpy(&b, m_noiseTaps.data() + k, sizeof b);
-            sum += a * b;
+            sum += load(x + k) * load(m_noiseTaps.data() + k);
         }
         const float high = sum[0] + sum[1] + sum[2] + sum[3];
         m_noisePower += NoiseAverage * (high * high - m_noisePower);
