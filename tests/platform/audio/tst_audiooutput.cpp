@@ -273,6 +273,11 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
     QFETCH(double, drift);
     QFETCH(double, seconds);
     QFETCH(bool, lowLatency);
+    // 25 ms ahead leaves a real-time margin that the sanitizer build, two to
+    // three times slower, cannot keep on a loaded machine: the plain build
+    // holds it to that margin.
+    if (lowLatency && testsupport::underSanitizers())
+        QSKIP("low latency is a timing margin; the plain build checks it");
     constexpr double Hz = 1000.0;
     AudioOutput output;
     output.setPath(AudioPath::Headset);
