@@ -46,7 +46,7 @@ StereoBlend::StereoBlend() : m_lowPass(lowPassTaps(), Stride)
 void StereoBlend::reset()
 {
     m_lowPass.reset();
-    m_power = m_qq = MonoPower;
+    m_qq = MonoPower;
     m_qd = m_dd = 0;
     m_gain = 0;
 }
@@ -62,7 +62,7 @@ void StereoBlend::process(const std::complex<float>* pairs, int count)
     }
     // What of the cosine phase follows the difference signal is the
     // station's own subcarrier phase a little off the pilot's, not noise.
-    m_power = std::max(m_qq - m_qd * m_qd / std::max(m_dd, 1e-12f), 0.0f);
-    const float db = 10 * std::log10(std::max(m_power, 1e-12f));
+    const float noise = m_qq - m_qd * m_qd / std::max(m_dd, 1e-12f);
+    const float db = 10 * std::log10(std::max(noise, 1e-12f));
     m_gain = std::clamp((MonoDb - db) / (MonoDb - StereoDb), 0.0f, 1.0f);
 }

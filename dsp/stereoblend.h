@@ -26,14 +26,11 @@ public:
     void process(const std::complex<float>* pairs, int count);
     // From 1 (full stereo) down to 0 (mono).
     float gain() const { return m_gain; }
-    // The measured noise power (1.0 = full deviation squared).
-    float noisePower() const { return m_power; }
 
 private:
     FirDecimator m_lowPass;
     std::vector<std::complex<float>> m_output;
     // Averaged powers and cross power of the two phases.
     float m_qq = 0, m_qd = 0, m_dd = 0;
-    float m_power = 0;
     float m_gain = 0;
 };
