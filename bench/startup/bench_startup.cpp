@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -54,8 +55,13 @@ bool measure(const char* program, int& launched, Sample& out)
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0)
         return false;
-    while (launched == before && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // Sleeps until the bus delivers something: a loop that polls would take
+    // one of the processor's cores from the program it measures.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(10000);
+    while (launched == before && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     out.ms = clock.nsecsElapsed() / 1e6;
     ::kill(pid, SIGTERM);
     int status = 0;
