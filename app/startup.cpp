@@ -4,6 +4,7 @@
 #include "app/fmradio_application.h"
 #include "app/fontpreloader.h"
 #include "app/remotecommands.h"
+#include "app/soundafterfirstframe.h"
 #include "desktop/desktopscale.h"
 #include "desktop/launchericon.h"
 #include "desktop/mprisservice.h"
@@ -11,11 +12,13 @@
 #include "desktop/playerwheel.h"
 #include "desktop/remotecontrol.h"
 #include "desktop/windowshape.h"
+#include "platform/audio/pulseloadgate.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
 #include "radio/soundfollower.h"
 #include "store/storelock.h"
+#include "ui/player/fmradio_ui_mainframe.h"
 
 #include <cstdio>
 #include <memory>
@@ -71,12 +74,19 @@ int fmradioMain(FMRADIO_Application* app, FontPreloader& fonts, int scale,
     app->setDesktopFileName(MprisService::desktopEntry());
     app->setWindowIcon(LauncherIcon::icon());
 
+    // The tuner starts its sound while the radio starts; the sound server's
+    // library is opened after the first frame.
+    PulseLoadGate::hold();
     FMRADIO_UI_Manager* manager = FMRADIO_UI_Manager::instance();
     if (!manager->startUp()) {
         // The manager stays: deleting it would save and announce a quit
         // of a radio that never started.
         return end(0);
     }
+    if (manager->mainFrame())
+        new SoundAfterFirstFrame(manager->mainFrame());
+    else
+        PulseLoadGate::release();
     // The desktop's media controls, wheel and window shape; they go with the manager.
     (new MprisService(manager))->start();
     new SoundFollower(manager);

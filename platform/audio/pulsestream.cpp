@@ -4,6 +4,7 @@
 #include "platform/audio/audiolog.h"
 
 #include "platform/audio/pulselibrary.h"
+#include "platform/audio/pulseloadgate.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,8 +52,11 @@ PulseStream::PulseStream(Direction direction, const QByteArray& streamName)
 
 PulseStream::~PulseStream()
 {
-    if (m_loader.joinable())
+    if (m_loader.joinable()) {
+        m_closing = true;
+        PulseLoadGate::wake();
         m_loader.join();
+    }
     if (!m_loop)
         return;
     stop();
@@ -71,6 +75,9 @@ void PulseStream::makeLoop()
 {
     // The slow parts; the caller of start() may call in meanwhile and finds
     // no loop yet.
+    PulseLoadGate::waitUntilOpen(m_closing);
+    if (m_closing)
+        return;
     if (m_prepare)
         m_prepare();
     if (!PulseLibrary::load())

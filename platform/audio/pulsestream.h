@@ -174,6 +174,7 @@ private:
     // set under m_loaderMutex, as is m_rate until then.
     std::thread m_loader;
     mutable std::mutex m_loaderMutex;
+    std::atomic<bool> m_closing{false}; // the loader is to give up
     pa_threaded_mainloop* m_loop = nullptr;
     // Guarded by the main loop's lock.
     pa_context* m_context = nullptr;

@@ -5,6 +5,7 @@
 // played with the software volume.
 #include "platform/audio/audiooutput.h"
 #include "platform/audio/captureloop.h"
+#include "platform/audio/pulseloadgate.h"
 #include "platform/audio/receiversound.h"
 #include "tests/common/testsupport.h"
 #include "tests/platform/audio/soundserver.h"
@@ -109,6 +110,7 @@ private slots:
     void writtenSamplesPlayAtTheirRate();
     void aFullBufferDropsAndARunDryIsCounted();
     void aStopWhileTheSoundLibraryLoadsHolds();
+    void aHeldLibraryWaitsForItsRelease();
     void aFlushSilencesWhatWaitedAndPlaysWhatComesNext();
     void aDriftingSourcePlaysWithoutABreak_data();
     void aDriftingSourcePlaysWithoutABreak();
@@ -189,19 +191,26 @@ void TestAudioOutput::aFullBufferDropsAndARunDryIsCounted()
     QCOMPARE(output.underruns(), quint64(1));
 }
 
+namespace {
+
+// The playback streams the sound server has, -1 when it cannot be asked.
+int streams()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    return pactl.waitForFinished(10000) && pactl.exitCode() == 0
+               ? int(pactl.readAllStandardOutput().count('\n'))
+               : -1;
+}
+
+} // namespace
+
 // The first start loads the sound server's library on a thread of its own
 // and returns at once: a stop in that time is kept (no stream opens), and
 // the next start plays.
 void TestAudioOutput::aStopWhileTheSoundLibraryLoadsHolds()
 {
-    auto streams = [] {
-        QProcess pactl;
-        pactl.start(QStringLiteral("pactl"),
-                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-        return pactl.waitForFinished(10000) && pactl.exitCode() == 0
-                   ? int(pactl.readAllStandardOutput().count('\n'))
-                   : -1;
-    };
     {
         AudioOutput output;
         output.setPath(AudioPath::Headset);
@@ -220,6 +229,27 @@ void TestAudioOutput::aStopWhileTheSoundLibraryLoadsHolds()
                                      10000));
     }
     QVERIFY(testsupport::waitFor([&] { return streams() == 0; }, 5000));
+}
+
+// While the program holds the library back, a started output opens no
+// stream, one that goes away in that time does not wait for the gate, and
+// the release lets the waiting one play.
+void TestAudioOutput::aHeldLibraryWaitsForItsRelease()
+{
+    PulseLoadGate::hold();
+    { // gone before the release: its loader gives up
+        AudioOutput gone;
+        gone.start();
+    }
+    AudioOutput output;
+    output.setPath(AudioPath::Headset);
+    output.start();
+    QTest::qWait(1000);
+    QVERIFY(!output.isPlaying());
+    QCOMPARE(streams(), 0);
+    PulseLoadGate::release();
+    QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
+    QCOMPARE(streams(), 1);
 }
 
 // A receiver tuned elsewhere flushes what waits for the output: the old
