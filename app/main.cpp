@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/fmradio_application.h"
-#include "app/fontpreloader.h"
+#include "app/preloader.h"
 #include "app/presetfilecommand.h"
 #include "app/startup.h"
 #include "desktop/activationtoken.h"
@@ -15,11 +15,11 @@ int main(int argc, char** argv)
     ActivationToken::noteOwn();
     if (!commandLine.presetFile().isEmpty())
         return runPresetFileCommand(argc, argv, commandLine.importPresets(), commandLine.presetFile());
-    // The fonts are read while the application object is made and the
-    // tuner, the bus and the station database are seen to; the player
-    // screen is the first to need them.
-    FontPreloader fonts;
+    // The fonts and pictures are read while the application object is made
+    // and the tuner, the bus and the station database are seen to; the
+    // player screen is the first to need them.
+    Preloader preload;
     auto* app = new FMRADIO_Application(argc, argv);
-    fonts.applicationMade();
-    return fmradioMain(app, fonts, commandLine.scale(), commandLine.commands());
+    preload.applicationMade();
+    return fmradioMain(app, preload, commandLine.scale(), commandLine.commands());
 }

@@ -2,7 +2,7 @@
 #include "app/startup.h"
 
 #include "app/fmradio_application.h"
-#include "app/fontpreloader.h"
+#include "app/preloader.h"
 #include "app/remotecommands.h"
 #include "app/soundafterfirstframe.h"
 #include "desktop/desktopscale.h"
@@ -13,6 +13,7 @@
 #include "desktop/remotecontrol.h"
 #include "desktop/windowshape.h"
 #include "platform/audio/pulseloadgate.h"
+#include "platform/toolkit/skin/res_icon_reader.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
@@ -23,13 +24,12 @@
 #include <cstdio>
 #include <memory>
 
-int fmradioMain(FMRADIO_Application* app, FontPreloader& fonts, int scale,
-                const QList<RemoteCommand>& commands)
+int fmradioMain(FMRADIO_Application* app, Preloader& preload, int scale, const QList<RemoteCommand>& commands)
 {
     auto remote = std::make_unique<RemoteControl>();
     auto end = [&](int status) {
         remote.reset();
-        fonts.wait();
+        preload.wait();
         delete app;
         return status;
     };
@@ -73,6 +73,9 @@ int fmradioMain(FMRADIO_Application* app, FontPreloader& fonts, int scale,
     // Lets the desktop match the windows to the launcher entry and its icon.
     app->setDesktopFileName(MprisService::desktopEntry());
     app->setWindowIcon(LauncherIcon::icon());
+    // At the scale just set: the player screen's pictures are read beside
+    // the station database.
+    preload.readPictures(RES_ICON_Reader::resourcePaths(FMRADIO_UI_MainFrame::firstFramePictures()));
 
     // The tuner starts its sound while the radio starts; the sound server's
     // library is opened after the first frame.

@@ -103,6 +103,15 @@ FMRADIO_UI_MainFrame::~FMRADIO_UI_MainFrame()
     TunerStatus::instance().setShown(false);
 }
 
+QStringList FMRADIO_UI_MainFrame::firstFramePictures()
+{
+    QStringList files{QLatin1String(ContentPicture), QLatin1String(StripPicture),
+                      QStringLiteral("fiveway_std.g")};
+    for (const auto& pictures : DirectionPictures)
+        files.append(QLatin1String(pictures[0]));
+    return files;
+}
+
 void FMRADIO_UI_MainFrame::buildScreen()
 {
     RES_ICON_Reader icons;

@@ -63,6 +63,8 @@ public:
     // What the sleep timer's line shows; empty while hidden.
     QString sleepText() const;
     static QString sleepTimerItemText();
+    // The pictures the screen shows in its first frame, by file name.
+    static QStringList firstFramePictures();
 
     // The manager's flags allow the radio controls to be used.
     bool controlsEnabled() const;

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPixmapCache>
 #include <QScreen>
 
@@ -58,6 +59,37 @@ QByteArray formatOf(const QByteArray& head)
     return QByteArray();
 }
 
+// The picture at a resource path; a null image and `error` when it cannot
+// be read. Safe on any thread.
+QImage decode(const QString& path, QString& error)
+{
+    QFile device(path);
+    QImageReader reader;
+    const QByteArray format = device.open(QIODevice::ReadOnly) ? formatOf(device.peek(8)) : QByteArray();
+    if (format.isEmpty()) {
+        reader.setFileName(path);
+        reader.setDecideFormatFromContent(true);
+    } else {
+        reader.setDevice(&device);
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        error = reader.errorString();
+    return image;
+}
+
+// Pictures read ahead and not yet asked for, by resource path.
+QMutex readAheadMutex;
+QHash<QString, QImage> readAheadImages;
+
+QImage takeReadAhead(const QString& path)
+{
+    QMutexLocker lock(&readAheadMutex);
+    return readAheadImages.take(path);
+}
+
 } // namespace
 
 QPixmap RES_ICON_Reader::getIcon(const QString& file, bool cached)
@@ -71,20 +103,12 @@ QPixmap RES_ICON_Reader::getIcon(const QString& file, bool cached)
     if (cached && QPixmapCache::find(cacheKey, &pixmap))
         return pixmap;
 
-    QFile device(path);
-    QImageReader reader;
-    const QByteArray format = device.open(QIODevice::ReadOnly) ? formatOf(device.peek(8)) : QByteArray();
-    if (format.isEmpty()) {
-        reader.setFileName(path);
-        reader.setDecideFormatFromContent(true);
-    } else {
-        reader.setDevice(&device);
-        reader.setFormat(format);
-        reader.setAutoDetectImageFormat(false);
-    }
-    QImage image = reader.read();
+    QString error;
+    QImage image = takeReadAhead(path);
+    if (image.isNull())
+        image = decode(path, error);
     if (image.isNull()) {
-        qCWarning(lcToolkit, "no picture named %s: %s", qPrintable(file), qPrintable(reader.errorString()));
+        qCWarning(lcToolkit, "no picture named %s: %s", qPrintable(file), qPrintable(error));
         return QPixmap();
     }
     // Converted in place where the format allows, not copied.
@@ -101,4 +125,26 @@ QString RES_ICON_Reader::iconName(const QPixmap& pixmap)
     if (pixmap.isNull())
         return QString();
     return names().value(pixmap.cacheKey());
+}
+
+QStringList RES_ICON_Reader::resourcePaths(const QStringList& files)
+{
+    QStringList paths;
+    int ratio = 1;
+    for (const QString& file : files)
+        paths.append(pathFor(file, ratio));
+    return paths;
+}
+
+void RES_ICON_Reader::readAhead(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        QString error;
+        QImage image = decode(path, error);
+        // One that cannot be read is left to getIcon(), which says so.
+        if (!image.isNull()) {
+            QMutexLocker lock(&readAheadMutex);
+            readAheadImages.insert(path, std::move(image));
+        }
+    }
 }

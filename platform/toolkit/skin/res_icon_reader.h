@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // Reads the program's built-in pictures (":/icons/<file>") by file name.
 //
@@ -23,4 +24,11 @@ public:
     // The file name a pixmap was read under, as long as it is that pixmap
     // or an unmodified copy of it; empty otherwise.
     static QString iconName(const QPixmap& pixmap);
+
+    // Reading ahead, for a screen about to be built: where getIcon() reads
+    // each of `files` from at the application's present pixel ratio (on the
+    // application's thread), and decoding those on any thread, to be taken
+    // by the first getIcon() of each in place of reading it again.
+    static QStringList resourcePaths(const QStringList& files);
+    static void readAhead(const QStringList& paths);
 };

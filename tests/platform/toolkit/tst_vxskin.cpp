@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <thread>
+
 class TestVxSkin : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ private slots:
     void everyNamedPictureLoads_data();
     void everyNamedPictureLoads();
     void unknownOrEmptyNameGivesEmptyPixmap();
+    void picturesReadAheadElsewhereAreTheOnesShown();
 };
 
 void TestVxSkin::readsNumbers_data()
@@ -225,6 +228,25 @@ void TestVxSkin::unknownOrEmptyNameGivesEmptyPixmap()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no picture named nothing_here.gif"));
     QVERIFY(reader.getIcon(QStringLiteral("nothing_here.gif"), true).isNull());
     QVERIFY(RES_ICON_Reader::iconName(QPixmap(4, 4)).isEmpty());
+}
+
+// Read ahead on another thread, a picture is taken once, as it would have
+// been read; one that is not there is still reported where it is asked for.
+void TestVxSkin::picturesReadAheadElsewhereAreTheOnesShown()
+{
+    const QStringList files{QStringLiteral("mp_gen_radio_pvarea.jpg"), QStringLiteral("fiveway_std.g"),
+                            QStringLiteral("nothing_here.gif")};
+    std::thread reader(&RES_ICON_Reader::readAhead, RES_ICON_Reader::resourcePaths(files));
+    reader.join();
+    RES_ICON_Reader icons;
+    for (int i = 0; i < 2; ++i) {
+        const QPixmap ahead = icons.getIcon(files[i], false);
+        QVERIFY(!ahead.isNull());
+        QCOMPARE(RES_ICON_Reader::iconName(ahead), files[i]);
+        QCOMPARE(ahead.toImage(), icons.getIcon(files[i], false).toImage());
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no picture named nothing_here.gif"));
+    QVERIFY(icons.getIcon(files[2], false).isNull());
 }
 
 QTEST_MAIN(TestVxSkin)
