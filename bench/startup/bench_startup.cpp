@@ -2,7 +2,8 @@
 // Measures how long fmradio takes from process start to "FMRADIO app
 // launched" on the bus, and its peak resident memory, beside a bare Qt
 // Widgets program that connects to the bus and shows a window of the same
-// size, both measured in this run. Run it on a private session bus:
+// size, both measured in this run; and, for reference, that program with
+// one line of text, which reads the system's fonts before it announces. Run it on a private session bus:
 //   dbus-run-session -- build/bench/startup/bench_startup [runs] [program]
 // where program is another build of fmradio to measure in place of this
 // one's (a copy kept from before a change, say).
@@ -94,32 +95,40 @@ int main(int argc, char** argv)
             ++launched;
     });
 
-    std::vector<double> radioMs, baseMs;
-    std::vector<long> radioKb, baseKb;
-    // Warm the file cache once for each, then alternate.
+    struct Program
+    {
+        const char* path;
+        const char* name;
+        std::vector<double> ms;
+        std::vector<long> kb;
+    };
+    Program programs[] = {{radio, "fmradio", {}, {}},
+                          {BASELINE_PROGRAM, "the baseline program", {}, {}},
+                          {TEXT_PROGRAM, "the baseline program with text", {}, {}}};
+    // Warm the file cache once for each, then take turns.
     Sample s;
-    measure(radio, launched, s);
-    measure(BASELINE_PROGRAM, launched, s);
+    for (Program& p : programs)
+        measure(p.path, launched, s);
     for (int i = 0; i < runs; ++i) {
-        if (!measure(radio, launched, s)) {
-            std::fprintf(stderr, "fmradio did not announce its start\n");
-            return 1;
+        for (Program& p : programs) {
+            if (!measure(p.path, launched, s)) {
+                std::fprintf(stderr, "%s did not announce its start\n", p.name);
+                return 1;
+            }
+            p.ms.push_back(s.ms);
+            p.kb.push_back(s.maxRssKb);
         }
-        radioMs.push_back(s.ms);
-        radioKb.push_back(s.maxRssKb);
-        if (!measure(BASELINE_PROGRAM, launched, s)) {
-            std::fprintf(stderr, "the baseline program did not announce its start\n");
-            return 1;
-        }
-        baseMs.push_back(s.ms);
-        baseKb.push_back(s.maxRssKb);
     }
-    const double rMs = median(radioMs), bMs = median(baseMs);
-    const long rKb = median(radioKb), bKb = median(baseKb);
+    const double rMs = median(programs[0].ms), bMs = median(programs[1].ms), tMs = median(programs[2].ms);
+    const long rKb = median(programs[0].kb), bKb = median(programs[1].kb), tKb = median(programs[2].kb);
     std::printf("runs: %d each\n", runs);
     std::printf("start-up to announcement: fmradio %.1f ms, baseline %.1f ms, ratio %.2f (target <= 1.5)\n",
                 rMs, bMs, rMs / bMs);
     std::printf("peak resident memory:     fmradio %ld KiB, baseline %ld KiB, ratio %.2f (target <= 1.3)\n",
                 rKb, bKb, double(rKb) / double(bKb));
+    // The cost of a first screen with text alone, for reference.
+    std::printf("baseline with one line of text: %.1f ms (%.2f of the baseline), %ld KiB (%.2f); "
+                "fmradio against it: %.2f and %.2f\n",
+                tMs, tMs / bMs, tKb, double(tKb) / double(bKb), rMs / tMs, double(rKb) / double(tKb));
     return 0;
 }
