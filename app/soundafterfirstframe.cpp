@@ -6,9 +6,10 @@
 #include <QEvent>
 #include <QWidget>
 
-SoundAfterFirstFrame::SoundAfterFirstFrame(QWidget* screen) : QObject(screen)
+SoundAfterFirstFrame::SoundAfterFirstFrame(QWidget* screen, QObject* parent) : QObject(parent)
 {
     screen->installEventFilter(this);
+    connect(screen, &QObject::destroyed, this, &SoundAfterFirstFrame::open);
     m_fallback.setSingleShot(true);
     connect(&m_fallback, &QTimer::timeout, this, &SoundAfterFirstFrame::open);
     m_fallback.start(FallbackMs);
@@ -27,6 +28,10 @@ bool SoundAfterFirstFrame::eventFilter(QObject* watched, QEvent* event)
 
 void SoundAfterFirstFrame::open()
 {
+    if (m_open)
+        return;
+    m_open = true;
+    m_fallback.stop();
     PulseLoadGate::release();
     deleteLater();
 }

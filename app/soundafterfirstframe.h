@@ -8,14 +8,15 @@ class QWidget;
 
 // Opens the sound server's library (PulseLoadGate) once `screen` has been
 // painted for the first time: the radio's first frame is not held up by a
-// dozen libraries being loaded beside it. A screen that is not painted soon
-// (a start in the background) opens it after FallbackMs. Deletes itself.
+// dozen libraries being loaded beside it. A screen that goes first opens it
+// at once; one that is not painted soon (a start in the background) after
+// FallbackMs. Deletes itself once open.
 class SoundAfterFirstFrame : public QObject
 {
 public:
     static constexpr int FallbackMs = 200;
 
-    explicit SoundAfterFirstFrame(QWidget* screen);
+    SoundAfterFirstFrame(QWidget* screen, QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,4 +25,5 @@ private:
     void open();
 
     QTimer m_fallback;
+    bool m_open = false;
 };

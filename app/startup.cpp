@@ -86,8 +86,10 @@ int fmradioMain(FMRADIO_Application* app, Preloader& preload, int scale, const Q
         // of a radio that never started.
         return end(0);
     }
+    // Pictures read ahead that the screen did not take are let go.
+    RES_ICON_Reader::endReadAhead();
     if (manager->mainFrame())
-        new SoundAfterFirstFrame(manager->mainFrame());
+        new SoundAfterFirstFrame(manager->mainFrame(), manager);
     else
         PulseLoadGate::release();
     // The desktop's media controls, wheel and window shape; they go with the manager.

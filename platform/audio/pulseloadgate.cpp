@@ -6,31 +6,41 @@
 
 namespace {
 
-std::mutex gateMutex;
-std::condition_variable gateChanged;
-bool held = false;
+struct Gate
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+};
+
+// Never destroyed: a loader may still wait on it while the process ends.
+Gate& gate()
+{
+    static Gate* instance = new Gate;
+    return *instance;
+}
 
 } // namespace
 
 void PulseLoadGate::hold()
 {
-    std::lock_guard<std::mutex> guard(gateMutex);
-    held = true;
+    std::lock_guard<std::mutex> guard(gate().mutex);
+    gate().held = true;
 }
 
 void PulseLoadGate::release()
 {
     {
-        std::lock_guard<std::mutex> guard(gateMutex);
-        held = false;
+        std::lock_guard<std::mutex> guard(gate().mutex);
+        gate().held = false;
     }
-    gateChanged.notify_all();
+    gate().changed.notify_all();
 }
 
 void PulseLoadGate::waitUntilOpen(const std::atomic<bool>& cancelled)
 {
-    std::unique_lock<std::mutex> lock(gateMutex);
-    gateChanged.wait(lock, [&] { return !held || cancelled.load(); });
+    std::unique_lock<std::mutex> lock(gate().mutex);
+    gate().changed.wait(lock, [&] { return !gate().held || cancelled.load(); });
 }
 
 void PulseLoadGate::wake()
@@ -38,7 +48,7 @@ void PulseLoadGate::wake()
     // Taken and let go so that a waiter between its test and its sleep
     // cannot miss the call.
     {
-        std::lock_guard<std::mutex> guard(gateMutex);
+        std::lock_guard<std::mutex> guard(gate().mutex);
     }
-    gateChanged.notify_all();
+    gate().changed.notify_all();
 }

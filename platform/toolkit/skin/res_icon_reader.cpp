@@ -80,9 +80,11 @@ QImage decode(const QString& path, QString& error)
     return image;
 }
 
-// Pictures read ahead and not yet asked for, by resource path.
+// Pictures read ahead and not yet asked for, by resource path; none are
+// kept once the reading ahead has ended.
 QMutex readAheadMutex;
 QHash<QString, QImage> readAheadImages;
+bool readAheadEnded = false;
 
 QImage takeReadAhead(const QString& path)
 {
@@ -139,12 +141,25 @@ QStringList RES_ICON_Reader::resourcePaths(const QStringList& files)
 void RES_ICON_Reader::readAhead(const QStringList& paths)
 {
     for (const QString& path : paths) {
+        {
+            QMutexLocker lock(&readAheadMutex);
+            if (readAheadEnded)
+                return;
+        }
         QString error;
         QImage image = decode(path, error);
         // One that cannot be read is left to getIcon(), which says so.
-        if (!image.isNull()) {
-            QMutexLocker lock(&readAheadMutex);
+        QMutexLocker lock(&readAheadMutex);
+        if (readAheadEnded)
+            return;
+        if (!image.isNull())
             readAheadImages.insert(path, std::move(image));
-        }
     }
+}
+
+void RES_ICON_Reader::endReadAhead()
+{
+    QMutexLocker lock(&readAheadMutex);
+    readAheadEnded = true;
+    readAheadImages.clear();
 }

@@ -28,7 +28,10 @@ public:
     // Reading ahead, for a screen about to be built: where getIcon() reads
     // each of `files` from at the application's present pixel ratio (on the
     // application's thread), and decoding those on any thread, to be taken
-    // by the first getIcon() of each in place of reading it again.
+    // by the first getIcon() of each in place of reading it again. Once the
+    // screen is built, endReadAhead() lets go of what it did not take, and
+    // what is read ahead after that is dropped.
     static QStringList resourcePaths(const QStringList& files);
     static void readAhead(const QStringList& paths);
+    static void endReadAhead();
 };
