@@ -9,7 +9,6 @@
 SoundAfterFirstFrame::SoundAfterFirstFrame(QWidget* screen, QObject* parent) : QObject(parent)
 {
     screen->installEventFilter(this);
-    connect(screen, &QObject::destroyed, this, &SoundAfterFirstFrame::open);
     m_fallback.setSingleShot(true);
     connect(&m_fallback, &QTimer::timeout, this, &SoundAfterFirstFrame::open);
     m_fallback.start(FallbackMs);

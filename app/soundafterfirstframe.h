@@ -8,9 +8,11 @@ class QWidget;
 
 // Opens the sound server's library (PulseLoadGate) once `screen` has been
 // painted for the first time: the radio's first frame is not held up by a
-// dozen libraries being loaded beside it. A screen that goes first opens it
-// at once; one that is not painted soon (a start in the background) after
-// FallbackMs. Deletes itself once open.
+// dozen libraries being loaded beside it. A screen that is not painted soon
+// (a start in the background, or one closed before its first frame) opens
+// it after FallbackMs, when the radio still runs then: a radio that quits
+// in that time does not load it only to end. Lives with `parent`, not the
+// screen; deletes itself once open.
 class SoundAfterFirstFrame : public QObject
 {
 public:
