@@ -163,3 +163,9 @@ void RES_ICON_Reader::endReadAhead()
     readAheadEnded = true;
     readAheadImages.clear();
 }
+
+int RES_ICON_Reader::readAheadWaiting()
+{
+    QMutexLocker lock(&readAheadMutex);
+    return int(readAheadImages.size());
+}

@@ -34,4 +34,6 @@ public:
     static QStringList resourcePaths(const QStringList& files);
     static void readAhead(const QStringList& paths);
     static void endReadAhead();
+    // How many pictures read ahead wait to be taken.
+    static int readAheadWaiting();
 };

@@ -238,15 +238,24 @@ void TestVxSkin::picturesReadAheadElsewhereAreTheOnesShown()
                             QStringLiteral("nothing_here.gif")};
     std::thread reader(&RES_ICON_Reader::readAhead, RES_ICON_Reader::resourcePaths(files));
     reader.join();
+    QCOMPARE(RES_ICON_Reader::readAheadWaiting(), 2);
     RES_ICON_Reader icons;
     for (int i = 0; i < 2; ++i) {
         const QPixmap ahead = icons.getIcon(files[i], false);
+        QCOMPARE(RES_ICON_Reader::readAheadWaiting(), 1 - i);
         QVERIFY(!ahead.isNull());
         QCOMPARE(RES_ICON_Reader::iconName(ahead), files[i]);
         QCOMPARE(ahead.toImage(), icons.getIcon(files[i], false).toImage());
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no picture named nothing_here.gif"));
     QVERIFY(icons.getIcon(files[2], false).isNull());
+    // Once ended, what is left goes and nothing more is kept.
+    RES_ICON_Reader::readAhead(RES_ICON_Reader::resourcePaths({files[0]}));
+    RES_ICON_Reader::endReadAhead();
+    QCOMPARE(RES_ICON_Reader::readAheadWaiting(), 0);
+    RES_ICON_Reader::readAhead(RES_ICON_Reader::resourcePaths({files[1]}));
+    QCOMPARE(RES_ICON_Reader::readAheadWaiting(), 0);
+    QVERIFY(!icons.getIcon(files[1], false).isNull());
 }
 
 QTEST_MAIN(TestVxSkin)
