@@ -108,8 +108,13 @@ void RdsDecoder::decodeGroup()
 {
     if (m_have[SlotA])
         takePi(m_data[SlotA]);
-    if (!m_have[SlotB])
+    if (!m_have[SlotB]) {
+        // Whatever it was, the segments around it are no longer known to
+        // have come in a row.
+        m_ps.lost();
+        m_rt.lost();
         return;
+    }
     const quint16 b = m_data[SlotB];
     const int type = b >> 12;
     const bool versionB = (b & 0x0800) != 0;
