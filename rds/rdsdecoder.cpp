@@ -51,9 +51,19 @@ void RdsDecoder::reset()
         emit changed();
 }
 
+void RdsDecoder::setTunedKHz(int kHz)
+{
+    m_af.setTunedKHz(kHz);
+    const RdsStation before = m_station;
+    m_station.af = m_af.list();
+    if (m_station != before)
+        emit changed();
+}
+
 void RdsDecoder::clearStation()
 {
     m_station = RdsStation();
+    m_af.clear();
     m_ps.clear();
     m_rt.clear();
     m_rtPlus.clear();
@@ -132,6 +142,11 @@ void RdsDecoder::decodeGroup()
         takeRtPlus(b, m_data[SlotC], m_data[SlotD]);
     switch (type) {
     case 0:
+        if (haveC && !versionB && trusted) {
+            m_af.receive(m_data[SlotC]);
+            m_station.afValid = m_af.known();
+            m_station.af = m_af.list();
+        }
         if (haveD && m_ps.receive(b & 0x3, codes(m_data[SlotD]), trusted)) {
             m_station.ps = m_ps.text();
             m_station.psValid = !m_station.ps.isEmpty();

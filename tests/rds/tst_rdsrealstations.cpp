@@ -120,6 +120,8 @@ private slots:
     void programmeTypeByRegion();
     void realLogExcerpts_data();
     void realLogExcerpts();
+    void altFrequencies_data();
+    void altFrequencies();
 };
 
 void TestRdsRealStations::dynamicNames_data()
@@ -402,6 +404,63 @@ void TestRdsRealStations::realLogExcerpts()
     const History h = feed(decoder, logLines(log));
     QCOMPARE(h.ps, ps);
     QCOMPARE(h.rt, rt);
+}
+
+void TestRdsRealStations::altFrequencies_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QList<int>>("same");     // kHz
+    QTest::addColumn<QList<int>>("regional"); // kHz
+
+    // PI 3211, Poland, 2015-09-11, its groups 0A: method A, 8 frequencies
+    // (107.8 first, a filler after the last), one round every five groups.
+    const QByteArray round3211 = "3211 0461 E8CB 3030|3211 0462 2F95 3A30|3211 0467 2D0E 3820|"
+                                 "3211 0460 017D 2020|3211 0461 02CD 3030|";
+    const QList<int> list3211{107800, 92200, 102400, 92000, 88900, 87600, 100000, 87700};
+    QTest::newRow("3211 method A, one round: not yet") << round3211 << false << QList<int>{} << QList<int>{};
+    QTest::newRow("3211 method A, twice") << round3211 + round3211 << true << list3211 << QList<int>{};
+    QByteArray broken = round3211;
+    broken.replace("2D0E", "----"); // block C of one group lost
+    QTest::newRow("3211 a pair lost in the first round: twice is not enough")
+        << broken + round3211 << false << QList<int>{} << QList<int>{};
+    QTest::newRow("3211 a pair lost in the first round: three rounds")
+        << broken + round3211 + round3211 << true << list3211 << QList<int>{};
+    // PI DA04, Germany, 2019-05-04, its groups 0A: method B, the list of
+    // the transmitter on 89.0 MHz (17 codes), pairs rising for the same
+    // programme and falling for a regional variant; two rounds far apart.
+    QTest::newRow("DA04 method B with regional variants")
+        << QByteArray("DA04 052C F10F 5357|DA04 0529 010F 5234|DA04 052A 0F02 2046|DA04 052F 240F ----|"
+                      "DA04 052C 0F25 5357|DA04 0529 4D0F 5234|DA04 052A 0F89 2046|DA04 052F A50F 4E20|"
+                      "DA04 052C C60F 5357|"
+                      "DA04 052F F10F 4E20|DA04 052C 010F 5357|---- 0529 0F02 5234|DA04 052A 240F 2046|"
+                      "DA04 052F 0F25 ----|DA04 052C 4D0F 5357|---- 0529 0F89 5234|DA04 052A A50F 2046|"
+                      "DA04 052F C60F 4E20|")
+        << true << QList<int>{87600, 91200, 101200} << QList<int>{87700, 91100, 95200, 104000, 107300};
+    // An LF/MF frequency (code 250, then its own code) counts in N but is
+    // no VHF alternative.
+    const QByteArray lfmf = "D301 0008 E340 2020|D301 0009 FA0A 2020|D301 000A 50CD 2020|";
+    QTest::newRow("LF/MF frequency skipped")
+        << lfmf + lfmf << true << QList<int>{93900, 95500} << QList<int>{};
+    QTest::newRow("no alternative frequencies (N = 0)")
+        << QByteArray("D301 0008 E0CD 2020|D301 0009 E0CD 2020|") << true << QList<int>{} << QList<int>{};
+}
+
+void TestRdsRealStations::altFrequencies()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(bool, known);
+    QFETCH(QList<int>, same);
+    QFETCH(QList<int>, regional);
+    RdsDecoder decoder;
+    feed(decoder, logLines(log.replace('|', '\n')));
+    const RdsStation& s = decoder.station();
+    QCOMPARE(s.afValid, known);
+    QList<int> gotSame, gotRegional;
+    for (const RdsAltFrequency& f : s.af)
+        (f.regional ? gotRegional : gotSame) << f.kHz;
+    QCOMPARE(gotSame, same);
+    QCOMPARE(gotRegional, regional);
 }
 
 QTEST_GUILESS_MAIN(TestRdsRealStations)
