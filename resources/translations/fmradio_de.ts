@@ -48,10 +48,13 @@
         <extracomment>Preset %1</extracomment>
         <translation>Speicherplatz %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>FMT_RID_OPTION_1_MINUTES</source>
         <extracomment>%1 minutes</extracomment>
-        <translation>%1 Minuten</translation>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
@@ -392,6 +395,356 @@
         <source>FMT_RID_LIST_AUTO_1</source>
         <extracomment>Auto %1</extracomment>
         <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
+        <extracomment>Current affairs</extracomment>
+        <translation>Aktuelles</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SPORT</source>
+        <extracomment>Sport</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EDUCATION</source>
+        <extracomment>Education</extracomment>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DRAMA</source>
+        <extracomment>Drama</extracomment>
+        <translation>Hörspiel</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CULTURE</source>
+        <extracomment>Culture</extracomment>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SCIENCE</source>
+        <extracomment>Science</extracomment>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_VARIED</source>
+        <extracomment>Varied</extracomment>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
+        <extracomment>Pop music</extracomment>
+        <translation>Popmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
+        <extracomment>Rock music</extracomment>
+        <translation>Rockmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
+        <extracomment>Easy listening</extracomment>
+        <translation>Unterhaltungsmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
+        <extracomment>Light classical</extracomment>
+        <translation>Leichte Klassik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
+        <extracomment>Serious classical</extracomment>
+        <translation>Ernste Klassik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
+        <extracomment>Other music</extracomment>
+        <translation>Andere Musik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FINANCE</source>
+        <extracomment>Finance</extracomment>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
+        <extracomment>Children's programmes</extracomment>
+        <translation>Kinderprogramm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
+        <extracomment>Social affairs</extracomment>
+        <translation>Soziales</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_RELIGION</source>
+        <extracomment>Religion</extracomment>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
+        <extracomment>Phone-in</extracomment>
+        <translation>Anrufsendung</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_TRAVEL</source>
+        <extracomment>Travel</extracomment>
+        <translation>Reise</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LEISURE</source>
+        <extracomment>Leisure</extracomment>
+        <translation>Freizeit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
+        <extracomment>Jazz music</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
+        <extracomment>Country music</extracomment>
+        <translation>Countrymusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
+        <extracomment>National music</extracomment>
+        <translation>Landesmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
+        <extracomment>Oldies music</extracomment>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
+        <extracomment>Folk music</extracomment>
+        <translation>Volksmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
+        <extracomment>Documentary</extracomment>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
+        <extracomment>Alarm test</extracomment>
+        <translation>Alarmtest</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM</source>
+        <extracomment>Alarm</extracomment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SPORTS</source>
+        <extracomment>Sports</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TALK</source>
+        <extracomment>Talk</extracomment>
+        <translation>Gespräch</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ROCK</source>
+        <extracomment>Rock</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
+        <extracomment>Classic rock</extracomment>
+        <translation>Classic Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
+        <extracomment>Adult hits</extracomment>
+        <translation>Adult Hits</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
+        <extracomment>Soft rock</extracomment>
+        <translation>Soft Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TOP_40</source>
+        <extracomment>Top 40</extracomment>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
+        <extracomment>Country</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_OLDIES</source>
+        <extracomment>Oldies</extracomment>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT</source>
+        <extracomment>Soft</extracomment>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
+        <extracomment>Nostalgia</extracomment>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_JAZZ</source>
+        <extracomment>Jazz</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
+        <extracomment>Classical</extracomment>
+        <translation>Klassik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
+        <extracomment>Rhythm and blues</extracomment>
+        <translation>Rhythm and Blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
+        <extracomment>Soft rhythm and blues</extracomment>
+        <translation>Soft Rhythm and Blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
+        <extracomment>Foreign language</extracomment>
+        <translation>Fremdsprachig</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
+        <extracomment>Religious music</extracomment>
+        <translation>Religiöse Musik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
+        <extracomment>Religious talk</extracomment>
+        <translation>Religiöses Wort</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
+        <extracomment>Personality</extracomment>
+        <translation>Persönlichkeit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
+        <extracomment>Public</extracomment>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
+        <extracomment>College</extracomment>
+        <translation>College</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
+        <extracomment>Emergency test</extracomment>
+        <translation>Notfalltest</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
+        <extracomment>Emergency</extracomment>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
+        <extracomment>the radio is not running</extracomment>
+        <translation>das Radio läuft nicht</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
+        <extracomment>auto-store runs already</extracomment>
+        <translation>das automatische Speichern läuft bereits</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
+        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
+        <translation>die Senderdatenbank ist nicht geladen: nichts konnte gespeichert werden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
+        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
+        <translation>das Radio spielt nicht (kein Headset oder in Bereitschaft)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
+        <extracomment>a seek or scan runs; stop it first</extracomment>
+        <translation>eine Sendersuche oder ein Suchlauf läuft; zuerst beenden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
+        <extracomment>the radio is quitting</extracomment>
+        <translation>das Radio wird beendet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
+        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
+        <translation>der Ausschalttimer nimmt 0 bis %1 Minuten, nicht %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
+        <extracomment>no sleep timer is set</extracomment>
+        <translation>kein Ausschalttimer gesetzt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
+        <extracomment>already recording to %1</extracomment>
+        <translation>die Aufnahme läuft bereits nach %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
+        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
+        <translation>nichts aufzunehmen: dieser Empfänger gibt seinen Ton in der Hardware aus</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
+        <extracomment>nothing to record: the radio is not playing</extracomment>
+        <translation>nichts aufzunehmen: das Radio spielt nicht</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
+        <extracomment>cannot make the folder %1</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
+        <extracomment>not recording</extracomment>
+        <translation>keine Aufnahme läuft</translation>
     </message>
 </context>
 </TS>

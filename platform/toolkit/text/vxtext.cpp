@@ -17,6 +17,16 @@ QString vxTr(const char* id, const char* english)
     return QString::fromUtf8(english);
 }
 
+QString vxTrN(const char* id, const char* englishOne, const char* englishOther, int n)
+{
+    if (installed) {
+        const QString found = installed->translate(VxTranslator::Context, id, nullptr, n);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString::fromUtf8(n == 1 ? englishOne : englishOther);
+}
+
 bool vxInstallTranslations(const QLocale& locale)
 {
     vxRemoveTranslations();
