@@ -746,5 +746,95 @@
         <extracomment>Emergency</extracomment>
         <translation>Emergencia</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>argumento inesperado «%1» (vea --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 necesita un valor (vea --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 necesita un nombre de archivo (vea --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>indique --export-presets o --import-presets, una sola vez (vea --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep admite minutos enteros de 0 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale admite un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>opción desconocida «%1» (vea --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>una opción de archivo de presintonías va sola, sin órdenes (vea --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>el temporizador admite minutos enteros, no «%1»</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>la radio en marcha no aceptó %1: %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>no acepta órdenes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>la radio no pudo arrancar</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>orden desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>%1 rechazado</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>hay una radio en marcha (proceso %1); las presintonías las cambia un programa a la vez</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>no se puede bloquear el almacén de emisoras (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>no se puede abrir la base de emisoras</translation>
+    </message>
 </context>
 </TS>

@@ -746,5 +746,95 @@
         <extracomment>Emergency</extracomment>
         <translation>Noodgeval</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>onverwacht argument '%1' (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 heeft een waarde nodig (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 heeft een bestandsnaam nodig (zie --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>geef --export-presets of --import-presets, één keer (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep neemt hele minuten van 0 tot %1, niet '%2'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale neemt een heel getal van 1 tot %1, niet '%2'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>onbekende optie '%1' (zie --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>een optie voor een voorkeurbestand staat alleen, zonder opdrachten (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>de slaaptimer neemt hele minuten, niet '%1'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>de draaiende radio nam %1 niet aan: %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>hij neemt geen opdrachten aan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>de radio kon niet starten</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>onbekende opdracht '%1'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>%1 geweigerd</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>er draait een radio (proces %1); de voorkeurzenders worden door één programma tegelijk gewijzigd</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>de zenderopslag kan niet worden vergrendeld (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>de zenderdatabase kan niet worden geopend</translation>
+    </message>
 </context>
 </TS>

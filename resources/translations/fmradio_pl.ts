@@ -747,5 +747,95 @@
         <extracomment>Emergency</extracomment>
         <translation>Alarm</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>nieoczekiwany argument „%1” (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 wymaga wartości (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 wymaga nazwy pliku (zob. --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>podaj --export-presets albo --import-presets, jeden raz (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep przyjmuje pełne minuty od 0 do %1, nie „%2”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale przyjmuje liczbę całkowitą od 1 do %1, nie „%2”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>nieznana opcja „%1” (zob. --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>opcja pliku stacji występuje sama, bez poleceń (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>wyłącznik czasowy przyjmuje pełne minuty, nie „%1”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>działające radio nie przyjęło %1: %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>nie przyjmuje poleceń</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>nie udało się uruchomić radia</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>odrzucono %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>działa radio (proces %1); zapisane stacje zmienia naraz tylko jeden program</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>nie można zablokować magazynu stacji (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>nie można otworzyć bazy stacji</translation>
+    </message>
 </context>
 </TS>

@@ -32,7 +32,10 @@ bool vxInstallTranslations(const QLocale& locale)
     vxRemoveTranslations();
     auto* translator = new VxTranslator(QCoreApplication::instance());
     const bool found = translator->loadFor(locale);
-    QCoreApplication::installTranslator(translator);
+    // Before the application object exists only vxTr answers; installed
+    // again once it does, tr() in any class answers too.
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(translator);
     installed = translator;
     return found;
 }

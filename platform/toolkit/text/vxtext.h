@@ -21,7 +21,8 @@ QString vxBreakablePath(const QString& path);
 // Installs the program's translation for `locale` (replacing an earlier
 // one). From then on QObject::tr(id, english) in any class answers like
 // vxTr. Returns true when a translation for the locale's language was found;
-// false means English.
+// false means English. May be called before the application object exists,
+// for vxTr alone.
 bool vxInstallTranslations(const QLocale& locale = QLocale::system());
 
 // Removes the translation installed by vxInstallTranslations.

@@ -55,6 +55,7 @@ enum Place
     ProgrammeType,    // the RDS programme type over the picture
     SliderTitle,      // the volume notice's title
     SliderLabel,      // the volume notice's level line
+    Terminal,         // a line on standard error, no widget
 };
 
 struct Text
@@ -129,6 +130,8 @@ QList<Place> placesOf(const QString& id)
     };
     if (listed.contains(id))
         return listed.value(id);
+    if (id.contains(QLatin1String("_RID_CMDLINE_")))
+        return {Terminal};
     if (id.startsWith(QLatin1String("TXT_RID_SOFTKEY_")))
         return {SoftKey};
     if (id.startsWith(QLatin1String("TXT_RID_OPTION_")))
@@ -361,8 +364,8 @@ void TestTextFit::everyTextFits()
     for (const Text& t : std::as_const(catalogue.texts)) {
         const QStringList texts = shown(t);
         for (const Place place : placesOf(t.id)) {
-            if (place == ProgrammeType)
-                continue; // below, as the station sends it
+            if (place == ProgrammeType || place == Terminal)
+                continue; // below, as the station sends it; none
             for (const QString& text : texts) {
                 const QString where = t.id;
                 static const QRegularExpression unfilled(QStringLiteral("%[0-9]"));
@@ -451,6 +454,7 @@ void TestTextFit::everyTextFits()
                     break;
                 }
                 case ProgrammeType:
+                case Terminal:
                     break;
                 }
             }
@@ -476,7 +480,12 @@ void TestTextFit::everyTextFits()
                  labelCut(rds->typeLabel()));
         }
     }
-    QVERIFY(checked > catalogue.texts.size());
+    // Each text with a widget was put in it at least once.
+    const auto inWidgets = std::count_if(catalogue.texts.cbegin(), catalogue.texts.cend(), [](const Text& t) {
+        return placesOf(t.id) != QList<Place>{Terminal};
+    });
+    QVERIFY(inWidgets > 0);
+    QVERIFY(checked >= inWidgets);
     if (touch > 0)
         QEXPECT_FAIL("", "the phone layout leaves the frequency line too little room", Continue);
     QVERIFY2(frequencyCut.isEmpty(), qPrintable(frequencyCut));
