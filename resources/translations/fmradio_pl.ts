@@ -6,7 +6,7 @@
     <message>
         <source>FMT_RID_HEADER_1_STATION_PRESETS</source>
         <extracomment>%1 Station Presets</extracomment>
-        <translation>Stacje zapisane %1</translation>
+        <translation>%1 – zapisane stacje</translation>
     </message>
     <message>
         <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK</source>
