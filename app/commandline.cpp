@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 
 #include "desktop/desktopscale.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 #include "radio/fmradio_ui_manager.h"
 
@@ -41,8 +42,9 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         if (arg == QLatin1String("--")) {
             // The end of the options; the radio takes no other arguments.
             if (i + 1 < arguments.size())
-                return refuse(QStringLiteral("fmradio: unexpected argument '%1' (see --help)")
-                                  .arg(arguments.at(i + 1)));
+                return refuse(QStringLiteral("fmradio: ") + vxTr("FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1",
+                                                                 "unexpected argument '%1' (see --help)")
+                                                                .arg(arguments.at(i + 1)));
             break;
         }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
@@ -69,22 +71,30 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
                 value = arg.section(QLatin1Char('='), 1);
             } else {
                 if (i + 1 >= arguments.size())
-                    return refuse(QStringLiteral("fmradio: %1 needs a value (see --help)").arg(name));
+                    return refuse(
+                        QStringLiteral("fmradio: ") +
+                        vxTr("FMT_RID_CMDLINE_1_NEEDS_A_VALUE", "%1 needs a value (see --help)").arg(name));
                 value = arguments.at(++i);
             }
             if (presetOption) {
                 if (value.isEmpty())
-                    return refuse(QStringLiteral("fmradio: %1 needs a file name (see --help)").arg(name));
+                    return refuse(QStringLiteral("fmradio: ") + vxTr("FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME",
+                                                                     "%1 needs a file name (see --help)")
+                                                                    .arg(name));
                 if (!m_presetFile.isEmpty())
-                    return refuse(QStringLiteral(
-                        "fmradio: give one of --export-presets and --import-presets, once (see --help)"));
+                    return refuse(
+                        QStringLiteral("fmradio: ") +
+                        vxTr("TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION",
+                             "give one of --export-presets and --import-presets, once (see --help)"));
                 m_presetFile = value;
                 m_importPresets = name == QLatin1String("--import-presets");
                 continue;
             }
             if (name == QLatin1String("--tuner")) {
                 if (value.isEmpty())
-                    return refuse(QStringLiteral("fmradio: --tuner needs a value (see --help)"));
+                    return refuse(
+                        QStringLiteral("fmradio: ") +
+                        vxTr("FMT_RID_CMDLINE_1_NEEDS_A_VALUE", "%1 needs a value (see --help)").arg(name));
                 m_tuner = value;
                 continue;
             }
@@ -92,17 +102,20 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
                 bool ok = false;
                 const int minutes = value.toInt(&ok);
                 if (!ok || minutes < 0 || minutes > FMRADIO_UI_Manager::MaxSleepMinutes)
-                    return refuse(
-                        QStringLiteral("fmradio: --sleep takes whole minutes from 0 to %1, not '%2'")
-                            .arg(FMRADIO_UI_Manager::MaxSleepMinutes)
-                            .arg(value));
+                    return refuse(QStringLiteral("fmradio: ") +
+                                  vxTr("FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2",
+                                       "--sleep takes whole minutes from 0 to %1, not '%2'")
+                                      .arg(FMRADIO_UI_Manager::MaxSleepMinutes)
+                                      .arg(value));
                 m_commands.append({QStringLiteral("sleep"), QString::number(minutes)});
                 continue;
             }
             bool ok = false;
             const int scale = value.toInt(&ok);
             if (!ok || scale < 1 || scale > DesktopScale::MaxScale)
-                return refuse(QStringLiteral("fmradio: --scale takes a whole number from 1 to %1, not '%2'")
+                return refuse(QStringLiteral("fmradio: ") +
+                              vxTr("FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2",
+                                   "--scale takes a whole number from 1 to %1, not '%2'")
                                   .arg(DesktopScale::MaxScale)
                                   .arg(value));
             m_scale = scale;
@@ -110,22 +123,27 @@ CommandLine::Action CommandLine::parse(const QStringList& arguments)
         }
         if (isOneOf(arg, std::begin(QtValueOptions), std::end(QtValueOptions))) {
             if (i + 1 >= arguments.size())
-                return refuse(QStringLiteral("fmradio: %1 needs a value").arg(arg));
+                return refuse(QStringLiteral("fmradio: ") +
+                              vxTr("FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE", "%1 needs a value").arg(arg));
             ++i;
             continue;
         }
         if (isOneOf(arg, std::begin(QtFlagOptions), std::end(QtFlagOptions)))
             continue;
-        return refuse(QStringLiteral("fmradio: unknown option '%1' (see --help)").arg(arg));
+        return refuse(QStringLiteral("fmradio: ") +
+                      vxTr("FMT_RID_CMDLINE_UNKNOWN_OPTION_1", "unknown option '%1' (see --help)").arg(arg));
     }
     if (!m_presetFile.isEmpty() && !m_commands.isEmpty())
-        return refuse(
-            QStringLiteral("fmradio: a preset file option goes alone, without commands (see --help)"));
+        return refuse(QStringLiteral("fmradio: ") +
+                      vxTr("TXT_RID_CMDLINE_PRESET_FILE_ALONE",
+                           "a preset file option goes alone, without commands (see --help)"));
     return Run;
 }
 
 bool CommandLine::answer(int argc, char** argv, int& status)
 {
+    // Before the application object: the answers are in the user's language.
+    vxInstallTranslations();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -36,23 +36,27 @@ int runPresetFileCommand(int& argc, char** argv, bool import, const QString& pat
         const QString command = import ? QStringLiteral("import-presets") : QStringLiteral("export-presets");
         return deliverToRunningRadio({{command, QFileInfo(path).absoluteFilePath()}});
     }
-    const QString busy =
-        QStringLiteral("a radio is running%1; the presets are changed by one program at a time");
     StoreLock lock;
     switch (lock.acquire()) {
     case StoreLock::Result::Taken:
         break;
     case StoreLock::Result::HeldByOther:
-        return refuse(busy.arg(QStringLiteral(" (process %1)").arg(lock.holderPid())));
+        return refuse(
+            vxTr("FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1",
+                 "a radio is running (process %1); the presets are changed by one program at a time")
+                .arg(lock.holderPid()));
     case StoreLock::Result::Unavailable:
-        return refuse(QStringLiteral("cannot lock the station store (%1)").arg(lock.path()));
+        return refuse(
+            vxTr("FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1", "cannot lock the station store (%1)")
+                .arg(lock.path()));
     }
     FMRADIO_DataManager* store = FMRADIO_DataManager::instance();
     store->load(false);
     QString why;
     bool ok = false;
     if (!store->databaseReady)
-        why = QStringLiteral("the station database cannot be opened");
+        why = vxTr("TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED",
+                   "the station database cannot be opened");
     else
         ok = import ? store->importPresets(path, &why) : store->exportPresets(path, &why);
     delete store;

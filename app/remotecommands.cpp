@@ -3,6 +3,7 @@
 
 #include "app/fmradio_application.h"
 #include "desktop/remotecontrol.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "radio/fmradio_ui_manager.h"
 
 void addRadioCommands(RemoteControl* remote, FMRADIO_Application* app, FMRADIO_UI_Manager* manager)
@@ -15,7 +16,9 @@ void addRadioCommands(RemoteControl* remote, FMRADIO_Application* app, FMRADIO_U
         bool ok = false;
         const int minutes = argument.toInt(&ok);
         if (!ok) {
-            *why = QStringLiteral("the sleep timer takes whole minutes, not '%1'").arg(argument);
+            *why = vxTr("FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1",
+                        "the sleep timer takes whole minutes, not '%1'")
+                       .arg(argument);
             return false;
         }
         return manager->setSleepTimer(minutes, why);

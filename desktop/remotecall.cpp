@@ -6,6 +6,7 @@
 #include "desktop/remotecontrol.h"
 #include "platform/messaging/qcopchannel.h"
 #include "platform/toolkit/app/vxapplication.h"
+#include "platform/toolkit/text/vxtext.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -60,9 +61,11 @@ int deliverToRunningRadio(const QList<RemoteCommand>& commands)
         if (reply.errorName() == RemoteControl::refusedError()) {
             say(reply.errorMessage());
         } else {
-            say(QStringLiteral("the running radio did not take %1: %2")
-                    .arg(command.name,
-                         olderRadio(reply) ? QStringLiteral("it takes no commands") : reply.errorMessage()));
+            say(vxTr("FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2",
+                     "the running radio did not take %1: %2")
+                    .arg(command.name, olderRadio(reply) ? vxTr("TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS",
+                                                                "it takes no commands")
+                                                         : reply.errorMessage()));
         }
         return 1;
     }

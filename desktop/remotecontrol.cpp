@@ -3,6 +3,7 @@
 
 #include "desktop/activationtoken.h"
 #include "desktop/desktoplog.h"
+#include "platform/toolkit/text/vxtext.h"
 
 #include <QDBusConnection>
 
@@ -31,8 +32,8 @@ RemoteControl::~RemoteControl()
     if (m_published)
         QDBusConnection::sessionBus().unregisterObject(objectPath());
     for (const Held& held : std::as_const(m_held))
-        QDBusConnection::sessionBus().send(
-            held.call.createErrorReply(refusedError(), QStringLiteral("the radio could not start")));
+        QDBusConnection::sessionBus().send(held.call.createErrorReply(
+            refusedError(), vxTr("TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START", "the radio could not start")));
 }
 
 void RemoteControl::addCommand(const QString& name, Handler handler)
@@ -45,14 +46,14 @@ bool RemoteControl::run(const QString& name, const QString& argument, QString* w
     const auto handler = m_handlers.constFind(name);
     if (handler == m_handlers.constEnd()) {
         if (why)
-            *why = QStringLiteral("unknown command '%1'").arg(name);
+            *why = vxTr("FMT_RID_CMDLINE_UNKNOWN_COMMAND_1", "unknown command '%1'").arg(name);
         return false;
     }
     QString reason;
     if ((*handler)(argument, &reason))
         return true;
     if (why)
-        *why = reason.isEmpty() ? QStringLiteral("%1 refused").arg(name) : reason;
+        *why = reason.isEmpty() ? vxTr("FMT_RID_CMDLINE_1_REFUSED", "%1 refused").arg(name) : reason;
     return false;
 }
 

@@ -37,23 +37,25 @@ QString autoBandName(const FMRADIO_DataManager& store)
 bool FMRADIO_UI_Manager::startAutoStore(QString* why)
 {
     if (!store || m_Quit) {
-        say(why, QStringLiteral("the radio is not running"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING", "the radio is not running"));
         return false;
     }
     if (m_AutoStore) {
-        say(why, QStringLiteral("auto-store runs already"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY", "auto-store runs already"));
         return false;
     }
     if (!store->databaseReady) {
-        say(why, QStringLiteral("the station database is not loaded: nothing could be stored"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED",
+                      "the station database is not loaded: nothing could be stored"));
         return false;
     }
     if (!m_RadioActive || !store->currentBand) {
-        say(why, QStringLiteral("the radio is not playing (no headset, or in standby)"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING",
+                      "the radio is not playing (no headset, or in standby)"));
         return false;
     }
     if (m_SearchState || m_StatusScan) {
-        say(why, QStringLiteral("a seek or scan runs; stop it first"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS", "a seek or scan runs; stop it first"));
         return false;
     }
     m_AutoStore = std::make_unique<AutoStoreRun>();
@@ -182,7 +184,7 @@ void FMRADIO_UI_Manager::finishAutoStore(bool emitPath)
 bool FMRADIO_UI_Manager::exportPresets(const QString& path, QString* why)
 {
     if (!store) {
-        say(why, QStringLiteral("the radio is not running"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING", "the radio is not running"));
         return false;
     }
     return store->exportPresets(path, why);
@@ -191,7 +193,7 @@ bool FMRADIO_UI_Manager::exportPresets(const QString& path, QString* why)
 bool FMRADIO_UI_Manager::importPresets(const QString& path, QString* why)
 {
     if (!store) {
-        say(why, QStringLiteral("the radio is not running"));
+        say(why, vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING", "the radio is not running"));
         return false;
     }
     return store->importPresets(path, why);

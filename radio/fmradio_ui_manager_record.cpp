@@ -94,13 +94,17 @@ int FMRADIO_UI_Manager::recordingSeconds() const
 bool FMRADIO_UI_Manager::startRecording(QString* why)
 {
     if (!store || m_Quit)
-        return refuse(why, QStringLiteral("the radio is not running"));
+        return refuse(why,
+                      vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING", "the radio is not running"));
     if (isRecording())
-        return refuse(why, QStringLiteral("already recording to %1").arg(m_RecordingPath));
+        return refuse(why, vxTr("FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1", "already recording to %1")
+                               .arg(m_RecordingPath));
     if (!radio_delivers_samples())
-        return refuse(why, QStringLiteral("nothing to record: this receiver plays its sound in hardware"));
+        return refuse(why, vxTr("TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE",
+                                "nothing to record: this receiver plays its sound in hardware"));
     if (!m_RadioActive || !m_TunerOn)
-        return refuse(why, QStringLiteral("nothing to record: the radio is not playing"));
+        return refuse(why, vxTr("TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING",
+                                "nothing to record: the radio is not playing"));
 
     SoundFileWriter::Format format = SoundFileWriter::Format::OggOpus;
     if (store->recordFormat == QLatin1String("flac"))
@@ -111,7 +115,9 @@ bool FMRADIO_UI_Manager::startRecording(QString* why)
 
     const QString folder = RecordingName::folder();
     if (!QDir().mkpath(folder))
-        return refuse(why, QStringLiteral("cannot make the folder %1").arg(folder));
+        return refuse(why,
+                      vxTr("FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1", "cannot make the folder %1")
+                          .arg(folder));
     const QDateTime start = QDateTime::currentDateTime();
     const Station station = stationNow(*store);
     const QString path = RecordingName::path(folder, station.name, start, SoundFileWriter::extension(format));
@@ -154,7 +160,7 @@ bool FMRADIO_UI_Manager::startRecording(QString* why)
 bool FMRADIO_UI_Manager::stopRecording(QString* why)
 {
     if (!isRecording())
-        return refuse(why, QStringLiteral("not recording"));
+        return refuse(why, vxTr("TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING", "not recording"));
     finishRecording();
     return true;
 }

@@ -18,14 +18,15 @@ bool FMRADIO_UI_Manager::setSleepTimer(int minutes, QString* why)
         return false;
     };
     if (m_Quit || !store)
-        return refuse(QStringLiteral("the radio is quitting"));
+        return refuse(vxTr("TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING", "the radio is quitting"));
     if (minutes < 0 || minutes > MaxSleepMinutes)
-        return refuse(QStringLiteral("the sleep timer takes 0 to %1 minutes, not %2")
+        return refuse(vxTr("FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2",
+                           "the sleep timer takes 0 to %1 minutes, not %2")
                           .arg(MaxSleepMinutes)
                           .arg(minutes));
     if (minutes == 0) {
         if (!m_SleepTimer || !m_SleepTimer->isActive())
-            return refuse(QStringLiteral("no sleep timer is set"));
+            return refuse(vxTr("TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET", "no sleep timer is set"));
         m_SleepTimer->cancel();
         qCInfo(lcRadio) << "sleep timer cancelled";
         return true;

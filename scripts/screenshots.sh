@@ -30,5 +30,11 @@ phone-player.png phone-player.png
 phone-player-options.png phone-player-options.png
 phone-presets.png phone-presets.png
 phone-presets-name.png phone-presets-name.png
+player-fr.png player-fr.png
+player-options-fr.png player-options-fr.png
+player-es.png player-es.png
+player-options-es.png player-options-es.png
+player-pl.png player-pl.png
+player-options-pl.png player-options-pl.png
 LIST
 echo "screenshots written to docs/screenshots/"

@@ -271,8 +271,7 @@ void TestRdsRealStations::programmeTypeByRegion_data()
     QTest::newRow("Canada: RBDS") << QLocale("fr_CA") << 5 << "Rock";
     QTest::newRow("Mexico: RBDS") << QLocale("es_MX") << 29 << "Weather";
     QTest::newRow("France") << QLocale("fr_FR") << 29 << "Documentary";
-    QTest::newRow("German") << QLocale("de_DE") << 10 << "Popmusik";
-    QTest::newRow("German, Austria") << QLocale("de_AT") << 12 << "Unterhaltungsmusik";
+    QTest::newRow("Germany (the screens translate the name)") << QLocale("de_DE") << 10 << "Pop music";
     QTest::newRow("none") << QLocale("en_GB") << 0 << "";
     QTest::newRow("RBDS leaves it unassigned") << QLocale("en_US") << 25 << "";
     QTest::newRow("out of the table") << QLocale("en_GB") << 32 << "";

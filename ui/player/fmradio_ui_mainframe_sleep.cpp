@@ -93,7 +93,7 @@ void FMRADIO_UI_MainFrame::openSleepTimerChooser()
 {
     QStringList rows;
     for (int minutes : SleepChoices) {
-        rows << (minutes ? vxTr("FMT_RID_OPTION_1_MINUTES", "%1 minutes").arg(minutes)
+        rows << (minutes ? vxTrN("FMT_RID_OPTION_1_MINUTES", "%1 minute", "%1 minutes", minutes).arg(minutes)
                          : vxTr("TXT_RID_OPTION_OFF", "Off"));
     }
     auto* chooser = new VxSingleSelectDlg(

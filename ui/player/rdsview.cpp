@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/player/rdsview.h"
 
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "rds/rdsprogrammetype.h"
 #include "rds/rdsreception.h"
@@ -45,6 +46,12 @@ RdsView::RdsView(QWidget* parent) : QWidget(parent)
     refresh();
 }
 
+QString RdsView::typeName(int pty)
+{
+    const RdsProgrammeType::Text type = RdsProgrammeType::text(pty, RdsProgrammeType::usesRbds(QLocale()));
+    return type.id ? vxTr(type.id, type.english) : QString();
+}
+
 QString RdsView::nameText() const
 {
     return m_name->text();
@@ -87,7 +94,7 @@ void RdsView::refresh()
     }
     m_name->setText(here && s.psValid ? s.ps : QString());
     m_text->setText(here ? text : QString());
-    m_type->setText(here && s.ptyValid ? RdsProgrammeType::name(s.pty) : QString());
+    m_type->setText(here && s.ptyValid ? typeName(s.pty) : QString());
     layoutLabels();
     update();
 }

@@ -29,6 +29,10 @@ public:
     QString typeText() const;
     VxLabel* nameLabel() const { return m_name; }
     VxLabel* textLabel() const { return m_text; }
+    VxLabel* typeLabel() const { return m_type; }
+    // The name of programme type `pty` in the table of the user's region
+    // and the user's language; empty where the table has none.
+    static QString typeName(int pty);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

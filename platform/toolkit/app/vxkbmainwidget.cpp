@@ -117,6 +117,16 @@ bool VxKbMainWidget::close(bool alsoDelete)
     return QWidget::close();
 }
 
+QRect VxKbMainWidget::titleArea() const
+{
+    return QRect(0, 0, width(), VxTheme::TitleBarHeight).adjusted(18, 0, -8, -2);
+}
+
+QFont VxKbMainWidget::titleFont()
+{
+    return VxTheme::font(15, true);
+}
+
 void VxKbMainWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -129,8 +139,8 @@ void VxKbMainWidget::paintEvent(QPaintEvent*)
     p.setBrush(m_accent);
     p.drawRoundedRect(QRectF(8, 8, 4, bar.height() - 17), 2, 2);
     p.setPen(m_titleColor);
-    p.setFont(VxTheme::font(15, true));
-    const QRect textArea = bar.adjusted(18, 0, -8, -2);
+    p.setFont(titleFont());
+    const QRect textArea = titleArea();
     p.drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft,
                p.fontMetrics().elidedText(m_title, Qt::ElideRight, textArea.width()));
 }

@@ -48,6 +48,9 @@ public:
 
     // The rectangle the content widget gets.
     QRect contentRect() const;
+    // Where the title is drawn, and its font; a longer title is elided.
+    QRect titleArea() const;
+    static QFont titleFont();
 
     VxFiveWayButton* fiveWayButton() const;
 

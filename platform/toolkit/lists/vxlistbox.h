@@ -63,6 +63,10 @@ public:
     int checkedItem() const { return m_checked; }
 
     int rowHeight() const;
+    // The width row `index` has for its text beside its label and check
+    // mark: a wider text is elided, or scrolls where the list scrolls the
+    // current row's text.
+    int textRoom(int index) const;
     bool isMarqueeRunning() const { return m_marquee.isActive(); }
 
     // Called by the rows when their sub-items change.
@@ -92,7 +96,6 @@ private:
     void choose(int index);
     void ensureVisible();
     void updateMarquee();
-    int textRoom(int index) const;
     int rowAt(const QPoint& pos) const;
 
     QList<VxListBoxItem*> m_items;

@@ -17,12 +17,25 @@ QString vxTr(const char* id, const char* english)
     return QString::fromUtf8(english);
 }
 
+QString vxTrN(const char* id, const char* englishOne, const char* englishOther, int n)
+{
+    if (installed) {
+        const QString found = installed->translate(VxTranslator::Context, id, nullptr, n);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString::fromUtf8(n == 1 ? englishOne : englishOther);
+}
+
 bool vxInstallTranslations(const QLocale& locale)
 {
     vxRemoveTranslations();
     auto* translator = new VxTranslator(QCoreApplication::instance());
     const bool found = translator->loadFor(locale);
-    QCoreApplication::installTranslator(translator);
+    // Before the application object exists only vxTr answers; installed
+    // again once it does, tr() in any class answers too.
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(translator);
     installed = translator;
     return found;
 }

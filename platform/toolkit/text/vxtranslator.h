@@ -9,7 +9,8 @@
 // The program asks for a text as tr(id, english) from any class, so the
 // lookup ignores the context: the id alone selects the translation of the
 // loaded language. Where the language has none, the English wording (passed
-// as the disambiguation) is the answer. Other source texts are left to the
+// as the disambiguation) is the answer. A text that takes a count is looked
+// up with it (`n`), and the catalogue picks the language's plural form. Other source texts are left to the
 // translators installed after or before this one.
 class VxTranslator : public QTranslator
 {
@@ -17,10 +18,12 @@ class VxTranslator : public QTranslator
 public:
     explicit VxTranslator(QObject* parent = nullptr);
 
-    // Loads ":/translations/fmradio_<lang>.qm" for the first of the locale's
-    // UI languages that has one. False when none has: English is then used.
+    // Loads ":/translations/fmradio_<lang>_<TERRITORY>.qm" or else
+    // ":/translations/fmradio_<lang>.qm" for the first of the locale's UI
+    // languages that has one. False when none has: English is then used.
     bool loadFor(const QLocale& locale);
 
+    // "de", "pt_BR": the catalogue loaded; empty for English.
     QString language() const { return m_language; }
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,

@@ -4,6 +4,7 @@
 // with the options menu open, the band submenu open, and the station's RDS
 // name and text over the picture; the reception marks in the corner.
 #include "platform/toolkit/lists/vxoptionsmenu.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxpanel.h"
 #include "platform/toolkit/widgets/vxscrollpanel.h"
@@ -68,7 +69,11 @@ class TestPlayerScreens : public QObject
 
 private slots:
     void init();
-    void cleanup() { resetAll(); }
+    void cleanup()
+    {
+        resetAll();
+        vxRemoveTranslations();
+    }
 
     void namedPreset();
     void seeking();
@@ -78,6 +83,8 @@ private slots:
     void rdsNameAndText();
     void recordingMark();
     void sleepTimerTimeLeft();
+    void inOtherLanguages_data();
+    void inOtherLanguages();
 
 private:
     Frame* frame = nullptr;
@@ -240,6 +247,41 @@ void TestPlayerScreens::sleepTimerTimeLeft()
     QVERIFY2(left > 40 && right == 0, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     QVERIFY(manager()->setSleepTimer(0, &why));
     QCOMPARE(frame->sleepText(), QString());
+}
+
+void TestPlayerScreens::inOtherLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("optionsItem");
+    QTest::newRow("French") << "fr"
+                            << "Arrêt programmé";
+    QTest::newRow("Spanish") << "es"
+                             << "Temporizador";
+    QTest::newRow("Polish") << "pl"
+                            << "Wyłącznik czasowy";
+}
+
+void TestPlayerScreens::inOtherLanguages()
+{
+    // The player and its options menu as the user of the language sees
+    // them, with a station's RDS name, text and programme type.
+    QFETCH(QString, language);
+    QFETCH(QString, optionsItem);
+    resetAll();
+    QVERIFY(vxInstallTranslations(QLocale(language)));
+    SimulatedTuner::instance().setStations({{91300, 70}, {98800, 72}, {107900, 60}});
+    frame = startRadio();
+    QVERIFY(frame);
+    QVERIFY(addPreset(0, 2, 98800, QStringLiteral("Jazz Radio Lounge")));
+    QVERIFY(store()->selectPreset(2, 0));
+    radio_preset(98800, 0);
+    frame->refreshDisplay(false, false);
+    rdsblocks::hear(rdsblocks::station("JAZZ FM", "Take Five", 2, 0xd3a1, 24));
+    QCOMPARE(frame->rdsView()->typeText(), RdsView::typeName(24));
+    save(screen(frame), QStringLiteral("player-") + language);
+    QVERIFY(openOptions(frame));
+    QCOMPARE(frame->optionsMenuWidget()->text(Frame::ItemSleepTimer), optionsItem);
+    save(screen(frame), QStringLiteral("player-options-") + language);
 }
 
 QTEST_MAIN(TestPlayerScreens)

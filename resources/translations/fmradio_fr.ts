@@ -1,0 +1,840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>fmradio</name>
+    <message>
+        <source>FMT_RID_HEADER_1_STATION_PRESETS</source>
+        <extracomment>%1 Station Presets</extracomment>
+        <translation>Présélections %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK</source>
+        <extracomment>%1: %2 The radio plays again when it is back.</extracomment>
+        <translation>%1 : %2 La radio reprend dès son retour.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER</source>
+        <extracomment>%1: %2 The radio plays the simulated tuner.</extracomment>
+        <translation>%1 : %2 La radio utilise le tuner simulé.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2</source>
+        <extracomment>%1 stored as preset %2</extracomment>
+        <translation>%1 mémorisé en présélection %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ</source>
+        <extracomment>The stations in %1 cannot be read. The radio starts with empty bands and leaves the file as it is.</extracomment>
+        <translation>Les stations de %1 ne peuvent pas être lues. La radio démarre avec des bandes vides et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_VOLUME_1</source>
+        <extracomment>Volume %1</extracomment>
+        <translation>Volume %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_FM_1</source>
+        <extracomment>FM %1</extracomment>
+        <translation>FM %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_A_1_FM</source>
+        <extracomment>%1 FM</extracomment>
+        <translation>%1 FM</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_B_PRESET_1</source>
+        <extracomment>Preset %1</extracomment>
+        <translation>Présélection %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_OPTION_1_MINUTES</source>
+        <extracomment>%1 minutes</extracomment>
+        <translation>
+            <numerusform>%1 minute</numerusform>
+            <numerusform>%1 minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
+        <extracomment>Off in %1</extracomment>
+        <translation>Arrêt dans %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_BAND_NAME</source>
+        <extracomment>Band Name</extracomment>
+        <translation>Nom de la bande</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DUPLICATE_NAME</source>
+        <extracomment>Duplicate Name</extracomment>
+        <translation>Nom déjà utilisé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_NAME</source>
+        <extracomment>Preset Name</extracomment>
+        <translation>Nom de la station</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_STORED</source>
+        <extracomment>Preset Stored</extracomment>
+        <translation>Station mémorisée</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO</source>
+        <extracomment>FM Radio</extracomment>
+        <translation>Radio FM</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO_UNAVAILABLE</source>
+        <extracomment>Radio Unavailable</extracomment>
+        <translation>Radio indisponible</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_GONE</source>
+        <extracomment>Receiver Gone</extracomment>
+        <translation>Récepteur retiré</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_NOT_USED</source>
+        <extracomment>Receiver Not Used</extracomment>
+        <translation>Récepteur non utilisé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
+        <extracomment>Stations Not Loaded</extracomment>
+        <translation>Stations non chargées</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATION_PRESET_LIST</source>
+        <extracomment>Station Preset List</extracomment>
+        <translation>Liste des présélections</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_BAND_NAME</source>
+        <extracomment>Enter Band Name:</extracomment>
+        <translation>Nom de la bande :</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME</source>
+        <extracomment>Enter Preset Name:</extracomment>
+        <translation>Nom de la station :</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_PERMISSION_FOR_THE_RECEIVER</source>
+        <extracomment>There is no permission to use the receiver.</extracomment>
+        <translation>Vous n'avez pas l'autorisation d'utiliser le récepteur.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
+        <extracomment>Please plug in radio headset to access the radio.</extracomment>
+        <translation>Branchez le casque pour écouter la radio.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_BAND_TO_SEE_STORED_PRESETS</source>
+        <extracomment>Select band to see stored presets.</extracomment>
+        <translation>Choisissez une bande pour voir ses présélections.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF</source>
+        <extracomment>Select when the radio turns off.</extracomment>
+        <translation>Choisissez quand la radio s'éteint.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_BAND_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The band was not able to be renamed. Please try again.</extracomment>
+        <translation>La bande n'a pas pu être renommée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_LIST_OF_PRESETS_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The list of presets was not able to be cleared. Please try again.</extracomment>
+        <translation>La liste des présélections n'a pas pu être effacée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_NAME_YOU_HAVE_SELECTED_IS_ALREADY_IN_USE_PLEASE_ENTER_A_NEW_BAND_NAME</source>
+        <extracomment>The name you have selected is already in use. Please enter a new band name.</extracomment>
+        <translation>Ce nom est déjà utilisé. Veuillez saisir un autre nom de bande.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be cleared. Please try again.</extracomment>
+        <translation>La présélection n'a pas pu être effacée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be renamed. Please try again.</extracomment>
+        <translation>La présélection n'a pas pu être renommée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be stored. Please try again.</extracomment>
+        <translation>La présélection n'a pas pu être mémorisée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_BUSY</source>
+        <extracomment>The receiver is busy: another program is using it.</extracomment>
+        <translation>Le récepteur est occupé : un autre programme l'utilise.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE</source>
+        <extracomment>The receiver is not there or has gone.</extracomment>
+        <translation>Le récepteur est absent ou a été retiré.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED</source>
+        <extracomment>The tuner cannot be opened.</extracomment>
+        <translation>Impossible d'ouvrir le tuner.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED</source>
+        <extracomment>While another audio application is running, radio cannot be accessed.</extracomment>
+        <translation>La radio n'est pas disponible tant qu'une autre application audio fonctionne.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ON_THE_RADIO_PLAYER_SCREEN_PRESS_AND_HOLD_DESIRED_NUMBER_ON_KEYPAD_TO_STORE_A_STATION_PRESET</source>
+        <extracomment>While on the radio player screen, press and hold the desired number (1-9) on the keypad to quickly store a station preset.</extracomment>
+        <translation>Sur l'écran de la radio, maintenez la touche voulue (1–9) pour mémoriser rapidement une station.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WOULD_YOU_LIKE_TO_CLEAR_ALL_PRESET_STATIONS</source>
+        <extracomment>Would you like to clear all preset stations?</extracomment>
+        <translation>Voulez-vous effacer toutes les présélections ?</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SCANNING</source>
+        <extracomment>Scanning</extracomment>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SEEKING</source>
+        <extracomment>Seeking</extracomment>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR</source>
+        <extracomment>Clear</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR_ALL</source>
+        <extracomment>Clear All</extracomment>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_HIDE</source>
+        <extracomment>Hide</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_MUTE_ASTERIK</source>
+        <extracomment>Mute [*]</extracomment>
+        <translation>Couper le son [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_OFF</source>
+        <extracomment>Off</extracomment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_PRESETS_LIST</source>
+        <extracomment>Presets List</extracomment>
+        <translation>Présélections</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_BAND</source>
+        <extracomment>Rename Band</extracomment>
+        <translation>Renommer la bande</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_PRESET</source>
+        <extracomment>Rename Preset</extracomment>
+        <translation>Renommer la station</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN</source>
+        <extracomment>Scan</extracomment>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN_PRESETS</source>
+        <extracomment>Scan Presets</extracomment>
+        <translation>Balayer les présélections</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SLEEP_TIMER</source>
+        <extracomment>Sleep Timer</extracomment>
+        <translation>Arrêt programmé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STORE</source>
+        <extracomment>Store</extracomment>
+        <translation>Mémoriser</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_BANDS_HASH</source>
+        <extracomment>Switch Bands [#]</extracomment>
+        <translation>Changer de bande [#]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_HEADSET</source>
+        <extracomment>Switch to Headset</extracomment>
+        <translation>Passer au casque</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_SPEAKER</source>
+        <extracomment>Switch to Speaker</extracomment>
+        <translation>Passer au haut-parleur</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_TUNE</source>
+        <extracomment>Tune</extracomment>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_UNMUTE_ASTERIK</source>
+        <extracomment>Unmute [*]</extracomment>
+        <translation>Remettre le son [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SM_LABEL_PLAYBACK_VOLUME</source>
+        <extracomment>Playback Volume</extracomment>
+        <translation>Volume d'écoute</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <extracomment>Back</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_NO</source>
+        <extracomment>No</extracomment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OPTIONS</source>
+        <extracomment>Options</extracomment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SAVE</source>
+        <extracomment>Save</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <extracomment>Select</extracomment>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_YES</source>
+        <extracomment>Yes</extracomment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RECORD</source>
+        <extracomment>Record</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STOP_RECORDING</source>
+        <extracomment>Stop Recording</extracomment>
+        <translation>Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
+        <extracomment>Recording Stopped</extracomment>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
+        <extracomment>Recording Not Started</extracomment>
+        <translation>Pas d'enregistrement</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
+        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
+        <translation>La radio s'est mise en veille. L'enregistrement est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
+        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
+        <translation>Le disque est plein. L'enregistrement déjà fait est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
+        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
+        <translation>L'écriture de l'enregistrement a échoué (%2). L'enregistrement déjà fait est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Mémorisation auto</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
+        <extracomment>the radio is not running</extracomment>
+        <translation>la radio ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
+        <extracomment>auto-store runs already</extracomment>
+        <translation>la mémorisation auto est déjà en cours</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
+        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
+        <translation>la base des stations n'est pas chargée : rien n'a pu être mémorisé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
+        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
+        <translation>la radio ne joue pas (pas de casque, ou en veille)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
+        <extracomment>a seek or scan runs; stop it first</extracomment>
+        <translation>une recherche ou un balayage est en cours ; arrêtez-le d'abord</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
+        <extracomment>the radio is quitting</extracomment>
+        <translation>la radio se ferme</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
+        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
+        <translation>l'arrêt programmé prend de 0 à %1 minutes, pas %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
+        <extracomment>no sleep timer is set</extracomment>
+        <translation>aucun arrêt programmé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
+        <extracomment>already recording to %1</extracomment>
+        <translation>enregistrement déjà en cours dans %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
+        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
+        <translation>rien à enregistrer : ce récepteur joue le son dans le matériel</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
+        <extracomment>nothing to record: the radio is not playing</extracomment>
+        <translation>rien à enregistrer : la radio ne joue pas</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
+        <extracomment>cannot make the folder %1</extracomment>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
+        <extracomment>not recording</extracomment>
+        <translation>pas d'enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
+        <extracomment>Current affairs</extracomment>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SPORT</source>
+        <extracomment>Sport</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EDUCATION</source>
+        <extracomment>Education</extracomment>
+        <translation>Éducation</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DRAMA</source>
+        <extracomment>Drama</extracomment>
+        <translation>Fiction</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CULTURE</source>
+        <extracomment>Culture</extracomment>
+        <translation>Culture</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SCIENCE</source>
+        <extracomment>Science</extracomment>
+        <translation>Sciences</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_VARIED</source>
+        <extracomment>Varied</extracomment>
+        <translation>Divertissement</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
+        <extracomment>Pop music</extracomment>
+        <translation>Musique pop</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
+        <extracomment>Rock music</extracomment>
+        <translation>Musique rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
+        <extracomment>Easy listening</extracomment>
+        <translation>Variétés</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
+        <extracomment>Light classical</extracomment>
+        <translation>Classique léger</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
+        <extracomment>Serious classical</extracomment>
+        <translation>Musique classique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
+        <extracomment>Other music</extracomment>
+        <translation>Autres musiques</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FINANCE</source>
+        <extracomment>Finance</extracomment>
+        <translation>Économie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
+        <extracomment>Children's programmes</extracomment>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
+        <extracomment>Social affairs</extracomment>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_RELIGION</source>
+        <extracomment>Religion</extracomment>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
+        <extracomment>Phone-in</extracomment>
+        <translation>Antenne ouverte</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_TRAVEL</source>
+        <extracomment>Travel</extracomment>
+        <translation>Voyages</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LEISURE</source>
+        <extracomment>Leisure</extracomment>
+        <translation>Loisirs</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
+        <extracomment>Jazz music</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
+        <extracomment>Country music</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
+        <extracomment>National music</extracomment>
+        <translation>Musique nationale</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
+        <extracomment>Oldies music</extracomment>
+        <translation>Rétro</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
+        <extracomment>Folk music</extracomment>
+        <translation>Folklore</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
+        <extracomment>Documentary</extracomment>
+        <translation>Documentaire</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
+        <extracomment>Alarm test</extracomment>
+        <translation>Test d'alarme</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM</source>
+        <extracomment>Alarm</extracomment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SPORTS</source>
+        <extracomment>Sports</extracomment>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TALK</source>
+        <extracomment>Talk</extracomment>
+        <translation>Débats</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ROCK</source>
+        <extracomment>Rock</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
+        <extracomment>Classic rock</extracomment>
+        <translation>Rock classique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
+        <extracomment>Adult hits</extracomment>
+        <translation>Hits adultes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
+        <extracomment>Soft rock</extracomment>
+        <translation>Soft rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TOP_40</source>
+        <extracomment>Top 40</extracomment>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
+        <extracomment>Country</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_OLDIES</source>
+        <extracomment>Oldies</extracomment>
+        <translation>Rétro</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT</source>
+        <extracomment>Soft</extracomment>
+        <translation>Musique douce</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
+        <extracomment>Nostalgia</extracomment>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_JAZZ</source>
+        <extracomment>Jazz</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
+        <extracomment>Classical</extracomment>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
+        <extracomment>Rhythm and blues</extracomment>
+        <translation>Rhythm and blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
+        <extracomment>Soft rhythm and blues</extracomment>
+        <translation>Soft rhythm and blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
+        <extracomment>Foreign language</extracomment>
+        <translation>Langue étrangère</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
+        <extracomment>Religious music</extracomment>
+        <translation>Musique religieuse</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
+        <extracomment>Religious talk</extracomment>
+        <translation>Débats religieux</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
+        <extracomment>Personality</extracomment>
+        <translation>Personnalité</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
+        <extracomment>Public</extracomment>
+        <translation>Radio publique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
+        <extracomment>College</extracomment>
+        <translation>Radio universitaire</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
+        <extracomment>Emergency test</extracomment>
+        <translation>Test d'urgence</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
+        <extracomment>Emergency</extracomment>
+        <translation>Urgence</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>argument inattendu « %1 » (voir --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 demande une valeur (voir --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 demande un nom de fichier (voir --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>donnez --export-presets ou --import-presets, une seule fois (voir --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep prend des minutes entières de 0 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale prend un nombre entier de 1 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>option inconnue « %1 » (voir --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>une option de fichier de présélections s'emploie seule, sans commande (voir --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>l'arrêt programmé prend des minutes entières, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>la radio en cours n'a pas pris %1 : %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>elle ne prend pas de commandes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>la radio n'a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>commande inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>%1 refusé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>une radio fonctionne (processus %1) ; un seul programme à la fois modifie les présélections</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>impossible de verrouiller le stock des stations (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>impossible d'ouvrir la base des stations</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>fmradio</name>
+    <message>
+        <source>FMT_RID_HEADER_1_STATION_PRESETS</source>
+        <extracomment>%1 Station Presets</extracomment>
+        <translation>Voorkeurzenders %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK</source>
+        <extracomment>%1: %2 The radio plays again when it is back.</extracomment>
+        <translation>%1: %2 De radio speelt weer zodra hij terug is.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER</source>
+        <extracomment>%1: %2 The radio plays the simulated tuner.</extracomment>
+        <translation>%1: %2 De radio speelt de gesimuleerde tuner.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2</source>
+        <extracomment>%1 stored as preset %2</extracomment>
+        <translation>%1 opgeslagen als voorkeur %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ</source>
+        <extracomment>The stations in %1 cannot be read. The radio starts with empty bands and leaves the file as it is.</extracomment>
+        <translation>De zenders in %1 kunnen niet worden gelezen. De radio start met lege banden en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_VOLUME_1</source>
+        <extracomment>Volume %1</extracomment>
+        <translation>Volume %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_FM_1</source>
+        <extracomment>FM %1</extracomment>
+        <translation>FM %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_A_1_FM</source>
+        <extracomment>%1 FM</extracomment>
+        <translation>%1 FM</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_B_PRESET_1</source>
+        <extracomment>Preset %1</extracomment>
+        <translation>Voorkeur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_OPTION_1_MINUTES</source>
+        <extracomment>%1 minutes</extracomment>
+        <translation>
+            <numerusform>%1 minuut</numerusform>
+            <numerusform>%1 minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
+        <extracomment>Off in %1</extracomment>
+        <translation>Uit over %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_BAND_NAME</source>
+        <extracomment>Band Name</extracomment>
+        <translation>Bandnaam</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DUPLICATE_NAME</source>
+        <extracomment>Duplicate Name</extracomment>
+        <translation>Naam bestaat al</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_NAME</source>
+        <extracomment>Preset Name</extracomment>
+        <translation>Zendernaam</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_STORED</source>
+        <extracomment>Preset Stored</extracomment>
+        <translation>Zender opgeslagen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO</source>
+        <extracomment>FM Radio</extracomment>
+        <translation>FM-radio</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO_UNAVAILABLE</source>
+        <extracomment>Radio Unavailable</extracomment>
+        <translation>Radio niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_GONE</source>
+        <extracomment>Receiver Gone</extracomment>
+        <translation>Ontvanger verwijderd</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_NOT_USED</source>
+        <extracomment>Receiver Not Used</extracomment>
+        <translation>Ontvanger niet gebruikt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
+        <extracomment>Stations Not Loaded</extracomment>
+        <translation>Zenders niet geladen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATION_PRESET_LIST</source>
+        <extracomment>Station Preset List</extracomment>
+        <translation>Voorkeurzenders</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_BAND_NAME</source>
+        <extracomment>Enter Band Name:</extracomment>
+        <translation>Naam van de band:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME</source>
+        <extracomment>Enter Preset Name:</extracomment>
+        <translation>Naam van de zender:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_PERMISSION_FOR_THE_RECEIVER</source>
+        <extracomment>There is no permission to use the receiver.</extracomment>
+        <translation>Er is geen toestemming om de ontvanger te gebruiken.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
+        <extracomment>Please plug in radio headset to access the radio.</extracomment>
+        <translation>Sluit de hoofdtelefoon aan om naar de radio te luisteren.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_BAND_TO_SEE_STORED_PRESETS</source>
+        <extracomment>Select band to see stored presets.</extracomment>
+        <translation>Kies een band om de opgeslagen zenders te zien.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF</source>
+        <extracomment>Select when the radio turns off.</extracomment>
+        <translation>Kies wanneer de radio uitgaat.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_BAND_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The band was not able to be renamed. Please try again.</extracomment>
+        <translation>De band kon niet worden hernoemd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_LIST_OF_PRESETS_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The list of presets was not able to be cleared. Please try again.</extracomment>
+        <translation>De lijst met voorkeurzenders kon niet worden gewist. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_NAME_YOU_HAVE_SELECTED_IS_ALREADY_IN_USE_PLEASE_ENTER_A_NEW_BAND_NAME</source>
+        <extracomment>The name you have selected is already in use. Please enter a new band name.</extracomment>
+        <translation>Deze naam wordt al gebruikt. Voer een andere bandnaam in.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be cleared. Please try again.</extracomment>
+        <translation>De voorkeurzender kon niet worden gewist. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be renamed. Please try again.</extracomment>
+        <translation>De voorkeurzender kon niet worden hernoemd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be stored. Please try again.</extracomment>
+        <translation>De voorkeurzender kon niet worden opgeslagen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_BUSY</source>
+        <extracomment>The receiver is busy: another program is using it.</extracomment>
+        <translation>De ontvanger is bezet: een ander programma gebruikt hem.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE</source>
+        <extracomment>The receiver is not there or has gone.</extracomment>
+        <translation>De ontvanger is er niet of is verwijderd.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED</source>
+        <extracomment>The tuner cannot be opened.</extracomment>
+        <translation>De tuner kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED</source>
+        <extracomment>While another audio application is running, radio cannot be accessed.</extracomment>
+        <translation>Zolang een andere audiotoepassing actief is, kan de radio niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ON_THE_RADIO_PLAYER_SCREEN_PRESS_AND_HOLD_DESIRED_NUMBER_ON_KEYPAD_TO_STORE_A_STATION_PRESET</source>
+        <extracomment>While on the radio player screen, press and hold the desired number (1-9) on the keypad to quickly store a station preset.</extracomment>
+        <translation>Houd in het radioscherm de gewenste cijfertoets (1–9) ingedrukt om snel een zender op te slaan.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WOULD_YOU_LIKE_TO_CLEAR_ALL_PRESET_STATIONS</source>
+        <extracomment>Would you like to clear all preset stations?</extracomment>
+        <translation>Wilt u alle voorkeurzenders wissen?</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SCANNING</source>
+        <extracomment>Scanning</extracomment>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SEEKING</source>
+        <extracomment>Seeking</extracomment>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR</source>
+        <extracomment>Clear</extracomment>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR_ALL</source>
+        <extracomment>Clear All</extracomment>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_HIDE</source>
+        <extracomment>Hide</extracomment>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_MUTE_ASTERIK</source>
+        <extracomment>Mute [*]</extracomment>
+        <translation>Dempen [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_OFF</source>
+        <extracomment>Off</extracomment>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_PRESETS_LIST</source>
+        <extracomment>Presets List</extracomment>
+        <translation>Voorkeurzenders</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_BAND</source>
+        <extracomment>Rename Band</extracomment>
+        <translation>Band hernoemen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_PRESET</source>
+        <extracomment>Rename Preset</extracomment>
+        <translation>Zender hernoemen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN</source>
+        <extracomment>Scan</extracomment>
+        <translation>Scannen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN_PRESETS</source>
+        <extracomment>Scan Presets</extracomment>
+        <translation>Voorkeuren scannen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SLEEP_TIMER</source>
+        <extracomment>Sleep Timer</extracomment>
+        <translation>Slaaptimer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STORE</source>
+        <extracomment>Store</extracomment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_BANDS_HASH</source>
+        <extracomment>Switch Bands [#]</extracomment>
+        <translation>Band wisselen [#]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_HEADSET</source>
+        <extracomment>Switch to Headset</extracomment>
+        <translation>Naar hoofdtelefoon</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_SPEAKER</source>
+        <extracomment>Switch to Speaker</extracomment>
+        <translation>Naar luidspreker</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_TUNE</source>
+        <extracomment>Tune</extracomment>
+        <translation>Afstemmen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_UNMUTE_ASTERIK</source>
+        <extracomment>Unmute [*]</extracomment>
+        <translation>Geluid aan [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SM_LABEL_PLAYBACK_VOLUME</source>
+        <extracomment>Playback Volume</extracomment>
+        <translation>Afspeelvolume</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <extracomment>Back</extracomment>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_NO</source>
+        <extracomment>No</extracomment>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OPTIONS</source>
+        <extracomment>Options</extracomment>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SAVE</source>
+        <extracomment>Save</extracomment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <extracomment>Select</extracomment>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_YES</source>
+        <extracomment>Yes</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RECORD</source>
+        <extracomment>Record</extracomment>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STOP_RECORDING</source>
+        <extracomment>Stop Recording</extracomment>
+        <translation>Opname stoppen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
+        <extracomment>Recording Stopped</extracomment>
+        <translation>Opname gestopt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
+        <extracomment>Recording Not Started</extracomment>
+        <translation>Opname niet gestart</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
+        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
+        <translation>De radio is in stand-by gegaan. De opname staat in %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
+        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
+        <translation>De schijf is vol. De opname tot nu toe staat in %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
+        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
+        <translation>Het schrijven van de opname is mislukt (%2). De opname tot nu toe staat in %1.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Automatisch opslaan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
+        <extracomment>the radio is not running</extracomment>
+        <translation>de radio draait niet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
+        <extracomment>auto-store runs already</extracomment>
+        <translation>automatisch opslaan loopt al</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
+        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
+        <translation>de zenderdatabase is niet geladen: er kon niets worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
+        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
+        <translation>de radio speelt niet (geen hoofdtelefoon, of in stand-by)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
+        <extracomment>a seek or scan runs; stop it first</extracomment>
+        <translation>er loopt een zoekactie of scan; stop die eerst</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
+        <extracomment>the radio is quitting</extracomment>
+        <translation>de radio wordt afgesloten</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
+        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
+        <translation>de slaaptimer neemt 0 tot %1 minuten, niet %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
+        <extracomment>no sleep timer is set</extracomment>
+        <translation>er is geen slaaptimer ingesteld</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
+        <extracomment>already recording to %1</extracomment>
+        <translation>er wordt al opgenomen naar %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
+        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
+        <translation>niets op te nemen: deze ontvanger speelt zijn geluid in de hardware af</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
+        <extracomment>nothing to record: the radio is not playing</extracomment>
+        <translation>niets op te nemen: de radio speelt niet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
+        <extracomment>cannot make the folder %1</extracomment>
+        <translation>de map %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
+        <extracomment>not recording</extracomment>
+        <translation>er loopt geen opname</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Nieuws</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
+        <extracomment>Current affairs</extracomment>
+        <translation>Actualiteiten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SPORT</source>
+        <extracomment>Sport</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EDUCATION</source>
+        <extracomment>Education</extracomment>
+        <translation>Educatie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DRAMA</source>
+        <extracomment>Drama</extracomment>
+        <translation>Hoorspel</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CULTURE</source>
+        <extracomment>Culture</extracomment>
+        <translation>Cultuur</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SCIENCE</source>
+        <extracomment>Science</extracomment>
+        <translation>Wetenschap</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_VARIED</source>
+        <extracomment>Varied</extracomment>
+        <translation>Amusement</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
+        <extracomment>Pop music</extracomment>
+        <translation>Popmuziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
+        <extracomment>Rock music</extracomment>
+        <translation>Rockmuziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
+        <extracomment>Easy listening</extracomment>
+        <translation>Lichte muziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
+        <extracomment>Light classical</extracomment>
+        <translation>Licht klassiek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
+        <extracomment>Serious classical</extracomment>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
+        <extracomment>Other music</extracomment>
+        <translation>Andere muziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Weer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FINANCE</source>
+        <extracomment>Finance</extracomment>
+        <translation>Economie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
+        <extracomment>Children's programmes</extracomment>
+        <translation>Kinderen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
+        <extracomment>Social affairs</extracomment>
+        <translation>Maatschappij</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_RELIGION</source>
+        <extracomment>Religion</extracomment>
+        <translation>Religie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
+        <extracomment>Phone-in</extracomment>
+        <translation>Inbelprogramma</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_TRAVEL</source>
+        <extracomment>Travel</extracomment>
+        <translation>Reizen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LEISURE</source>
+        <extracomment>Leisure</extracomment>
+        <translation>Vrije tijd</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
+        <extracomment>Jazz music</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
+        <extracomment>Country music</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
+        <extracomment>National music</extracomment>
+        <translation>Nationale muziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
+        <extracomment>Oldies music</extracomment>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
+        <extracomment>Folk music</extracomment>
+        <translation>Volksmuziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
+        <extracomment>Documentary</extracomment>
+        <translation>Documentaire</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
+        <extracomment>Alarm test</extracomment>
+        <translation>Alarmtest</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM</source>
+        <extracomment>Alarm</extracomment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Nieuws</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SPORTS</source>
+        <extracomment>Sports</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TALK</source>
+        <extracomment>Talk</extracomment>
+        <translation>Praatprogramma</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ROCK</source>
+        <extracomment>Rock</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
+        <extracomment>Classic rock</extracomment>
+        <translation>Classic rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
+        <extracomment>Adult hits</extracomment>
+        <translation>Adult hits</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
+        <extracomment>Soft rock</extracomment>
+        <translation>Soft rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TOP_40</source>
+        <extracomment>Top 40</extracomment>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
+        <extracomment>Country</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_OLDIES</source>
+        <extracomment>Oldies</extracomment>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT</source>
+        <extracomment>Soft</extracomment>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
+        <extracomment>Nostalgia</extracomment>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_JAZZ</source>
+        <extracomment>Jazz</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
+        <extracomment>Classical</extracomment>
+        <translation>Klassiek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
+        <extracomment>Rhythm and blues</extracomment>
+        <translation>Rhythm-and-blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
+        <extracomment>Soft rhythm and blues</extracomment>
+        <translation>Soft rhythm-and-blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
+        <extracomment>Foreign language</extracomment>
+        <translation>Vreemde taal</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
+        <extracomment>Religious music</extracomment>
+        <translation>Religieuze muziek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
+        <extracomment>Religious talk</extracomment>
+        <translation>Religieus gesprek</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
+        <extracomment>Personality</extracomment>
+        <translation>Persoonlijkheid</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
+        <extracomment>Public</extracomment>
+        <translation>Publieke omroep</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
+        <extracomment>College</extracomment>
+        <translation>Studentenradio</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Weer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
+        <extracomment>Emergency test</extracomment>
+        <translation>Noodtest</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
+        <extracomment>Emergency</extracomment>
+        <translation>Noodgeval</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>onverwacht argument '%1' (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 heeft een waarde nodig (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 heeft een bestandsnaam nodig (zie --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>geef --export-presets of --import-presets, één keer (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep neemt hele minuten van 0 tot %1, niet '%2'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale neemt een heel getal van 1 tot %1, niet '%2'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>onbekende optie '%1' (zie --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>een optie voor een voorkeurbestand staat alleen, zonder opdrachten (zie --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>de slaaptimer neemt hele minuten, niet '%1'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>de draaiende radio nam %1 niet aan: %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>hij neemt geen opdrachten aan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>de radio kon niet starten</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>onbekende opdracht '%1'</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>%1 geweigerd</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>er draait een radio (proces %1); de voorkeurzenders worden door één programma tegelijk gewijzigd</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>de zenderopslag kan niet worden vergrendeld (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>de zenderdatabase kan niet worden geopend</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,841 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>fmradio</name>
+    <message>
+        <source>FMT_RID_HEADER_1_STATION_PRESETS</source>
+        <extracomment>%1 Station Presets</extracomment>
+        <translation>%1 – zapisane stacje</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK</source>
+        <extracomment>%1: %2 The radio plays again when it is back.</extracomment>
+        <translation>%1: %2 Radio zagra ponownie, gdy odbiornik wróci.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER</source>
+        <extracomment>%1: %2 The radio plays the simulated tuner.</extracomment>
+        <translation>%1: %2 Radio korzysta z symulowanego tunera.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2</source>
+        <extracomment>%1 stored as preset %2</extracomment>
+        <translation>%1 zapisano pod numerem %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ</source>
+        <extracomment>The stations in %1 cannot be read. The radio starts with empty bands and leaves the file as it is.</extracomment>
+        <translation>Nie można odczytać stacji z %1. Radio startuje z pustymi pasmami i nie zmienia pliku.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_VOLUME_1</source>
+        <extracomment>Volume %1</extracomment>
+        <translation>Głośność %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_FM_1</source>
+        <extracomment>FM %1</extracomment>
+        <translation>FM %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_A_1_FM</source>
+        <extracomment>%1 FM</extracomment>
+        <translation>%1 FM</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_B_PRESET_1</source>
+        <extracomment>Preset %1</extracomment>
+        <translation>Stacja %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_OPTION_1_MINUTES</source>
+        <extracomment>%1 minutes</extracomment>
+        <translation>
+            <numerusform>%1 minuta</numerusform>
+            <numerusform>%1 minuty</numerusform>
+            <numerusform>%1 minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
+        <extracomment>Off in %1</extracomment>
+        <translation>Wyłącz za %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_BAND_NAME</source>
+        <extracomment>Band Name</extracomment>
+        <translation>Nazwa pasma</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DUPLICATE_NAME</source>
+        <extracomment>Duplicate Name</extracomment>
+        <translation>Nazwa zajęta</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_NAME</source>
+        <extracomment>Preset Name</extracomment>
+        <translation>Nazwa stacji</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_STORED</source>
+        <extracomment>Preset Stored</extracomment>
+        <translation>Stacja zapisana</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO</source>
+        <extracomment>FM Radio</extracomment>
+        <translation>Radio FM</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO_UNAVAILABLE</source>
+        <extracomment>Radio Unavailable</extracomment>
+        <translation>Radio niedostępne</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_GONE</source>
+        <extracomment>Receiver Gone</extracomment>
+        <translation>Odbiornik odłączony</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_NOT_USED</source>
+        <extracomment>Receiver Not Used</extracomment>
+        <translation>Odbiornik nieużywany</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
+        <extracomment>Stations Not Loaded</extracomment>
+        <translation>Stacje niewczytane</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATION_PRESET_LIST</source>
+        <extracomment>Station Preset List</extracomment>
+        <translation>Lista stacji</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_BAND_NAME</source>
+        <extracomment>Enter Band Name:</extracomment>
+        <translation>Podaj nazwę pasma:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME</source>
+        <extracomment>Enter Preset Name:</extracomment>
+        <translation>Podaj nazwę stacji:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_PERMISSION_FOR_THE_RECEIVER</source>
+        <extracomment>There is no permission to use the receiver.</extracomment>
+        <translation>Brak uprawnień do korzystania z odbiornika.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
+        <extracomment>Please plug in radio headset to access the radio.</extracomment>
+        <translation>Podłącz słuchawki, aby słuchać radia.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_BAND_TO_SEE_STORED_PRESETS</source>
+        <extracomment>Select band to see stored presets.</extracomment>
+        <translation>Wybierz pasmo, aby zobaczyć zapisane stacje.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF</source>
+        <extracomment>Select when the radio turns off.</extracomment>
+        <translation>Wybierz, kiedy radio ma się wyłączyć.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_BAND_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The band was not able to be renamed. Please try again.</extracomment>
+        <translation>Nie udało się zmienić nazwy pasma. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_LIST_OF_PRESETS_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The list of presets was not able to be cleared. Please try again.</extracomment>
+        <translation>Nie udało się wyczyścić listy stacji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_NAME_YOU_HAVE_SELECTED_IS_ALREADY_IN_USE_PLEASE_ENTER_A_NEW_BAND_NAME</source>
+        <extracomment>The name you have selected is already in use. Please enter a new band name.</extracomment>
+        <translation>Ta nazwa jest już używana. Podaj inną nazwę pasma.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be cleared. Please try again.</extracomment>
+        <translation>Nie udało się usunąć stacji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be renamed. Please try again.</extracomment>
+        <translation>Nie udało się zmienić nazwy stacji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be stored. Please try again.</extracomment>
+        <translation>Nie udało się zapisać stacji. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_BUSY</source>
+        <extracomment>The receiver is busy: another program is using it.</extracomment>
+        <translation>Odbiornik jest zajęty: używa go inny program.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE</source>
+        <extracomment>The receiver is not there or has gone.</extracomment>
+        <translation>Odbiornika nie ma lub został odłączony.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED</source>
+        <extracomment>The tuner cannot be opened.</extracomment>
+        <translation>Nie można otworzyć tunera.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED</source>
+        <extracomment>While another audio application is running, radio cannot be accessed.</extracomment>
+        <translation>Gdy działa inna aplikacja dźwiękowa, radio jest niedostępne.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ON_THE_RADIO_PLAYER_SCREEN_PRESS_AND_HOLD_DESIRED_NUMBER_ON_KEYPAD_TO_STORE_A_STATION_PRESET</source>
+        <extracomment>While on the radio player screen, press and hold the desired number (1-9) on the keypad to quickly store a station preset.</extracomment>
+        <translation>Na ekranie radia przytrzymaj wybrany klawisz (1–9), aby szybko zapisać stację.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WOULD_YOU_LIKE_TO_CLEAR_ALL_PRESET_STATIONS</source>
+        <extracomment>Would you like to clear all preset stations?</extracomment>
+        <translation>Czy usunąć wszystkie zapisane stacje?</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SCANNING</source>
+        <extracomment>Scanning</extracomment>
+        <translation>Skanowanie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SEEKING</source>
+        <extracomment>Seeking</extracomment>
+        <translation>Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR</source>
+        <extracomment>Clear</extracomment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR_ALL</source>
+        <extracomment>Clear All</extracomment>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_HIDE</source>
+        <extracomment>Hide</extracomment>
+        <translation>Ukryj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_MUTE_ASTERIK</source>
+        <extracomment>Mute [*]</extracomment>
+        <translation>Wycisz [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_OFF</source>
+        <extracomment>Off</extracomment>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_PRESETS_LIST</source>
+        <extracomment>Presets List</extracomment>
+        <translation>Lista stacji</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_BAND</source>
+        <extracomment>Rename Band</extracomment>
+        <translation>Zmień nazwę pasma</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_PRESET</source>
+        <extracomment>Rename Preset</extracomment>
+        <translation>Zmień nazwę stacji</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN</source>
+        <extracomment>Scan</extracomment>
+        <translation>Skanuj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN_PRESETS</source>
+        <extracomment>Scan Presets</extracomment>
+        <translation>Skanuj zapisane</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SLEEP_TIMER</source>
+        <extracomment>Sleep Timer</extracomment>
+        <translation>Wyłącznik czasowy</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STORE</source>
+        <extracomment>Store</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_BANDS_HASH</source>
+        <extracomment>Switch Bands [#]</extracomment>
+        <translation>Zmień pasmo [#]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_HEADSET</source>
+        <extracomment>Switch to Headset</extracomment>
+        <translation>Na słuchawki</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_SPEAKER</source>
+        <extracomment>Switch to Speaker</extracomment>
+        <translation>Na głośnik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_TUNE</source>
+        <extracomment>Tune</extracomment>
+        <translation>Słuchaj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_UNMUTE_ASTERIK</source>
+        <extracomment>Unmute [*]</extracomment>
+        <translation>Włącz dźwięk [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SM_LABEL_PLAYBACK_VOLUME</source>
+        <extracomment>Playback Volume</extracomment>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <extracomment>Back</extracomment>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_NO</source>
+        <extracomment>No</extracomment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OPTIONS</source>
+        <extracomment>Options</extracomment>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SAVE</source>
+        <extracomment>Save</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <extracomment>Select</extracomment>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_YES</source>
+        <extracomment>Yes</extracomment>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RECORD</source>
+        <extracomment>Record</extracomment>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STOP_RECORDING</source>
+        <extracomment>Stop Recording</extracomment>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
+        <extracomment>Recording Stopped</extracomment>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
+        <extracomment>Recording Not Started</extracomment>
+        <translation>Nie można nagrywać</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
+        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
+        <translation>Radio przeszło w stan czuwania. Nagranie zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
+        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
+        <translation>Dysk jest pełny. Dotychczasowe nagranie zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
+        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
+        <translation>Zapis nagrania się nie powiódł (%2). Dotychczasowe nagranie zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Autozapis</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
+        <extracomment>the radio is not running</extracomment>
+        <translation>radio nie działa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
+        <extracomment>auto-store runs already</extracomment>
+        <translation>autozapis już trwa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
+        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
+        <translation>baza stacji nie jest wczytana: nie udało się nic zapisać</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
+        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
+        <translation>radio nie gra (brak słuchawek lub stan czuwania)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
+        <extracomment>a seek or scan runs; stop it first</extracomment>
+        <translation>trwa wyszukiwanie lub skanowanie; najpierw je zatrzymaj</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
+        <extracomment>the radio is quitting</extracomment>
+        <translation>radio się zamyka</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
+        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
+        <translation>wyłącznik czasowy przyjmuje od 0 do %1 minut, nie %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
+        <extracomment>no sleep timer is set</extracomment>
+        <translation>wyłącznik czasowy nie jest ustawiony</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
+        <extracomment>already recording to %1</extracomment>
+        <translation>nagrywanie już trwa do %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
+        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
+        <translation>nie ma czego nagrywać: ten odbiornik odtwarza dźwięk sprzętowo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
+        <extracomment>nothing to record: the radio is not playing</extracomment>
+        <translation>nie ma czego nagrywać: radio nie gra</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
+        <extracomment>cannot make the folder %1</extracomment>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
+        <extracomment>not recording</extracomment>
+        <translation>nagrywanie nie trwa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
+        <extracomment>Current affairs</extracomment>
+        <translation>Publicystyka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SPORT</source>
+        <extracomment>Sport</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EDUCATION</source>
+        <extracomment>Education</extracomment>
+        <translation>Edukacja</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DRAMA</source>
+        <extracomment>Drama</extracomment>
+        <translation>Słuchowisko</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CULTURE</source>
+        <extracomment>Culture</extracomment>
+        <translation>Kultura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SCIENCE</source>
+        <extracomment>Science</extracomment>
+        <translation>Nauka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_VARIED</source>
+        <extracomment>Varied</extracomment>
+        <translation>Rozrywka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
+        <extracomment>Pop music</extracomment>
+        <translation>Muzyka pop</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
+        <extracomment>Rock music</extracomment>
+        <translation>Muzyka rockowa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
+        <extracomment>Easy listening</extracomment>
+        <translation>Muzyka lekka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
+        <extracomment>Light classical</extracomment>
+        <translation>Lekka klasyka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
+        <extracomment>Serious classical</extracomment>
+        <translation>Muzyka klasyczna</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
+        <extracomment>Other music</extracomment>
+        <translation>Inna muzyka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FINANCE</source>
+        <extracomment>Finance</extracomment>
+        <translation>Finanse</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
+        <extracomment>Children's programmes</extracomment>
+        <translation>Dla dzieci</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
+        <extracomment>Social affairs</extracomment>
+        <translation>Sprawy społeczne</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_RELIGION</source>
+        <extracomment>Religion</extracomment>
+        <translation>Religia</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
+        <extracomment>Phone-in</extracomment>
+        <translation>Telefon słuchaczy</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_TRAVEL</source>
+        <extracomment>Travel</extracomment>
+        <translation>Podróże</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LEISURE</source>
+        <extracomment>Leisure</extracomment>
+        <translation>Czas wolny</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
+        <extracomment>Jazz music</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
+        <extracomment>Country music</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
+        <extracomment>National music</extracomment>
+        <translation>Muzyka narodowa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
+        <extracomment>Oldies music</extracomment>
+        <translation>Przeboje dawnych lat</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
+        <extracomment>Folk music</extracomment>
+        <translation>Muzyka ludowa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
+        <extracomment>Documentary</extracomment>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
+        <extracomment>Alarm test</extracomment>
+        <translation>Test alarmu</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM</source>
+        <extracomment>Alarm</extracomment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Wiadomości</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SPORTS</source>
+        <extracomment>Sports</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TALK</source>
+        <extracomment>Talk</extracomment>
+        <translation>Rozmowy</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ROCK</source>
+        <extracomment>Rock</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
+        <extracomment>Classic rock</extracomment>
+        <translation>Klasyczny rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
+        <extracomment>Adult hits</extracomment>
+        <translation>Przeboje dla dorosłych</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
+        <extracomment>Soft rock</extracomment>
+        <translation>Łagodny rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TOP_40</source>
+        <extracomment>Top 40</extracomment>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
+        <extracomment>Country</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_OLDIES</source>
+        <extracomment>Oldies</extracomment>
+        <translation>Przeboje dawnych lat</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT</source>
+        <extracomment>Soft</extracomment>
+        <translation>Łagodna muzyka</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
+        <extracomment>Nostalgia</extracomment>
+        <translation>Nostalgia</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_JAZZ</source>
+        <extracomment>Jazz</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
+        <extracomment>Classical</extracomment>
+        <translation>Muzyka klasyczna</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
+        <extracomment>Rhythm and blues</extracomment>
+        <translation>Rhythm and blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
+        <extracomment>Soft rhythm and blues</extracomment>
+        <translation>Łagodny rhythm and blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
+        <extracomment>Foreign language</extracomment>
+        <translation>Język obcy</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
+        <extracomment>Religious music</extracomment>
+        <translation>Muzyka religijna</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
+        <extracomment>Religious talk</extracomment>
+        <translation>Audycje religijne</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
+        <extracomment>Personality</extracomment>
+        <translation>Osobowości</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
+        <extracomment>Public</extracomment>
+        <translation>Radio publiczne</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
+        <extracomment>College</extracomment>
+        <translation>Radio studenckie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
+        <extracomment>Emergency test</extracomment>
+        <translation>Test alarmowy</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
+        <extracomment>Emergency</extracomment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>nieoczekiwany argument „%1” (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 wymaga wartości (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 wymaga nazwy pliku (zob. --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>podaj --export-presets albo --import-presets, jeden raz (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep przyjmuje pełne minuty od 0 do %1, nie „%2”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale przyjmuje liczbę całkowitą od 1 do %1, nie „%2”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>nieznana opcja „%1” (zob. --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>opcja pliku stacji występuje sama, bez poleceń (zob. --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>wyłącznik czasowy przyjmuje pełne minuty, nie „%1”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>działające radio nie przyjęło %1: %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>nie przyjmuje poleceń</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>nie udało się uruchomić radia</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>odrzucono %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>działa radio (proces %1); zapisane stacje zmienia naraz tylko jeden program</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>nie można zablokować magazynu stacji (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>nie można otworzyć bazy stacji</translation>
+    </message>
+</context>
+</TS>

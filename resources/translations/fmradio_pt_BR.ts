@@ -1,0 +1,840 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>fmradio</name>
+    <message>
+        <source>FMT_RID_HEADER_1_STATION_PRESETS</source>
+        <extracomment>%1 Station Presets</extracomment>
+        <translation>Memórias de %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_AGAIN_WHEN_IT_IS_BACK</source>
+        <extracomment>%1: %2 The radio plays again when it is back.</extracomment>
+        <translation>%1: %2 O rádio volta a tocar quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_2_THE_RADIO_PLAYS_THE_SIMULATED_TUNER</source>
+        <extracomment>%1: %2 The radio plays the simulated tuner.</extracomment>
+        <translation>%1: %2 O rádio usa o sintonizador simulado.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2</source>
+        <extracomment>%1 stored as preset %2</extracomment>
+        <translation>%1 salva na memória %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ</source>
+        <extracomment>The stations in %1 cannot be read. The radio starts with empty bands and leaves the file as it is.</extracomment>
+        <translation>As estações em %1 não podem ser lidas. O rádio começa com bandas vazias e deixa o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_VOLUME_1</source>
+        <extracomment>Volume %1</extracomment>
+        <translation>Volume %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_FM_1</source>
+        <extracomment>FM %1</extracomment>
+        <translation>FM %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_A_1_FM</source>
+        <extracomment>%1 FM</extracomment>
+        <translation>%1 FM</translation>
+    </message>
+    <message>
+        <source>FMT_RID_MEDIA_CONTROL_B_PRESET_1</source>
+        <extracomment>Preset %1</extracomment>
+        <translation>Memória %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_OPTION_1_MINUTES</source>
+        <extracomment>%1 minutes</extracomment>
+        <translation>
+            <numerusform>%1 minuto</numerusform>
+            <numerusform>%1 minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
+        <extracomment>Off in %1</extracomment>
+        <translation>Desliga em %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_BAND_NAME</source>
+        <extracomment>Band Name</extracomment>
+        <translation>Nome da banda</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DUPLICATE_NAME</source>
+        <extracomment>Duplicate Name</extracomment>
+        <translation>Nome repetido</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_NAME</source>
+        <extracomment>Preset Name</extracomment>
+        <translation>Nome da estação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRESET_STORED</source>
+        <extracomment>Preset Stored</extracomment>
+        <translation>Estação salva</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO</source>
+        <extracomment>FM Radio</extracomment>
+        <translation>Rádio FM</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RADIO_UNAVAILABLE</source>
+        <extracomment>Radio Unavailable</extracomment>
+        <translation>Rádio indisponível</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_GONE</source>
+        <extracomment>Receiver Gone</extracomment>
+        <translation>Receptor removido</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECEIVER_NOT_USED</source>
+        <extracomment>Receiver Not Used</extracomment>
+        <translation>Receptor não usado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
+        <extracomment>Stations Not Loaded</extracomment>
+        <translation>Estações não carregadas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_STATION_PRESET_LIST</source>
+        <extracomment>Station Preset List</extracomment>
+        <translation>Lista de memórias</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_BAND_NAME</source>
+        <extracomment>Enter Band Name:</extracomment>
+        <translation>Nome da banda:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_ENTER_PRESET_NAME</source>
+        <extracomment>Enter Preset Name:</extracomment>
+        <translation>Nome da estação:</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_PERMISSION_FOR_THE_RECEIVER</source>
+        <extracomment>There is no permission to use the receiver.</extracomment>
+        <translation>Não há permissão para usar o receptor.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
+        <extracomment>Please plug in radio headset to access the radio.</extracomment>
+        <translation>Conecte o fone de ouvido para ouvir o rádio.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_BAND_TO_SEE_STORED_PRESETS</source>
+        <extracomment>Select band to see stored presets.</extracomment>
+        <translation>Escolha uma banda para ver as estações salvas.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF</source>
+        <extracomment>Select when the radio turns off.</extracomment>
+        <translation>Escolha quando o rádio desliga.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_BAND_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The band was not able to be renamed. Please try again.</extracomment>
+        <translation>Não foi possível renomear a banda. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_LIST_OF_PRESETS_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The list of presets was not able to be cleared. Please try again.</extracomment>
+        <translation>Não foi possível apagar a lista de memórias. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_NAME_YOU_HAVE_SELECTED_IS_ALREADY_IN_USE_PLEASE_ENTER_A_NEW_BAND_NAME</source>
+        <extracomment>The name you have selected is already in use. Please enter a new band name.</extracomment>
+        <translation>Esse nome já está em uso. Digite outro nome para a banda.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_CLEARED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be cleared. Please try again.</extracomment>
+        <translation>Não foi possível apagar a memória. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be renamed. Please try again.</extracomment>
+        <translation>Não foi possível renomear a memória. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
+        <extracomment>The preset was not able to be stored. Please try again.</extracomment>
+        <translation>Não foi possível salvar a memória. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_BUSY</source>
+        <extracomment>The receiver is busy: another program is using it.</extracomment>
+        <translation>O receptor está ocupado: outro programa o está usando.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE</source>
+        <extracomment>The receiver is not there or has gone.</extracomment>
+        <translation>O receptor não está presente ou foi removido.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED</source>
+        <extracomment>The tuner cannot be opened.</extracomment>
+        <translation>Não é possível abrir o sintonizador.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ANOTHER_AUDIO_APPLICATION_IS_RUNNING_RADIO_CANNOT_BE_ACCESSED</source>
+        <extracomment>While another audio application is running, radio cannot be accessed.</extracomment>
+        <translation>Enquanto outro aplicativo de áudio estiver em uso, o rádio não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WHILE_ON_THE_RADIO_PLAYER_SCREEN_PRESS_AND_HOLD_DESIRED_NUMBER_ON_KEYPAD_TO_STORE_A_STATION_PRESET</source>
+        <extracomment>While on the radio player screen, press and hold the desired number (1-9) on the keypad to quickly store a station preset.</extracomment>
+        <translation>Na tela do rádio, mantenha pressionada a tecla desejada (1–9) para salvar rapidamente uma estação.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_WOULD_YOU_LIKE_TO_CLEAR_ALL_PRESET_STATIONS</source>
+        <extracomment>Would you like to clear all preset stations?</extracomment>
+        <translation>Deseja apagar todas as memórias?</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SCANNING</source>
+        <extracomment>Scanning</extracomment>
+        <translation>Varredura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_MEDIA_CONTROL_B_SEEKING</source>
+        <extracomment>Seeking</extracomment>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR</source>
+        <extracomment>Clear</extracomment>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_CLEAR_ALL</source>
+        <extracomment>Clear All</extracomment>
+        <translation>Apagar tudo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_HIDE</source>
+        <extracomment>Hide</extracomment>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_MUTE_ASTERIK</source>
+        <extracomment>Mute [*]</extracomment>
+        <translation>Silenciar [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_OFF</source>
+        <extracomment>Off</extracomment>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_PRESETS_LIST</source>
+        <extracomment>Presets List</extracomment>
+        <translation>Memórias</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_BAND</source>
+        <extracomment>Rename Band</extracomment>
+        <translation>Renomear banda</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RENAME_PRESET</source>
+        <extracomment>Rename Preset</extracomment>
+        <translation>Renomear estação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN</source>
+        <extracomment>Scan</extracomment>
+        <translation>Varredura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SCAN_PRESETS</source>
+        <extracomment>Scan Presets</extracomment>
+        <translation>Varrer memórias</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SLEEP_TIMER</source>
+        <extracomment>Sleep Timer</extracomment>
+        <translation>Desligamento automático</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STORE</source>
+        <extracomment>Store</extracomment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_BANDS_HASH</source>
+        <extracomment>Switch Bands [#]</extracomment>
+        <translation>Trocar banda [#]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_HEADSET</source>
+        <extracomment>Switch to Headset</extracomment>
+        <translation>Usar fone de ouvido</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_SWITCH_TO_SPEAKER</source>
+        <extracomment>Switch to Speaker</extracomment>
+        <translation>Usar alto-falante</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_TUNE</source>
+        <extracomment>Tune</extracomment>
+        <translation>Sintonizar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_UNMUTE_ASTERIK</source>
+        <extracomment>Unmute [*]</extracomment>
+        <translation>Ativar som [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SM_LABEL_PLAYBACK_VOLUME</source>
+        <extracomment>Playback Volume</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <extracomment>Back</extracomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <extracomment>Cancel</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_NO</source>
+        <extracomment>No</extracomment>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OPTIONS</source>
+        <extracomment>Options</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SAVE</source>
+        <extracomment>Save</extracomment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <extracomment>Select</extracomment>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_YES</source>
+        <extracomment>Yes</extracomment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_RECORD</source>
+        <extracomment>Record</extracomment>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STOP_RECORDING</source>
+        <extracomment>Stop Recording</extracomment>
+        <translation>Parar gravação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
+        <extracomment>Recording Stopped</extracomment>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
+        <extracomment>Recording Not Started</extracomment>
+        <translation>Gravação não iniciada</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
+        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
+        <translation>O rádio entrou em espera. A gravação está salva em %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
+        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
+        <translation>O disco está cheio. A gravação até aqui está salva em %1.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
+        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
+        <translation>Falha ao gravar (%2). A gravação até aqui está salva em %1.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Memorização automática</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
+        <extracomment>the radio is not running</extracomment>
+        <translation>o rádio não está em funcionamento</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
+        <extracomment>auto-store runs already</extracomment>
+        <translation>a memorização automática já está em andamento</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
+        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
+        <translation>o banco de estações não está carregado: nada pôde ser salvo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
+        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
+        <translation>o rádio não está tocando (sem fone de ouvido ou em espera)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
+        <extracomment>a seek or scan runs; stop it first</extracomment>
+        <translation>há uma busca ou varredura em andamento; pare-a primeiro</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
+        <extracomment>the radio is quitting</extracomment>
+        <translation>o rádio está fechando</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
+        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
+        <translation>o desligamento automático aceita de 0 a %1 minutos, não %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
+        <extracomment>no sleep timer is set</extracomment>
+        <translation>nenhum desligamento automático definido</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
+        <extracomment>already recording to %1</extracomment>
+        <translation>já está gravando em %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
+        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
+        <translation>nada para gravar: este receptor toca o som no hardware</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
+        <extracomment>nothing to record: the radio is not playing</extracomment>
+        <translation>nada para gravar: o rádio não está tocando</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
+        <extracomment>cannot make the folder %1</extracomment>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
+        <extracomment>not recording</extracomment>
+        <translation>nenhuma gravação em andamento</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Notícias</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
+        <extracomment>Current affairs</extracomment>
+        <translation>Atualidades</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SPORT</source>
+        <extracomment>Sport</extracomment>
+        <translation>Esportes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EDUCATION</source>
+        <extracomment>Education</extracomment>
+        <translation>Educação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DRAMA</source>
+        <extracomment>Drama</extracomment>
+        <translation>Radioteatro</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CULTURE</source>
+        <extracomment>Culture</extracomment>
+        <translation>Cultura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SCIENCE</source>
+        <extracomment>Science</extracomment>
+        <translation>Ciência</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_VARIED</source>
+        <extracomment>Varied</extracomment>
+        <translation>Variedades</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
+        <extracomment>Pop music</extracomment>
+        <translation>Música pop</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
+        <extracomment>Rock music</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
+        <extracomment>Easy listening</extracomment>
+        <translation>Música leve</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
+        <extracomment>Light classical</extracomment>
+        <translation>Clássica leve</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
+        <extracomment>Serious classical</extracomment>
+        <translation>Música clássica</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
+        <extracomment>Other music</extracomment>
+        <translation>Outras músicas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FINANCE</source>
+        <extracomment>Finance</extracomment>
+        <translation>Economia</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
+        <extracomment>Children's programmes</extracomment>
+        <translation>Infantil</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
+        <extracomment>Social affairs</extracomment>
+        <translation>Sociedade</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_RELIGION</source>
+        <extracomment>Religion</extracomment>
+        <translation>Religião</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
+        <extracomment>Phone-in</extracomment>
+        <translation>Participação do ouvinte</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_TRAVEL</source>
+        <extracomment>Travel</extracomment>
+        <translation>Viagens</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LEISURE</source>
+        <extracomment>Leisure</extracomment>
+        <translation>Lazer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
+        <extracomment>Jazz music</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
+        <extracomment>Country music</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
+        <extracomment>National music</extracomment>
+        <translation>Música nacional</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
+        <extracomment>Oldies music</extracomment>
+        <translation>Anos dourados</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
+        <extracomment>Folk music</extracomment>
+        <translation>Música folclórica</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
+        <extracomment>Documentary</extracomment>
+        <translation>Documentário</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
+        <extracomment>Alarm test</extracomment>
+        <translation>Teste de alarme</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM</source>
+        <extracomment>Alarm</extracomment>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Notícias</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SPORTS</source>
+        <extracomment>Sports</extracomment>
+        <translation>Esportes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TALK</source>
+        <extracomment>Talk</extracomment>
+        <translation>Entrevistas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ROCK</source>
+        <extracomment>Rock</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
+        <extracomment>Classic rock</extracomment>
+        <translation>Rock clássico</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
+        <extracomment>Adult hits</extracomment>
+        <translation>Sucessos adultos</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
+        <extracomment>Soft rock</extracomment>
+        <translation>Soft rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TOP_40</source>
+        <extracomment>Top 40</extracomment>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
+        <extracomment>Country</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_OLDIES</source>
+        <extracomment>Oldies</extracomment>
+        <translation>Anos dourados</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT</source>
+        <extracomment>Soft</extracomment>
+        <translation>Música suave</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
+        <extracomment>Nostalgia</extracomment>
+        <translation>Nostalgia</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_JAZZ</source>
+        <extracomment>Jazz</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
+        <extracomment>Classical</extracomment>
+        <translation>Clássica</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
+        <extracomment>Rhythm and blues</extracomment>
+        <translation>Rhythm and blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
+        <extracomment>Soft rhythm and blues</extracomment>
+        <translation>Soft rhythm and blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
+        <extracomment>Foreign language</extracomment>
+        <translation>Língua estrangeira</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
+        <extracomment>Religious music</extracomment>
+        <translation>Música religiosa</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
+        <extracomment>Religious talk</extracomment>
+        <translation>Programa religioso</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
+        <extracomment>Personality</extracomment>
+        <translation>Personalidades</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
+        <extracomment>Public</extracomment>
+        <translation>Rádio pública</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
+        <extracomment>College</extracomment>
+        <translation>Rádio universitária</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
+        <extracomment>Emergency test</extracomment>
+        <translation>Teste de emergência</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
+        <extracomment>Emergency</extracomment>
+        <translation>Emergência</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>argumento inesperado "%1" (veja --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 precisa de um valor (veja --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 precisa de um nome de arquivo (veja --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>informe --export-presets ou --import-presets, uma vez só (veja --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep aceita minutos inteiros de 0 a %1, não "%2"</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale aceita um número inteiro de 1 a %1, não "%2"</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>opção desconhecida "%1" (veja --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>uma opção de arquivo de memórias vai sozinha, sem comandos (veja --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>o desligamento automático aceita minutos inteiros, não "%1"</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>o rádio em funcionamento não aceitou %1: %2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>ele não aceita comandos</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>o rádio não conseguiu iniciar</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>comando desconhecido "%1"</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>%1 recusado</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>um rádio está em funcionamento (processo %1); as memórias são alteradas por um programa de cada vez</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>não é possível bloquear o armazenamento de estações (%1)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>não é possível abrir o banco de estações</translation>
+    </message>
+</context>
+</TS>
