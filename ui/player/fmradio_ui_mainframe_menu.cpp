@@ -273,7 +273,9 @@ void FMRADIO_UI_MainFrame::openBandChooser()
                                                "Select band to see stored presets."),
                                           nullptr, nullptr, true, 0, 0);
     chooser->addItemsList(names);
-    chooser->getListBox()->checkItem(0, true);
+    // The band the radio plays is checked and current.
+    chooser->getListBox()->checkItem(store->currentBandIndex, true);
+    chooser->getListBox()->setCurrentItem(store->currentBandIndex);
     // The chooser runs a nested loop: the radio may quit and this window
     // may be closed before it returns.
     QPointer<FMRADIO_UI_MainFrame> self(this);

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The chooser's rows, in minutes; 0 is "Off".
@@ -88,7 +91,14 @@ void FMRADIO_UI_MainFrame::openSleepTimerChooser()
         vxTr("TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF", "Select when the radio turns off."),
         nullptr, nullptr, true, 0, 0);
     chooser->addItemsList(rows);
-    chooser->getListBox()->checkItem(0, true);
+    // The time set now is checked and current ("Off" when none runs); a
+    // time set from the command line that is no row checks none.
+    const auto set = std::find(std::begin(SleepChoices), std::end(SleepChoices), manager->sleepMinutes());
+    if (set != std::end(SleepChoices)) {
+        const int row = int(set - std::begin(SleepChoices));
+        chooser->getListBox()->checkItem(row, true);
+        chooser->getListBox()->setCurrentItem(row);
+    }
     // A nested loop: the radio may quit and this window close meanwhile.
     QPointer<FMRADIO_UI_MainFrame> self(this);
     const int result = chooser->exec();

@@ -469,18 +469,23 @@ void TestPlayerKeys::bandSubmenu()
 void TestPlayerKeys::bandChooser_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("band 2 chosen") << 1;
-    QTest::newRow("cancelled") << 0;
+    QTest::addColumn<int>("playing");
+    // The band the radio plays is checked and current when it opens.
+    QTest::newRow("band 2 chosen") << 1 << 0;
+    QTest::newRow("cancelled") << 0 << 2;
 }
 
 void TestPlayerKeys::bandChooser()
 {
     QFETCH(int, answer);
+    QFETCH(int, playing);
     Frame* frame = startRadio();
     QVERIFY(frame);
+    QVERIFY(store()->setCurrentBand(quint16(playing)));
     QString title;
     QStringList rows;
     int checked = -1;
+    int current = -1;
     VxPopup::setExecHook([&](VxPopup& dlg) {
         auto* select = qobject_cast<VxSingleSelectDlg*>(&dlg);
         if (!select)
@@ -497,7 +502,8 @@ void TestPlayerKeys::bandChooser()
     QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemPresetsList));
     QCOMPARE(title, QStringLiteral("Station Preset List|Select band to see stored presets."));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(checked, 0);
+    QCOMPARE(checked, playing);
+    QCOMPARE(current, playing);
 
     FMRADIO_UI_BandSummaryView* view = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
