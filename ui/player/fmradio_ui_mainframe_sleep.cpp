@@ -4,6 +4,7 @@
 
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/lists/vxlistbox.h"
+#include "platform/toolkit/skin/vxpixelgrid.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxscrollpanel.h"
@@ -74,9 +75,9 @@ void FMRADIO_UI_MainFrame::placeSleepLabel()
         return;
     // The top left corner of the picture: the right one holds the reception
     // and recording marks.
-    const int w = contentPanel->width() / 2;
-    sleepLabel->setGeometry(4, 2, w, sleepLabel->height());
-    sleepLabel->setPreferredWidth(w);
+    const QRect place = VxPixelGrid::snapped(QRect(4, 2, contentPanel->width() / 2, sleepLabel->height()));
+    sleepLabel->setGeometry(place);
+    sleepLabel->setPreferredWidth(place.width());
 }
 
 void FMRADIO_UI_MainFrame::openSleepTimerChooser()

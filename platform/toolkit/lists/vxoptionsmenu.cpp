@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A row's height: 30, or a finger's width on a touch screen.
@@ -201,10 +202,13 @@ QRect VxOptionsMenu::textRect(int index) const
 
 QSize VxOptionsMenu::sizeHint() const
 {
-    const QFontMetrics fm(font());
+    // The text's exact advance, rounded up: the painter elides a text whose
+    // fractional width exceeds the room by a fraction of a pixel.
+    const QFontMetricsF fm(font());
     int w = MinWidth;
     for (const Item& item : m_items) {
-        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) + fm.horizontalAdvance(item.text) +
+        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) +
+                            int(std::ceil(fm.horizontalAdvance(item.text))) +
                             roomAfter(item.submenu || item.checkable));
     }
     return QSize(std::min(w, MaxWidth), count() * rowHeight() + 2 * Margin);
