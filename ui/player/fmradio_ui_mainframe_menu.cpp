@@ -3,6 +3,7 @@
 #include "ui/player/fmradio_ui_mainframe.h"
 
 #include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/app/windowhiding.h"
 #include "platform/toolkit/dialogs/vxnoticedlg.h"
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/input/vxfivewaybutton.h"
@@ -155,8 +156,9 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
         msg.send();
         manager->m_QuitOnQuickQuit = false;
         // On a desktop the idle screen is the desktop itself: the radio
-        // plays on from the task bar until a raise brings the screen back.
-        showMinimized();
+        // plays on, minimised where a window manager keeps it in a task bar,
+        // else out of sight, until a raise brings the screen back.
+        vxPutOutOfSight(this);
         break;
     }
     case ItemMute:

@@ -257,6 +257,19 @@ void VxOptionsMenu::hideEvent(QHideEvent* event)
             item.submenu->hide();
     }
     QWidget::hideEvent(event);
+    // On X11 the keyboard goes back to the menu this one was opened from,
+    // else to the window beneath: without a window manager nobody else hands
+    // it on, and the server would leave it on the screen's root. (A Wayland
+    // compositor gives it back to a popup's parent itself.)
+    if (event->spontaneous() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (m_openedFrom && m_openedFrom->isVisible()) {
+        m_openedFrom->activateWindow();
+        m_openedFrom->setFocus(Qt::PopupFocusReason);
+    } else if (QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr;
+               beneath && beneath->isVisible()) {
+        beneath->activateWindow();
+    }
 }
 
 void VxOptionsMenu::setCurrentIndex(int index)

@@ -157,6 +157,9 @@ private slots:
     {
         storefixture::resetAll(); // new bands, no presets
         QVERIFY(start());
+        // Out of a submenu and its menu with Escape: the player keeps the keys.
+        press({"F1", "4"}); // Options, Switch Bands
+        press({"Escape", "Escape"});
         press({"F1", "Up", "Return"}); // Options, Presets List
         QVERIFY(!findWindow(QStringLiteral("^Station Preset List$")).isEmpty());
         press({"Return"}); // the first band
