@@ -45,12 +45,6 @@ int fmradioMain(FMRADIO_Application* app, Preloader& preload, int scale, const Q
     case VxApplication::InstanceClaim::Unknown:
         break;
     }
-    // The tuner is chosen before anything else of the radio's own, so that
-    // a tuner that cannot be used ends the program before any window opens.
-    // A second start has no use for one and leaves the receivers alone.
-    const int status = TunerChooser::apply(app->arguments());
-    if (status >= 0)
-        return end(status);
     // Without a bus (or when the name could not be claimed) the lock on the
     // station database is what keeps a second copy from writing it too.
     StoreLock lock;
@@ -62,11 +56,19 @@ int fmradioMain(FMRADIO_Application* app, Preloader& preload, int scale, const Q
                                         : "without a session bus the commands cannot reach it");
         return end(commands.isEmpty() ? 0 : 1);
     }
+    // The tuner is chosen before anything else of the radio's own, so that
+    // a tuner that cannot be used ends the program before any window opens.
+    // A second start (found by the name or the lock above) has no use for
+    // one and leaves the receivers alone.
+    const int status = TunerChooser::apply(app->arguments());
+    if (status >= 0)
+        return end(status);
     app->installTerminationHandler();
     vxInstallTranslations();
     // A phone's own screen is filled; a desktop gets the phone-shaped
     // window at a whole-number scale.
-    if (PhoneScreen::apply(scale))
+    const bool phone = PhoneScreen::apply(scale);
+    if (phone)
         app->installEventFilter(new PhoneScreen(app));
     else
         DesktopScale::apply(scale);
@@ -96,7 +98,9 @@ int fmradioMain(FMRADIO_Application* app, Preloader& preload, int scale, const Q
     (new MprisService(manager))->start();
     new SoundFollower(manager);
     app->installEventFilter(new PlayerWheel(manager));
-    app->installEventFilter(new WindowShape(manager));
+    // A phone's screens fill it: only a desktop's window keeps its shape.
+    if (!phone)
+        app->installEventFilter(new WindowShape(manager));
     if (manager->terminatePending())
         manager->quitRadio();
     addRadioCommands(remote.get(), app, manager);

@@ -24,4 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libpulse0, librtlsdr0, libsnd
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "default-dbus-session-bus | dbus-session-bus, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "playerctl")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package needs what is installed, not the tests, fuzzers and benchmarks
+# an install would otherwise build first (`all`): cpack builds only that.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+set(CPACK_INSTALL_COMMANDS "${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target fmradio_installed")
 include(CPack)

@@ -2,8 +2,10 @@
 #include "desktop/phonescreen.h"
 
 #include "desktop/desktoplog.h"
+#include "platform/toolkit/skin/vxpixelgrid.h"
 #include "platform/toolkit/skin/vxtouch.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,6 +66,7 @@ bool PhoneScreen::apply(double scale)
                        << "touch target" << target << "px";
     if (scale != 1.0)
         QHighDpiScaling::setGlobalFactor(scale);
+    VxPixelGrid::setScale(scale);
     // The target in the windows' own (scaled) pixels.
     VxTouch::setTargetSize(int(std::ceil(target / scale)));
     return true;
@@ -71,12 +74,39 @@ bool PhoneScreen::apply(double scale)
 
 bool PhoneScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        // Phone screens fill the screen; dialogs and menus stay as they are.
-        if (widget->isWindow() && widget->inherits("VxKbMainWidget") &&
-            !(widget->windowState() & Qt::WindowFullScreen))
-            widget->setWindowState(widget->windowState() | Qt::WindowFullScreen);
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    // Dialogs and menus stay as they are.
+    if (!widget->isWindow() || !widget->inherits("VxKbMainWidget"))
+        return QObject::eventFilter(watched, event);
+    m_covered.removeIf([](const Covered& c) { return !c.screen || !c.beneath; });
+    if (type == QEvent::Show) {
+        // Phone screens fill the screen, maximised as the phone's own
+        // applications are (under its status bar). Not full screen: a
+        // compositor gives no window opened over a full-screen one the
+        // keyboard, and the dialogs need it.
+        if (!(widget->windowState() & Qt::WindowMaximized))
+            widget->setWindowState(widget->windowState() | Qt::WindowMaximized);
+        // One screen shows at a time, as on the phone: the one beneath goes
+        // out of sight while this one shows (a tiling compositor would
+        // otherwise share the screen between them), and comes back after.
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (QWidget* other : windows) {
+            if (other != widget && other->isVisible() && other->inherits("VxKbMainWidget")) {
+                m_covered.append(Covered{widget, other});
+                other->hide();
+            }
+        }
+    } else if (!event->spontaneous()) {
+        const QList<Covered> covered = m_covered;
+        for (const Covered& c : covered) {
+            if (c.screen == widget && c.beneath) {
+                m_covered.removeOne(c);
+                c.beneath->show();
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }

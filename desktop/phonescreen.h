@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QScreen;
 
 // The radio on a phone's own screen: where the screen is phone-sized (its
 // shorter side below PhoneSide logical pixels), every phone screen window
-// fills it, full screen, and the windows are drawn so that their 240 pixel
+// fills it, maximised, one at a time (the one beneath out of sight while
+// another shows), and the windows are drawn so that their 240 pixel
 // width spans the screen's shorter side; tappable regions are made at least
 // a finger wide (7 mm where the screen reports its physical size, else 44
 // logical pixels). On a desktop it does nothing: DesktopScale holds there.
@@ -38,4 +42,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A phone screen shown over another, which is out of sight meanwhile.
+    struct Covered
+    {
+        QPointer<QWidget> screen;
+        QPointer<QWidget> beneath;
+        bool operator==(const Covered& o) const { return screen == o.screen && beneath == o.beneath; }
+    };
+    QList<Covered> m_covered;
 };

@@ -38,6 +38,12 @@ int deliverToRunningRadio(const QList<RemoteCommand>& commands)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     QString token = ActivationToken::takeOwn();
+    if (commands.isEmpty()) {
+        // The framework's listeners on the radio's channel (the phone's
+        // window management) hear of the raise as they always did; the
+        // remote call after it carries the activation token.
+        QCopChannel::send(VxApplication::frameworkChannel(), QStringLiteral("raise()"));
+    }
     const QList<RemoteCommand> calls =
         commands.isEmpty() ? QList<RemoteCommand>{{QStringLiteral("raise"), {}}} : commands;
     for (const RemoteCommand& command : calls) {
@@ -51,13 +57,13 @@ int deliverToRunningRadio(const QList<RemoteCommand>& commands)
             qCDebug(lcDesktop).noquote() << "the running radio took" << command.name << command.argument;
             continue;
         }
-        if (olderRadio(reply) && commands.isEmpty()) {
-            // A radio without the remote control still raises itself on the
-            // framework channel.
-            QCopChannel::send(VxApplication::frameworkChannel(), QStringLiteral("raise()"));
-            bus.interface()->isServiceRegistered(VxApplication::instanceServiceName());
+        // The bus's own thread still hands the failed call on to this one
+        // (its callWithCallbackFailed signal); one more round trip lets it
+        // finish before this process ends, or Qt's types may be gone by then.
+        bus.interface()->isServiceRegistered(VxApplication::instanceServiceName());
+        // A radio without the remote control raised itself on the channel.
+        if (olderRadio(reply) && commands.isEmpty())
             return 0;
-        }
         if (reply.errorName() == RemoteControl::refusedError()) {
             say(reply.errorMessage());
         } else {

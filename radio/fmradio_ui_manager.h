@@ -85,6 +85,8 @@ public:
     static constexpr int MaxSleepMinutes = 24 * 60;
     // Whole seconds until the sleep timer ends the radio; 0 when none is set.
     int sleepSecondsLeft() const;
+    // The minutes the running sleep timer was set to; 0 when none is set.
+    int sleepMinutes() const;
     SleepTimer* sleepTimer() const { return m_SleepTimer; }
 
     FMRADIO_UI_MainFrame* mainFrame() const { return m_MainFrame; }

@@ -7,6 +7,7 @@
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "store/fmradio_preset.h"
+#include "ui/player/fmradio_ui_mainframe.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -92,6 +93,9 @@ void FMRADIO_UI_Manager::searchDone(int kHz)
         onScan();
     } else {
         updateDisplay(false, false);
+        // The radio stays where it was; the user is told why.
+        if (kHz == 0 && m_MainFrame)
+            m_MainFrame->showNoStationFound();
     }
 }
 

@@ -46,13 +46,20 @@ bool FMRADIO_UI_Manager::setSleepTimer(int minutes, QString* why)
         });
     }
     m_SleepTimer->start(std::chrono::minutes(minutes));
-    qCInfo(lcRadio) << "sleep timer set to" << minutes << "minutes";
+    qCInfo(lcRadio).noquote() << "sleep timer set to" << minutes << (minutes == 1 ? "minute" : "minutes");
     return true;
 }
 
 int FMRADIO_UI_Manager::sleepSecondsLeft() const
 {
     return m_SleepTimer ? m_SleepTimer->secondsLeft() : 0;
+}
+
+int FMRADIO_UI_Manager::sleepMinutes() const
+{
+    return m_SleepTimer
+               ? int(std::chrono::duration_cast<std::chrono::minutes>(m_SleepTimer->duration()).count())
+               : 0;
 }
 
 void FMRADIO_UI_Manager::onSleepFade(double gain)

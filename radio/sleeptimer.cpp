@@ -19,6 +19,7 @@ SleepTimer::SleepTimer(QObject* parent, std::chrono::milliseconds fade) : QObjec
 void SleepTimer::start(std::chrono::milliseconds duration)
 {
     stopFade();
+    m_duration = duration;
     m_deadline.setRemainingTime(duration, Qt::PreciseTimer);
     scheduleTick();
     emit secondsLeftChanged(secondsLeft());
@@ -39,6 +40,11 @@ int SleepTimer::secondsLeft() const
         return 0;
     const qint64 ms = std::max<qint64>(0, m_deadline.remainingTime());
     return int((ms + 999) / 1000);
+}
+
+std::chrono::milliseconds SleepTimer::duration() const
+{
+    return m_tick.isActive() ? m_duration : std::chrono::milliseconds(0);
 }
 
 double SleepTimer::gain() const

@@ -28,6 +28,8 @@ public:
     bool isFading() const { return m_fading; }
     // Whole seconds left, rounded up; 0 while no timer is set.
     int secondsLeft() const;
+    // The time the running count-down was started with; 0 while none runs.
+    std::chrono::milliseconds duration() const;
     // The share of the volume to play now: below 1 only while fading.
     double gain() const;
 
@@ -43,6 +45,7 @@ private:
 
     std::chrono::milliseconds m_fade;
     QDeadlineTimer m_deadline;
+    std::chrono::milliseconds m_duration{0};
     QTimer m_tick;
     bool m_fading = false;
 };

@@ -472,6 +472,11 @@
         <translation>Der Sender konnte nicht umbenannt werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
+        <extracomment>No station found.</extracomment>
+        <translation>Kein Sender gefunden.</translation>
+    </message>
+    <message>
         <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
         <extracomment>The preset was not able to be stored. Please try again.</extracomment>
         <translation>Der Sender konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>

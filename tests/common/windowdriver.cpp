@@ -84,16 +84,6 @@ bool windowdriver::windowGone(const QString& pattern, int timeoutMs)
     return testsupport::waitFor([&] { return visibleWindows(pattern).isEmpty(); }, timeoutMs);
 }
 
-void windowdriver::focus(const QString& window)
-{
-    QTest::qWait(300);
-    if (onWayland())
-        run("swaymsg", {QStringLiteral("[con_id=%1] focus").arg(window)});
-    else
-        run("xdotool", {"windowfocus", "--sync", window}, 5000);
-    QTest::qWait(200);
-}
-
 void windowdriver::keys(const QStringList& names, int gapMs)
 {
     if (!onWayland()) {

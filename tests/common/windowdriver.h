@@ -6,7 +6,8 @@
 
 // Drives the real program's windows from outside, as a user at the keyboard
 // would: on X11 (Xvfb) with xdotool, on Wayland (a headless sway) with wtype
-// for the keys, swaymsg for the windows and grim for pictures. Key names are
+// for the keys, swaymsg for the windows and grim for pictures. Keys go to
+// whatever window has the keyboard: no window is given it by hand. Key names are
 // X keysym names ("F1", "Return", "BackSpace", "1"), or "ctrl+a".
 namespace windowdriver {
 
@@ -17,9 +18,6 @@ bool onWayland();
 QString findWindow(const QString& pattern, int timeoutMs = 8000);
 // True once no visible window's title matches `pattern`.
 bool windowGone(const QString& pattern, int timeoutMs = 8000);
-// Gives `window` the keyboard.
-void focus(const QString& window);
-
 // Presses and releases each key in turn, to whatever window has the keyboard.
 void keys(const QStringList& names, int gapMs = 250);
 // Holds one key down for `ms`, then lets it go (the window system repeats

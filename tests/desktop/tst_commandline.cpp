@@ -175,14 +175,19 @@ void TestCommandLine::programAnswers_data()
     QTest::addColumn<QString>("stdoutPattern");
     QTest::addColumn<QString>("stderrPattern");
 
-    // Every option the program knows has its own line in the help.
-    QTest::newRow("--help")
-        << QStringList{"--help"} << 0
-        << "^Usage: fmradio .*\\n  --tuner=[^\\n]*\\n  --scale=N[^\\n]*\\n  --export-presets=FILE[^\\n]*\\n"
-           "  --import-presets=FILE[^\\n]*\\n[^\\n]*\\n  -h, --help[^\\n]*\\n"
-           "  --version[^\\n]*\\n.*\\n  --record[^\\n]*\\n  --stop-recording[^\\n]*\\n"
-           "  --sleep=MINUTES[^\\n]*\\n.*  --auto-store[^\\n]*\\n"
-        << "^$";
+    // Every option the program knows has its own line in the help, its
+    // explanation in one column (a continuation line starts there).
+    const QString more = QStringLiteral("(?: {26}\\S[^\\n]*\\n)*");
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << "^Usage: fmradio .*\\n  --tuner=BACKEND {9}\\S[^\\n]*\\n" + more +
+                                   "  --scale=N {15}\\S[^\\n]*\\n" + more +
+                                   "  --export-presets=FILE {3}\\S[^\\n]*\\n" + more +
+                                   "  --import-presets=FILE {3}\\S[^\\n]*\\n" + more +
+                                   "  -h, --help {14}\\S[^\\n]*\\n" + more + "  --version {15}\\S[^\\n]*\\n" +
+                                   ".*\\n  --record {16}\\S[^\\n]*\\n  --stop-recording {8}\\S[^\\n]*\\n"
+                                   "  --sleep=MINUTES {9}\\S[^\\n]*\\n" +
+                                   more + "  --auto-store {12}\\S[^\\n]*\\n"
+                            << "^$";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"
                         << "^$";
     QTest::newRow("--version")
@@ -203,6 +208,15 @@ void TestCommandLine::programAnswers_data()
                                      << "^fmradio: tuner rtltcp:nowhere: [^\\n]*HOST:PORT[^\\n]*\\n$";
     QTest::newRow("recording without a file") << QStringList{"--tuner=iq:"} << 2 << "^$"
                                               << "^fmradio: tuner iq:: no file named\\n$";
+    // Tuners that cannot be used, found before any window would open.
+    QTest::newRow("recording missing")
+        << QStringList{"--tuner=iq:/missing.cu8,rate=2.4M,centre=98M"} << 2 << "^$"
+        << "^fmradio: tuner iq:/missing.cu8[^\\n]*\\n$";
+    QTest::newRow("no rtl_tcp server") << QStringList{"--tuner=rtltcp:127.0.0.1:1"} << 2 << "^$"
+                                       << "^fmradio: tuner rtltcp:127.0.0.1:1[^\\n]*\\n$";
+    // A radio that could start has no display to show on: said in one line.
+    QTest::newRow("no display") << QStringList{"--tuner=simulated"} << 1 << "^$"
+                                << "^fmradio: tuner: simulated\\nfmradio: no display [^\\n]*\\n$";
     QTest::newRow("--version with a tuner")
         << QStringList{"--tuner=simulated", "--version"} << 0 << "^fmradio \\d+\\.\\d+\\n"
         << "^$";
@@ -228,6 +242,9 @@ void TestCommandLine::programAnswers()
                  .hasMatch(),
              qPrintable(out));
     QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
+    // What a terminal of 80 columns shows whole.
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() < 80, qPrintable(line));
 }
 
 void TestCommandLine::presetFilesWithNoRadioRunning()

@@ -10,6 +10,7 @@
 #include "desktop/playerwheel.h"
 #include "desktop/windowshape.h"
 #include "platform/messaging/qcopchannel.h"
+#include "platform/toolkit/app/windowhiding.h"
 #include "platform/toolkit/lists/vxlistbox.h"
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
@@ -51,7 +52,7 @@ private slots:
     void init() { resetAll(); }
     void cleanup() { endRadio(); }
 
-    void hideMinimisesAndARaiseRestores();
+    void hideTakesTheWindowAwayAndARaiseRestores();
     void playPauseMutesTheTuner();
     void wheelOverThePlayerTurnsTheVolume();
     void clickSelectsAndDoubleClickTunesAPreset();
@@ -62,7 +63,7 @@ private slots:
     void metadataNamesTheFrequencyDuringAScan();
 };
 
-void TestDesktopWindow::hideMinimisesAndARaiseRestores()
+void TestDesktopWindow::hideTakesTheWindowAwayAndARaiseRestores()
 {
     FMRADIO_UI_MainFrame* frame = startRadio();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
@@ -73,24 +74,27 @@ void TestDesktopWindow::hideMinimisesAndARaiseRestores()
     connect(&system, &QCopChannel::received, this,
             [&](const QByteArray& message, const QByteArray&) { systemMessages << message; });
 
+    // This X server runs no window manager that could minimise: Hide takes
+    // the window out of sight itself.
+    QVERIFY(!vxWindowManagerMinimises());
     QVERIFY(openOptions(frame));
     QVERIFY(choose(frame->optionsMenuWidget(), 0)); // Hide
-    QTRY_VERIFY(frame->isMinimized());
+    QTRY_VERIFY(!frame->isVisible());
     // It still tells the system to go to the idle screen, and plays on.
     QTRY_VERIFY(systemMessages.contains(channels::msg::ReturnToIdle));
     QVERIFY(!manager()->hasQuit());
 
     // The desktop's media controls raise it.
     QVERIFY(desktopfixture::callRoot("Raise"));
-    QTRY_VERIFY(!frame->isMinimized());
-    QVERIFY(frame->isVisible());
+    QTRY_VERIFY(frame->isVisible());
+    QVERIFY(!frame->isMinimized());
 
     // So does a second start of the program (its raise request).
     QVERIFY(openOptions(frame));
     QVERIFY(choose(frame->optionsMenuWidget(), 0));
-    QTRY_VERIFY(frame->isMinimized());
+    QTRY_VERIFY(!frame->isVisible());
     QCopChannel::send(QStringLiteral("VESK/Framework/FMRADIO"), "raise()");
-    QTRY_VERIFY(!frame->isMinimized());
+    QTRY_VERIFY(frame->isVisible());
     QCOMPARE(manager()->mainFrame(), frame);
 }
 

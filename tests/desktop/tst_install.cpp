@@ -69,6 +69,7 @@ class TestInstall : public QObject
 private slots:
     void initTestCase();
     void installsTheFiles();
+    void partialBuildNamesWhatIsMissing();
     void desktopFilesAreValid();
     void desktopEntryNamesWhatIsInstalled();
     void installedProgramRuns();
@@ -91,6 +92,23 @@ void TestInstall::installsTheFiles()
     for (const QString& file : installedFiles())
         QVERIFY2(QFileInfo::exists(m_prefix.filePath(file)), qPrintable(file));
     QVERIFY(QFileInfo(m_prefix.filePath("bin/fmradio")).isExecutable());
+}
+
+void TestInstall::partialBuildNamesWhatIsMissing()
+{
+    // The check an install runs first, on a build that lacks two files.
+    const QString build = FMRADIO_BINARY_DIR;
+    const QStringList files{build + "/fmradio", build + "/tools/absent/fmradio-absent",
+                            build + "/data/absent.1.gz"};
+    Result r = run("cmake", {"-DFMRADIO_INSTALLED=" + files.join(';'), "-DFMRADIO_BUILD_DIR=" + build, "-P",
+                             QString(FMRADIO_SOURCE_DIR) + "/cmake/installcheck.cmake"});
+    QVERIFY(r.status != 0);
+    QVERIFY2(r.err.contains("not built yet: tools/absent/fmradio-absent, data/absent.1.gz\n"),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains("--target fmradio_installed"), qPrintable(r.err));
+    r = run("cmake", {"-DFMRADIO_INSTALLED=" + files.first(), "-DFMRADIO_BUILD_DIR=" + build, "-P",
+                      QString(FMRADIO_SOURCE_DIR) + "/cmake/installcheck.cmake"});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
 }
 
 void TestInstall::desktopFilesAreValid()

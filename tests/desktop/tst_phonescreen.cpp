@@ -11,10 +11,12 @@
 #include "platform/toolkit/lists/vxlistbox.h"
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/skin/vxtouch.h"
+#include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxpanel.h"
 #include "platform/toolkit/widgets/vxscrollpanel.h"
 #include "platform/toolkit/widgets/vxsoftkey.h"
 #include "radio/fmradio_ui_manager.h"
+#include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
@@ -74,15 +76,32 @@ private slots:
     {
         FMRADIO_UI_MainFrame* frame = startRadio();
         QVERIFY(frame);
-        QVERIFY(frame->isFullScreen());
+        QVERIFY(frame->isMaximized());
         const QScreen* screen = frame->screen();
-        QTRY_COMPARE(frame->geometry(), screen->geometry());
+        // Maximised: the whole screen, to the rounding of its 1.5 scale.
+        const auto fills = [&] {
+            const QRect r = frame->frameGeometry();
+            const QRect s = screen->availableGeometry();
+            return r.topLeft() == s.topLeft() && std::abs(r.width() - s.width()) <= 1 &&
+                   std::abs(r.height() - s.height()) <= 1;
+        };
+        QTRY_VERIFY(fills());
         // The 240 pixel phone screen spans the width; the strip stays at the
         // bottom of the content area, inside it, and the scale on the picture.
         QCOMPARE(screen->geometry().width(), int(360 / Scale));
         const QRect content = frame->contentArea()->rect();
         QCOMPARE(frame->controllerStrip()->geometry().bottom(), content.bottom());
         QVERIFY(frame->tuningScale()->geometry().bottom() < frame->controllerStrip()->geometry().top());
+        // On the tall screen the lines take the strip's width above the
+        // finger-wide five-way control: the widest frequency shows whole.
+        QVERIFY(FMRADIO_DataManager::instance()->setFrequency(106900));
+        frame->refreshDisplay(false, false);
+        for (VxLabel* line : {frame->frequencyLine(), frame->stationLine()}) {
+            QVERIFY(line->geometry().bottom() < frame->fiveWayControl()->geometry().top());
+            QVERIFY2(QFontMetricsF(line->font()).horizontalAdvance(line->text()) <= line->width(),
+                     qPrintable(line->text()));
+        }
+        QCOMPARE(frame->frequencyText(), QStringLiteral("106.9 FM"));
         QDir(testsupport::artefactDir()).mkpath(".");
         frame->grab().save(QDir(testsupport::artefactDir()).filePath("player-phone.png"));
     }
@@ -117,9 +136,12 @@ private slots:
         auto* list = new FMRADIO_UI_BandSummaryView(nullptr, nullptr);
         list->show();
         QVERIFY(QTest::qWaitForWindowExposed(list));
-        QVERIFY(list->isFullScreen());
+        QVERIFY(list->isMaximized());
         QVERIFY(list->listBox()->rowHeight() >= finger);
+        // One screen at a time: the player is out of sight meanwhile.
+        QVERIFY(!frame->isVisible());
         list->close();
+        QVERIFY(frame->isVisible());
     }
 };
 

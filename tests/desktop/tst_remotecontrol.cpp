@@ -9,6 +9,8 @@
 #include "app/fmradio_application.h"
 #include "app/remotecommands.h"
 #include "desktop/remotecontrol.h"
+#include "platform/messaging/qcopchannel.h"
+#include "platform/toolkit/app/vxapplication.h"
 #include "platform/toolkit/dialogs/vxpopup.h"
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/lists/vxlistbox.h"
@@ -65,15 +67,17 @@ Ended secondStart(const QStringList& args, const QStringList& env = {})
     return runProgram(testsupport::builtProgram(QStringLiteral("fmradio")), args, env);
 }
 
-// Answers the sleep timer's chooser with row `row` and records its rows.
-void answerChooser(int row, QStringList* rows)
+// Answers the sleep timer's chooser with row `row` and records its rows and
+// the row it checked and showed as current when it opened.
+void answerChooser(int row, QStringList* rows, int* checked)
 {
-    VxPopup::setExecHook([row, rows](VxPopup& dlg) {
+    VxPopup::setExecHook([row, rows, checked](VxPopup& dlg) {
         auto* chooser = qobject_cast<VxSingleSelectDlg*>(&dlg);
         if (!chooser)
             return 1;
         VxListBox* list = chooser->getListBox();
         rows->clear();
+        *checked = list->checkedItem() == list->currentItem() ? list->checkedItem() : -2;
         for (int i = 0; i < list->count(); ++i)
             *rows << list->item(i)->subItemText(0);
         list->setCurrentItem(row);
@@ -167,13 +171,28 @@ void TestRemoteControl::commandsFromASecondStart()
     QVERIFY(ended.err.contains(QStringLiteral("0 to 1440")));
     QCOMPARE(manager()->sleepSecondsLeft(), 0);
 
-    // A plain second start raises the player.
+    // A plain second start raises the player, and says so on the
+    // framework's channel too, for the window management that listens there.
+    QCopChannel framework(VxApplication::frameworkChannel());
+    QStringList heard;
+    connect(&framework, &QCopChannel::received, this, [&heard](const QByteArray& message, const QByteArray&) {
+        heard << QString::fromLatin1(message);
+    });
     frame->showMinimized();
     QTRY_VERIFY(frame->isMinimized());
     ended = secondStart({});
     QCOMPARE(ended.status, 0);
     QCOMPARE(ended.err, QString());
     QTRY_VERIFY(!frame->isMinimized());
+    QTRY_COMPARE(heard, QStringList{QStringLiteral("raise()")});
+
+    // Without a display, commands still reach the radio.
+    ended = secondStart({QStringLiteral("--sleep=5")},
+                        {QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="),
+                         QStringLiteral("QT_QPA_PLATFORM=xcb")});
+    QCOMPARE(ended.err, QString());
+    QCOMPARE(ended.status, 0);
+    QCOMPARE(manager()->sleepMinutes(), 5);
     QVERIFY(!manager()->hasQuit());
 }
 
@@ -260,16 +279,20 @@ void TestRemoteControl::recordAutoStoreAndPresetFiles()
     QCOMPARE(store->band(bands + 1)->name, QStringLiteral("Auto (2)"));
     QCOMPARE(int(store->band(bands + 1)->presets.size()), 2);
 
-    // A malformed file is refused with its line, and nothing changes.
+    // A malformed file is refused with its line, and nothing changes; the
+    // refusal is the one line said (a few times over: what else went wrong
+    // came by chance at the second start's end).
     QFile bad(folder + QStringLiteral("/bad.csv"));
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("band,slot,frequency_khz,name\nCar,10,96700,X\n");
     bad.close();
-    ended = secondStart({QStringLiteral("--import-presets=%1").arg(bad.fileName())});
-    QCOMPARE(ended.status, 1);
-    QVERIFY2(ended.err.startsWith(QStringLiteral("fmradio: ")) &&
-                 ended.err.contains(QStringLiteral("line 2")),
-             qPrintable(ended.err));
+    for (int round = 0; round < 4; ++round) {
+        ended = secondStart({QStringLiteral("--import-presets=%1").arg(bad.fileName())});
+        QCOMPARE(ended.status, 1);
+        QVERIFY2(ended.err.startsWith(QStringLiteral("fmradio: ")) &&
+                     ended.err.contains(QStringLiteral("line 2")) && ended.err.count(QLatin1Char('\n')) == 1,
+                 qPrintable(ended.err));
+    }
     QCOMPARE(int(store->totalBand), bands + 2);
     QDir(folder).removeRecursively();
 }
@@ -304,18 +327,21 @@ void TestRemoteControl::menuSetsAndCancelsTheTimer()
     QVERIFY(frame);
 
     QStringList seen;
-    answerChooser(row, &seen);
+    int checked = -1;
+    answerChooser(row, &seen, &checked);
     QVERIFY(openOptions(frame));
     QCOMPARE(frame->optionsMenuWidget()->text(FMRADIO_UI_MainFrame::ItemSleepTimer), item);
     QVERIFY(choose(frame->optionsMenuWidget(), FMRADIO_UI_MainFrame::ItemSleepTimer));
     QCOMPARE(seen, rows);
+    QCOMPARE(checked, rows.size() - 1); // no timer yet: "Off"
     QVERIFY2(QRegularExpression("^" + shown + "$").match(frame->sleepText()).hasMatch(),
              qPrintable(frame->sleepText()));
 
-    // "Off" cancels it.
-    answerChooser(rows.size() - 1, &seen);
+    // The chooser marks the time set; "Off" cancels it.
+    answerChooser(rows.size() - 1, &seen, &checked);
     QVERIFY(openOptions(frame));
     QVERIFY(choose(frame->optionsMenuWidget(), FMRADIO_UI_MainFrame::ItemSleepTimer));
+    QCOMPARE(checked, row);
     QCOMPARE(frame->sleepText(), QString());
     QCOMPARE(manager()->sleepSecondsLeft(), 0);
 }

@@ -65,7 +65,8 @@ bool iqFormatFromName(const std::string& path, IqFormat* format)
     return dot != std::string::npos && parseIqFormat(path.substr(dot + 1), format);
 }
 
-std::vector<std::complex<float>> generateIq(const Recording& recording)
+std::vector<std::complex<float>> generateIq(const Recording& recording,
+                                            const std::function<void(int)>& progress)
 {
     const size_t count = size_t(std::llround(recording.rate * recording.seconds));
     // Noise of power 1 over the whole recorded band; carriers above it.
@@ -92,12 +93,18 @@ std::vector<std::complex<float>> generateIq(const Recording& recording)
     }
 
     std::vector<std::complex<float>> out(count);
+    // The stations take nearly all the time: the share told is theirs.
+    int told = -1;
     for (size_t n = 0; n < count; ++n) {
         std::complex<float> v;
         for (auto& s : stations)
             v += s->next();
         out[n] = v;
+        if (progress && (n & 0xffff) == 0 && int(n * 100 / count) != told)
+            progress(told = int(n * 100 / count));
     }
+    if (progress)
+        progress(100);
     if (imp.echo())
         addEcho(&out, clock, imp.echoDelayUs, imp.echoLevelDb, imp.centreHz * (1 + imp.ppm * 1e-6));
     if (recording.noise) {

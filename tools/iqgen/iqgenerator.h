@@ -6,6 +6,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ struct Recording
 // is the difference of their cnDb; without noise the stations keep the same
 // amplitudes. The impairments apply in the order of a real receiver: the
 // echo on the air, the noise, then the front end's imbalance and DC.
-std::vector<std::complex<float>> generateIq(const Recording& recording);
+// `progress`, where given, hears the share done in whole percent as it grows.
+std::vector<std::complex<float>> generateIq(const Recording& recording,
+                                            const std::function<void(int)>& progress = {});
 
 bool writeIq(const std::string& path, IqFormat format, const std::vector<std::complex<float>>& samples,
              double rate, std::string* error);

@@ -7,24 +7,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
-const char Usage[] =
-    "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] [--rate HZ] [--seconds S]\n"
-    "       fmradio-iqgen --help\n"
-    "                     [--seed N] [--no-noise] [--ppm PPM] [--centre HZ] [--dc I,Q]\n"
-    "                     [--iq-imbalance DB,DEGREES] [--echo MICROSECONDS,DB]\n"
-    "                     --station STATION [--station STATION ...]\n"
-    "  STATION: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
-    "        [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]   (rt= takes the rest)\n"
-    "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full deviation.\n"
-    "  A neighbour is a second station: its level against the first is the difference of their cn.\n"
-    "  --ppm: crystal error moving the oscillator (tuned to --centre, default 98 MHz) and the\n"
-    "  sample clock together; --dc: offset of I and Q (full scale 1); --iq-imbalance: Q's gain\n"
-    "  against I and the phase error; --echo: a second path, its delay (up to 1000 us) and level (at most 0 "
-    "dB).\n";
+const char Usage[] = "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] [--rate HZ]\n"
+                     "                     [--seconds S] [--seed N] [--no-noise] [--ppm PPM]\n"
+                     "                     [--centre HZ] [--dc I,Q] [--iq-imbalance DB,DEGREES]\n"
+                     "                     [--echo MICROSECONDS,DB]\n"
+                     "                     --station STATION [--station STATION ...]\n"
+                     "       fmradio-iqgen --help\n"
+                     "  STATION: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
+                     "           [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]\n"
+                     "           (rt= takes the rest of the argument)\n"
+                     "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full\n"
+                     "  deviation. A neighbour is a second station: its level against the first is\n"
+                     "  the difference of their cn.\n"
+                     "  --ppm: crystal error moving the oscillator (tuned to --centre, default\n"
+                     "  98 MHz) and the sample clock together; --dc: offset of I and Q (full\n"
+                     "  scale 1); --iq-imbalance: Q's gain against I and the phase error; --echo:\n"
+                     "  a second path, its delay (up to 1000 us) and level (at most 0 dB).\n"
+                     "  On a terminal, the share done so far is shown while the samples are made.\n";
 
 bool toDouble(const std::string& text, double* value)
 {
@@ -163,7 +169,16 @@ int main(int argc, char** argv)
     if (formatName.empty() && !iqFormatFromName(output, &format))
         format = IqFormat::Cu8;
     std::string error;
-    if (!writeIq(output, format, generateIq(recording), recording.rate, &error)) {
+    // The share done, on a terminal only: a long recording takes a while.
+    std::function<void(int)> progress;
+    if (isatty(STDERR_FILENO)) {
+        progress = [](int percent) {
+            std::fprintf(stderr, "\rfmradio-iqgen: %d%%", percent);
+            if (percent == 100)
+                std::fputc('\n', stderr);
+        };
+    }
+    if (!writeIq(output, format, generateIq(recording, progress), recording.rate, &error)) {
         std::fprintf(stderr, "fmradio-iqgen: %s\n", error.c_str());
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "platform/toolkit/input/vxfivewaybutton.h"
 #include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/skin/res_icon_reader.h"
+#include "platform/toolkit/skin/vxpixelgrid.h"
 #include "platform/toolkit/skin/vxskintool.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxlabel.h"
@@ -218,13 +219,25 @@ void FMRADIO_UI_MainFrame::layoutStrip()
     const int fw = hint.width();
     const int fh = hint.height();
     const int T = hA + skin.spacingV1 + hB;
-    const int x = skin.paddingLeft + fw + skin.spacingH1;
+    // A screen much taller than the picture needs (a phone's, whose five-way
+    // control is a finger wide) gives the two lines the strip's whole width
+    // above the control, and the picture shrinks. Elsewhere the lines stand
+    // beside the control.
+    const int stackedH = skin.paddingTop + T + skin.spacingV1 + fh + skin.paddingBottom;
+    const bool stacked = Hc - stackedH >= W * 3 / 4;
+    const int x = stacked ? skin.paddingLeft : skin.paddingLeft + fw + skin.spacingH1;
     const int w = std::max(0, W - x - skin.paddingRight);
 
     int H = 0;
+    int fiveWayLeft = skin.paddingLeft;
     int fiveWayTop = 0;
     int textTop = 0;
-    if (fh > T) {
+    if (stacked) {
+        H = stackedH;
+        textTop = skin.paddingTop;
+        fiveWayLeft = (W - fw) / 2;
+        fiveWayTop = skin.paddingTop + T + skin.spacingV1;
+    } else if (fh > T) {
         H = fh + skin.paddingTop + skin.paddingBottom;
         fiveWayTop = skin.paddingTop;
         textTop = skin.paddingTop + (fh - T) / 2;
@@ -233,21 +246,34 @@ void FMRADIO_UI_MainFrame::layoutStrip()
         fiveWayTop = skin.paddingTop + (T - fh) / 2;
         textTop = skin.paddingTop;
     }
-    H = std::max(0, H);
+    // Every edge on the window system's pixel grid (see VxPixelGrid); the
+    // strip keeps at least its height.
+    H = std::max(0, Hc - VxPixelGrid::snap(Hc - std::max(0, H)));
+    const auto lineAlignment = [stacked](int align) {
+        return stacked ? (align & ~int(Qt::AlignHorizontal_Mask)) | int(Qt::AlignHCenter) : align;
+    };
+    frequencyLabel->setAlignment(lineAlignment(skin.fontA.align));
+    stationLabel->setAlignment(lineAlignment(skin.fontB.align));
 
     scale->placeOver(QSize(W, Hc));
+    // The scale stays on the part of the picture the strip leaves in view,
+    // just above the strip.
+    if (scale->geometry().bottom() >= Hc - H)
+        scale->move(scale->x(), VxPixelGrid::snap(std::max(0, Hc - H - scale->height())));
     controllerPanel->setGeometry(0, Hc - H, W, H);
     // The RDS lines sit on the picture above the tuning scale, never over it.
     rdsPanel->setGeometry(0, 0, W, std::clamp(scale->geometry().top(), 0, std::max(0, Hc - H)));
     const QSize marksSize = marks->sizeHint();
-    marks->setGeometry(std::max(0, W - marksSize.width() - MarksMargin), MarksMargin, marksSize.width(),
-                       marksSize.height());
+    marks->setGeometry(VxPixelGrid::snapped(QRect(std::max(0, W - marksSize.width() - MarksMargin),
+                                                  MarksMargin, marksSize.width(), marksSize.height())));
     placeRecordMark();
-    fiveWay->setGeometry(skin.paddingLeft, fiveWayTop, fw, fh);
-    frequencyLabel->setGeometry(x, textTop, w, hA);
-    frequencyLabel->setPreferredWidth(w);
-    stationLabel->setGeometry(x, textTop + hA + skin.spacingV1, w, hB);
-    stationLabel->setPreferredWidth(w);
+    fiveWay->setGeometry(VxPixelGrid::snapped(QRect(fiveWayLeft, fiveWayTop, fw, fh)));
+    const QRect lineA = VxPixelGrid::snapped(QRect(x, textTop, w, hA));
+    frequencyLabel->setGeometry(lineA);
+    frequencyLabel->setPreferredWidth(lineA.width());
+    const QRect lineB = VxPixelGrid::snapped(QRect(x, textTop + hA + skin.spacingV1, w, hB));
+    stationLabel->setGeometry(lineB);
+    stationLabel->setPreferredWidth(lineB.width());
     placeSleepLabel();
     paintStripBackground(W, H, Hc);
 }
@@ -338,7 +364,9 @@ void FMRADIO_UI_MainFrame::placeRecordMark()
 {
     // Under the reception marks, flush with their right edge.
     const QRect above = marks->geometry();
-    recordMark->move(above.right() + 1 - recordMark->width(), above.bottom() + 1 + MarksMargin);
+    recordMark->setGeometry(
+        VxPixelGrid::snapped(QRect(above.right() + 1 - recordMark->width(), above.bottom() + 1 + MarksMargin,
+                                   recordMark->width(), recordMark->height())));
 }
 
 void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)

@@ -59,6 +59,9 @@ public:
     // Flips the store's mute flag and relabels the Mute item.
     void toggleMuteItem();
 
+    // A short notice over the player that a seek reached the band's end
+    // without a station; it closes itself and takes no key.
+    void showNoStationFound();
     // Shows the sleep timer's time left in the picture; 0 or less hides it.
     void showSleepTimeLeft(int seconds);
     // What the sleep timer's line shows; empty while hidden.

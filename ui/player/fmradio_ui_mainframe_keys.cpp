@@ -20,6 +20,7 @@
 namespace {
 constexpr int RepeatMs = 500;
 constexpr int NoticeMs = 5000;
+constexpr int NothingFoundMs = 2000;
 } // namespace
 
 void FMRADIO_UI_MainFrame::createKeyObject()
@@ -112,6 +113,19 @@ void FMRADIO_UI_MainFrame::storePresetHeld(int slot)
     delete notice.data();
     if (self && storeAlive())
         refreshDisplay(false, false);
+}
+
+void FMRADIO_UI_MainFrame::showNoStationFound()
+{
+    // Not modal and not waited for: the keys keep working, and a new seek
+    // can start while it shows.
+    auto* notice = new VxNoticeDlg(0, NothingFoundMs, QString(),
+                                   vxTr("TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND", "No station found."),
+                                   this, nullptr, false, 0);
+    connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice->setTitleIcon(RES_ICON_Reader().getIcon(QStringLiteral("info_pop.gif"), true));
+    notice->show();
 }
 
 void FMRADIO_UI_MainFrame::slotFivePressed(int direction)

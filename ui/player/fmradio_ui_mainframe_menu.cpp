@@ -3,6 +3,7 @@
 #include "ui/player/fmradio_ui_mainframe.h"
 
 #include "platform/messaging/vxmsg.h"
+#include "platform/toolkit/app/windowhiding.h"
 #include "platform/toolkit/dialogs/vxnoticedlg.h"
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/input/vxfivewaybutton.h"
@@ -157,8 +158,9 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
         msg.send();
         manager->m_QuitOnQuickQuit = false;
         // On a desktop the idle screen is the desktop itself: the radio
-        // plays on from the task bar until a raise brings the screen back.
-        showMinimized();
+        // plays on, minimised where a window manager keeps it in a task bar,
+        // else out of sight, until a raise brings the screen back.
+        vxPutOutOfSight(this);
         break;
     }
     case ItemMute:
@@ -275,7 +277,9 @@ void FMRADIO_UI_MainFrame::openBandChooser()
                                                "Select band to see stored presets."),
                                           nullptr, nullptr, true, 0, 0);
     chooser->addItemsList(names);
-    chooser->getListBox()->checkItem(0, true);
+    // The band the radio plays is checked and current.
+    chooser->getListBox()->checkItem(store->currentBandIndex, true);
+    chooser->getListBox()->setCurrentItem(store->currentBandIndex);
     // The chooser runs a nested loop: the radio may quit and this window
     // may be closed before it returns.
     QPointer<FMRADIO_UI_MainFrame> self(this);

@@ -4,6 +4,7 @@
 
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/lists/vxlistbox.h"
+#include "platform/toolkit/skin/vxpixelgrid.h"
 #include "platform/toolkit/text/vxtext.h"
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/toolkit/widgets/vxscrollpanel.h"
@@ -15,6 +16,9 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTime>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -84,9 +88,9 @@ void FMRADIO_UI_MainFrame::placeSleepLabel()
         return;
     // The top left corner of the picture: the right one holds the reception
     // and recording marks.
-    const int w = contentPanel->width() / 2;
-    sleepLabel->setGeometry(4, 2, w, sleepLabel->height());
-    sleepLabel->setPreferredWidth(w);
+    const QRect place = VxPixelGrid::snapped(QRect(4, 2, contentPanel->width() / 2, sleepLabel->height()));
+    sleepLabel->setGeometry(place);
+    sleepLabel->setPreferredWidth(place.width());
 }
 
 void FMRADIO_UI_MainFrame::openSleepTimerChooser()
@@ -101,7 +105,14 @@ void FMRADIO_UI_MainFrame::openSleepTimerChooser()
         vxTr("TXT_RID_INSTRUCTIONALTXT_SELECT_WHEN_THE_RADIO_TURNS_OFF", "Select when the radio turns off."),
         nullptr, nullptr, true, 0, 0);
     chooser->addItemsList(rows);
-    chooser->getListBox()->checkItem(0, true);
+    // The time set now is checked and current ("Off" when none runs); a
+    // time set from the command line that is no row checks none.
+    const auto set = std::find(std::begin(SleepChoices), std::end(SleepChoices), manager->sleepMinutes());
+    if (set != std::end(SleepChoices)) {
+        const int row = int(set - std::begin(SleepChoices));
+        chooser->getListBox()->checkItem(row, true);
+        chooser->getListBox()->setCurrentItem(row);
+    }
     // A nested loop: the radio may quit and this window close meanwhile.
     QPointer<FMRADIO_UI_MainFrame> self(this);
     const int result = chooser->exec();

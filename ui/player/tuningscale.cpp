@@ -2,6 +2,7 @@
 #include "ui/player/tuningscale.h"
 
 #include "platform/toolkit/accessibility/vxaccessibility.h"
+#include "platform/toolkit/skin/vxpixelgrid.h"
 #include "platform/toolkit/skin/vxtheme.h"
 
 #include <QMouseEvent>
@@ -77,8 +78,9 @@ void TuningScale::placeOver(const QSize& area)
     const double middle = top + (StripTop + StripHeight / 2.0) * s;
     const double w = PictureSize.width() * k;
     const double h = StripHeight * k;
-    setGeometry(int(std::lround((area.width() - w) / 2)), int(std::lround(middle - h / 2)),
-                int(std::lround(w)), int(std::lround(h)));
+    setGeometry(
+        VxPixelGrid::snapped(QRect(int(std::lround((area.width() - w) / 2)), int(std::lround(middle - h / 2)),
+                                   int(std::lround(w)), int(std::lround(h)))));
 }
 
 double TuningScale::pictureX(quint32 kHz) const

@@ -314,6 +314,9 @@ void VxPopup::keyPressEvent(QKeyEvent* event)
 void VxPopup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A notice shown in passing leaves the keyboard where it is.
+    if (testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
     QWidget* active = QApplication::activeWindow();
     m_returnFocus =
         active && active != this ? active : (parentWidget() ? parentWidget()->window() : m_screen.data());

@@ -25,7 +25,8 @@ class VxSoftKey;
 //
 // Focus: a dialog that shows takes the keyboard itself, and gives it back to
 // the window that had it when it closes, so keys keep working where no
-// window manager hands the focus on.
+// window manager hands the focus on. One shown with
+// Qt::WA_ShowWithoutActivating (a notice in passing) leaves it alone.
 //
 // Testing seam: while an exec hook is set, exec() shows the dialog, calls the
 // hook instead of waiting for the user, hides the dialog and returns what the

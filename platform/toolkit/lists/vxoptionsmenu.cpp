@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A row's height: 30, or a finger's width on a touch screen.
@@ -218,10 +219,13 @@ QRect VxOptionsMenu::textRect(int index) const
 
 QSize VxOptionsMenu::sizeHint() const
 {
-    const QFontMetrics fm(font());
+    // The text's exact advance, rounded up: the painter elides a text whose
+    // fractional width exceeds the room by a fraction of a pixel.
+    const QFontMetricsF fm(font());
     int w = MinWidth;
     for (const Item& item : m_items) {
-        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) + fm.horizontalAdvance(item.text) +
+        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) +
+                            int(std::ceil(fm.horizontalAdvance(item.text))) +
                             roomAfter(item.submenu || item.checkable));
     }
     return QSize(std::min(w, MaxWidth), count() * rowHeight() + 2 * Margin);
@@ -271,6 +275,19 @@ void VxOptionsMenu::hideEvent(QHideEvent* event)
             item.submenu->hide();
     }
     QWidget::hideEvent(event);
+    // On X11 the keyboard goes back to the menu this one was opened from,
+    // else to the window beneath: without a window manager nobody else hands
+    // it on, and the server would leave it on the screen's root. (A Wayland
+    // compositor gives it back to a popup's parent itself.)
+    if (event->spontaneous() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (m_openedFrom && m_openedFrom->isVisible()) {
+        m_openedFrom->activateWindow();
+        m_openedFrom->setFocus(Qt::PopupFocusReason);
+    } else if (QWidget* beneath = parentWidget() ? parentWidget()->window() : nullptr;
+               beneath && beneath->isVisible()) {
+        beneath->activateWindow();
+    }
 }
 
 void VxOptionsMenu::setCurrentIndex(int index)

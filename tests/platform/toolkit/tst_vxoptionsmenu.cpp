@@ -32,6 +32,7 @@ private slots:
     void disabledItemsCannotBeChosen();
     void submenuChoiceClosesBothMenus();
     void emptyMenuDoesNotOpen();
+    void longTextsFitOnThePhoneScreen_data();
     void longTextsFitOnThePhoneScreen();
 
 private:
@@ -208,18 +209,29 @@ void TestVxOptionsMenu::emptyMenuDoesNotOpen()
     QVERIFY(!menu->isVisible());
 }
 
+void TestVxOptionsMenu::longTextsFitOnThePhoneScreen_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("submenu");
+    // The longest items of the player's German menu: a plain item gets the
+    // room a check mark or submenu arrow would take.
+    QTest::newRow("player") << "Zum Lautsprecher wechseln" << "Band wechseln [#]";
+    // The preset list's, its widest item a plain one: whole to the last
+    // fraction of a pixel of its width.
+    QTest::newRow("preset list") << "Automatisch speichern" << QString();
+}
+
 void TestVxOptionsMenu::longTextsFitOnThePhoneScreen()
 {
-    // The longest items of the player's German menu: a plain item gets the
-    // room a check mark or submenu arrow would take, and the menu stays on
-    // the 240-pixel screen.
-    auto* bands = new VxOptionsMenu(QRect(), window, nullptr, 0, 54);
-    menu->insertItem(QStringLiteral("Zum Lautsprecher wechseln"), nullptr, window, nullptr, true, false,
-                     false, 2);
-    menu->insertItem(QStringLiteral("Band wechseln [#]"), bands, nullptr, true, 3);
+    QFETCH(QString, plain);
+    QFETCH(QString, submenu);
+    // The menu stays on the 240-pixel screen.
+    menu->insertItem(plain, nullptr, window, nullptr, true, false, false, 2);
+    if (!submenu.isEmpty())
+        menu->insertItem(submenu, new VxOptionsMenu(QRect(), window, nullptr, 0, 54), nullptr, true, 3);
     open();
     QVERIFY(menu->isVisible());
-    const QFontMetrics fm(menu->font());
+    const QFontMetricsF fm(menu->font());
     for (int i = 0; i < menu->count(); ++i) {
         const QString text = menu->text(menu->idAt(i));
         QVERIFY2(fm.horizontalAdvance(text) <= menu->textRect(i).width(), qPrintable(text));

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/messaging/payload.h"
 #include "platform/messaging/qcopchannel.h"
+#include "platform/toolkit/dialogs/vxnoticedlg.h"
 #include "platform/toolkit/dialogs/vxpopup.h"
 #include "platform/toolkit/dialogs/vxsingleselectdlg.h"
 #include "platform/toolkit/input/vxfivewaybutton.h"
@@ -29,6 +30,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 using namespace playerfixture;
 using Frame = FMRADIO_UI_MainFrame;
@@ -87,6 +90,7 @@ private slots:
     void mute();
     void heldUpRepeatsUntilRelease();
     void heldUpEndsWhenSuspended();
+    void heldSideSeeks_data();
     void heldSideSeeks();
     void centre_data();
     void centre();
@@ -259,9 +263,25 @@ void TestPlayerKeys::heldUpEndsWhenSuspended()
     QTest::keyRelease(frame, Qt::Key_Down);
 }
 
+void TestPlayerKeys::heldSideSeeks_data()
+{
+    QTest::addColumn<int>("station");
+    QTest::addColumn<int>("tuned");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("found") << 107900 << 107900 << "107.9 FM" << QString();
+    // Nothing above 87.5: the radio stays and says why.
+    QTest::newRow("nothing found") << 87500 << 87500 << "87.5 FM"
+                                   << "No station found.";
+}
+
 void TestPlayerKeys::heldSideSeeks()
 {
-    tuner().setStations({{107900, 60}});
+    QFETCH(int, station);
+    QFETCH(int, tuned);
+    QFETCH(QString, shown);
+    QFETCH(QString, notice);
+    tuner().setStations({{station, 60}});
     Frame* frame = startRadio();
     QVERIFY(frame);
     QTest::keyPress(frame, Qt::Key_Right);
@@ -270,9 +290,22 @@ void TestPlayerKeys::heldSideSeeks()
     QVERIFY(frame->fiveWayControl()->isDisable(VxKeys::Left));
     QTest::keyRelease(frame, Qt::Key_Right);
     QVERIFY(testsupport::waitFor([] { return !manager()->m_SearchState; }, 20000));
-    QCOMPARE(store()->currentBand->lastfreq, 107900);
-    QCOMPARE(frame->frequencyText(), QStringLiteral("107.9 FM"));
+    QCOMPARE(store()->currentBand->lastfreq, tuned);
+    QCOMPARE(frame->frequencyText(), shown);
     QVERIFY(!frame->fiveWayControl()->isDisable(VxKeys::Left));
+    QStringList notices;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* n = qobject_cast<VxNoticeDlg*>(w); n && n->isVisible())
+            notices << n->instructText();
+    }
+    QCOMPARE(notices, notice.isEmpty() ? QStringList() : QStringList{notice});
+    // It closes by itself.
+    const auto noNotice = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.cbegin(), windows.cend(),
+                            [](QWidget* w) { return qobject_cast<VxNoticeDlg*>(w); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noNotice(), 4000);
 }
 
 void TestPlayerKeys::centre_data()
@@ -469,18 +502,23 @@ void TestPlayerKeys::bandSubmenu()
 void TestPlayerKeys::bandChooser_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("band 2 chosen") << 1;
-    QTest::newRow("cancelled") << 0;
+    QTest::addColumn<int>("playing");
+    // The band the radio plays is checked and current when it opens.
+    QTest::newRow("band 2 chosen") << 1 << 0;
+    QTest::newRow("cancelled") << 0 << 2;
 }
 
 void TestPlayerKeys::bandChooser()
 {
     QFETCH(int, answer);
+    QFETCH(int, playing);
     Frame* frame = startRadio();
     QVERIFY(frame);
+    QVERIFY(store()->setCurrentBand(quint16(playing)));
     QString title;
     QStringList rows;
     int checked = -1;
+    int current = -1;
     VxPopup::setExecHook([&](VxPopup& dlg) {
         auto* select = qobject_cast<VxSingleSelectDlg*>(&dlg);
         if (!select)
@@ -488,6 +526,7 @@ void TestPlayerKeys::bandChooser()
         title = dlg.title() + QLatin1Char('|') + dlg.instructText();
         VxListBox* list = select->getListBox();
         checked = list->checkedItem();
+        current = list->currentItem();
         for (int i = 0; i < list->count(); ++i)
             rows << QString::number(i);
         list->setCurrentItem(1);
@@ -497,7 +536,8 @@ void TestPlayerKeys::bandChooser()
     QVERIFY(choose(frame->optionsMenuWidget(), Frame::ItemPresetsList));
     QCOMPARE(title, QStringLiteral("Station Preset List|Select band to see stored presets."));
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(checked, 0);
+    QCOMPARE(checked, playing);
+    QCOMPARE(current, playing);
 
     FMRADIO_UI_BandSummaryView* view = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {

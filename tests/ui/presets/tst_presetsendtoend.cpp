@@ -13,14 +13,8 @@ using namespace windowdriver;
 
 namespace {
 
-// Gives `window` the keyboard and sends keys to it.
-void keys(const QString& window, const QStringList& names)
-{
-    focus(window);
-    windowdriver::keys(names);
-}
-
-// Sends keys to whatever window has the keyboard, without giving it to one.
+// Sends keys to whatever window has the keyboard, as a user's keyboard does:
+// no window is given it by hand, each one that shows takes it itself.
 void press(const QStringList& names)
 {
     QTest::qWait(300);
@@ -28,15 +22,10 @@ void press(const QStringList& names)
     QTest::qWait(300);
 }
 
-void holdKey(const QString& window, const QString& name)
+// Replaces the text of the name field that has the keyboard.
+void typeName(const QString& text)
 {
-    focus(window);
-    hold(name, 1200);
-}
-
-void type(const QString& window, const QString& text)
-{
-    keys(window, {"ctrl+a", "BackSpace"});
+    press({"ctrl+a", "BackSpace"});
     windowdriver::type(text);
 }
 
@@ -83,18 +72,19 @@ private:
     // Options, Presets List (the last item), the first band: the list.
     QString openList(const QString& title)
     {
-        keys(player, {"F1", "Up", "Return"});
+        press({"F1", "Up", "Return"});
         const QString chooser = findWindow(QStringLiteral("^Station Preset List$"));
         if (chooser.isEmpty())
             return QString();
-        keys(chooser, {"Return"});
+        press({"Return"});
         return findWindow(QStringLiteral("^%1 Station Presets$").arg(title));
     }
 
     // Holds the digit in the list and dismisses the stored-as notice.
-    void storeByHold(const QString& list, const QString& digit, int expectedCount)
+    void storeByHold(const QString& digit, int expectedCount)
     {
-        holdKey(list, digit);
+        QTest::qWait(300);
+        hold(digit, 1200);
         QVERIFY(testsupport::waitFor([&] { return presets().size() == expectedCount; }));
         // The notice has the keyboard (it has no title to find it by).
         QTest::qWait(400);
@@ -116,33 +106,33 @@ private slots:
 
         QString list = openList(QStringLiteral("FM 1"));
         QVERIFY(!list.isEmpty());
-        storeByHold(list, "1", 1);
-        keys(list, {"Escape"});                    // Back
-        keys(player, {"Right", "Right", "Right"}); // 87.8 MHz
+        storeByHold("1", 1);
+        press({"Escape"});                  // Back
+        press({"Right", "Right", "Right"}); // 87.8 MHz
         list = openList(QStringLiteral("FM 1"));
         QVERIFY(!list.isEmpty());
-        storeByHold(list, "4", 2);
-        keys(list, {"Escape"});
-        keys(player, {"Right", "Right"}); // 88.0 MHz
+        storeByHold("4", 2);
+        press({"Escape"});
+        press({"Right", "Right"}); // 88.0 MHz
         list = openList(QStringLiteral("FM 1"));
         QVERIFY(!list.isEmpty());
-        storeByHold(list, "7", 3);
+        storeByHold("7", 3);
         QCOMPARE(presets(), (QList<QStringList>{{"0", "87500", ""}, {"3", "87800", ""}, {"6", "88000", ""}}));
 
         // Preset 4: Options, Rename Preset (third: Tune, Store, Rename Preset).
-        keys(list, {"4", "F1", "3"});
+        press({"4", "F1", "3"});
         QString dialog = findWindow(QStringLiteral("^Preset Name$"));
         QVERIFY(!dialog.isEmpty());
-        type(dialog, QStringLiteral("Morning Show"));
-        keys(dialog, {"F2"}); // Save
+        typeName(QStringLiteral("Morning Show"));
+        press({"F2"}); // Save
         QVERIFY(testsupport::waitFor([] { return presets().value(1).value(2) == "Morning Show"; }));
 
         // Options, Rename Band (fourth).
-        keys(list, {"F1", "4"});
+        press({"F1", "4"});
         dialog = findWindow(QStringLiteral("^Band Name$"));
         QVERIFY(!dialog.isEmpty());
-        type(dialog, QStringLiteral("Home"));
-        keys(dialog, {"F2"});
+        typeName(QStringLiteral("Home"));
+        press({"F2"});
         QVERIFY(!findWindow(QStringLiteral("^Home Station Presets$")).isEmpty());
         QCOMPARE(bandNames(), (QStringList{"Home", "FM 2", "FM 3"}));
 
@@ -153,9 +143,9 @@ private slots:
         list = openList(QStringLiteral("Home"));
         QVERIFY(!list.isEmpty());
         // Preset 4 is there, named: its row offers Rename Preset again.
-        keys(list, {"4", "F1", "3"});
+        press({"4", "F1", "3"});
         QVERIFY(!findWindow(QStringLiteral("^Preset Name$")).isEmpty());
-        keys(findWindow(QStringLiteral("^Preset Name$")), {"Escape"});
+        press({"Escape"});
         QCOMPARE(presets(), left);
         QCOMPARE(left.value(1), (QStringList{"3", "87800", "Morning Show"}));
         quit();
@@ -167,6 +157,9 @@ private slots:
     {
         storefixture::resetAll(); // new bands, no presets
         QVERIFY(start());
+        // Out of a submenu and its menu with Escape: the player keeps the keys.
+        press({"F1", "4"}); // Options, Switch Bands
+        press({"Escape", "Escape"});
         press({"F1", "Up", "Return"}); // Options, Presets List
         QVERIFY(!findWindow(QStringLiteral("^Station Preset List$")).isEmpty());
         press({"Return"}); // the first band

@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs first in an install: where the build has not made every file the
+# install copies (a build of the radio alone, say), it names them all and
+# stops before anything is copied.
+#   FMRADIO_INSTALLED  the files the install copies
+#   FMRADIO_BUILD_DIR  the build folder they are named relative to
+set(missing)
+foreach(file IN LISTS FMRADIO_INSTALLED)
+  if(NOT EXISTS "${file}")
+    file(RELATIVE_PATH name "${FMRADIO_BUILD_DIR}" "${file}")
+    list(APPEND missing "${name}")
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing ", " names)
+  message(FATAL_ERROR "not built yet: ${names}\n"
+    "Build what is installed first: cmake --build ${FMRADIO_BUILD_DIR} --target fmradio_installed "
+    "(or scripts/build.sh for everything)")
+endif()
