@@ -249,6 +249,10 @@ def main():
         press(options)
         press(menu_items(options)[1]["Store"])
         stored = window(app, "alert", "Preset Stored")
+        # A message comes up as an alert, which screen readers read out whole.
+        wait_for("the message coming up", lambda: any(
+            kind.startswith("object:state-changed:showing") and r == "alert" and name == "Preset Stored" and on
+            for (kind, r, name, on) in events))
         out.append("== notice ==")
         out.append("alert | %s | %s" % (stored.name, stored.description))
         walk(stored, out)
