@@ -89,15 +89,21 @@ void PlayerSpeech::rdsChanged()
 
 void PlayerSpeech::changed()
 {
-    if (!m_started || m_timer.isActive())
+    if (!m_started)
         return;
+    if (m_timer.isActive()) {
+        // The search has ended: where it ended is said without waiting.
+        if (!m_searching && m_timer.interval() == SearchMilliseconds)
+            m_timer.start(SettleMilliseconds);
+        return;
+    }
     const bool news = m_now.frequency != m_said.frequency || m_now.station != m_said.station ||
                       m_now.name != m_said.name || m_now.text != m_said.text || m_now.muted != m_said.muted ||
                       m_now.recording != m_said.recording || m_now.sleep != m_said.sleep;
-    // A search moves on steadily: its progress is said now and then, not at
-    // every step.
+    // A search moves on steadily: once it has been said to run, its progress
+    // is said now and then, not at every step.
     if (news)
-        m_timer.start(m_searching ? SearchMilliseconds : SettleMilliseconds);
+        m_timer.start(m_searching && m_saidSearching ? SearchMilliseconds : SettleMilliseconds);
 }
 
 void PlayerSpeech::speak()
@@ -128,6 +134,7 @@ void PlayerSpeech::speak()
     if (m_now.frequency != m_said.frequency && m_nameFor != m_now.frequency)
         m_nameFor.clear(); // a new frequency: its station's name is yet to be said
     m_said = m_now;
+    m_saidSearching = m_searching;
     if (!parts.isEmpty())
         m_announcer->announce(parts.join(QStringLiteral(", ")));
 }

@@ -17,9 +17,10 @@ class VxAnnouncer;
 // frequency: a name that pages through words is one name), its RadioText or
 // "artist – title" (a scrolling text is one text), mute, recording and the
 // sleep timer. Changes close together are said together, in one
-// announcement, after a short settling time; during a search its progress
-// is said at most every SearchMilliseconds. Nothing is said while nothing
-// changes, and nothing at the start: the window is read as it opens.
+// announcement, after a short settling time. A search is said as it starts,
+// then its progress at most every SearchMilliseconds, and where it ends as
+// soon as it ends. Nothing is said while nothing changes, and nothing at
+// the start: the window is read as it opens.
 class PlayerSpeech : public QObject
 {
     Q_OBJECT
@@ -64,5 +65,6 @@ private:
     Said m_said;
     bool m_started = false;
     bool m_searching = false;
+    bool m_saidSearching = false; // the last announcement was during a search
     QString m_nameFor; // the frequency line whose station name was said
 };

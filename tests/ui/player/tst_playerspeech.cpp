@@ -9,6 +9,7 @@
 #include "platform/toolkit/widgets/vxlabel.h"
 #include "platform/tuner/radio.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
+#include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/rdsblocks.h"
 #include "tests/ui/player/playerfixture.h"
@@ -17,6 +18,7 @@
 #include "ui/player/rdsview.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace playerfixture;
@@ -32,11 +34,12 @@ private slots:
     void eachRealChangeOnce();
     void pagingNameSaidOnce();
     void muteSaid();
+    void searchSaidAsItStartsMovesAndEnds();
 
 private:
     void tune(int kHz);
     // Waits past the settling time for what is said next; the texts said.
-    QStringList said(int waitMs = PlayerSpeech::SettleMilliseconds + 150);
+    QStringList said(int waitMs = 2 * PlayerSpeech::SettleMilliseconds);
 
     FMRADIO_UI_MainFrame* frame = nullptr;
     VxAnnouncer* announcer = nullptr;
@@ -128,6 +131,39 @@ void TestPlayerSpeech::muteSaid()
     QTest::keyClick(frame, Qt::Key_Asterisk);
     QTest::keyClick(frame, Qt::Key_Asterisk);
     // Unmuted and muted again before it settled: nothing changed.
+    QCOMPARE(said(), QStringList());
+}
+
+void TestPlayerSpeech::searchSaidAsItStartsMovesAndEnds()
+{
+    tune(88000);
+    said();
+    QStringList texts;
+    QElapsedTimer clock;
+    clock.start();
+    int count = announcer->count();
+    qint64 seeking = -1;
+    manager()->startSeek(true);
+    // Until the seek has ended and what it found has been said.
+    while (clock.elapsed() < 20000 && (manager()->m_SearchState || texts.isEmpty() ||
+                                       !texts.last().startsWith(QStringLiteral("91.3 FM")))) {
+        QTest::qWait(20);
+        if (seeking < 0 && !manager()->m_SearchState)
+            seeking = clock.elapsed();
+        if (announcer->count() != count) {
+            count = announcer->count();
+            texts << announcer->text();
+        }
+    }
+    QVERIFY2(!texts.isEmpty() && texts.last().startsWith(QStringLiteral("91.3 FM")),
+             qPrintable(texts.join('|')));
+    // Where it ended is said once it has settled, not after a search's pause.
+    QVERIFY(clock.elapsed() - seeking < PlayerSpeech::SearchMilliseconds);
+    // A seek that runs longer than the settling time is said to run; the
+    // steps between are said now and then, not each one.
+    if (seeking > 2 * PlayerSpeech::SettleMilliseconds)
+        QVERIFY2(texts.first().contains(QStringLiteral("Seeking")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.size() <= 2 + seeking / PlayerSpeech::SearchMilliseconds, qPrintable(texts.join('|')));
     QCOMPARE(said(), QStringList());
 }
 

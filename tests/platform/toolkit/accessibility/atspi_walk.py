@@ -182,6 +182,8 @@ def announcements():
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fmradio", required=True)
+    parser.add_argument("--sanitized", action="store_true",
+                        help="fmradio is a sanitizer build: its exit status is the sanitizers' word")
     parser.add_argument("--walk", help="where the walk goes (default: a11y-walk.txt in $FMRADIO_ARTEFACTS)")
     args = parser.parse_args()
     if not args.walk:
@@ -249,6 +251,10 @@ def main():
         press(options)
         press(menu_items(options)[1]["Store"])
         stored = window(app, "alert", "Preset Stored")
+        # A message comes up as an alert, which screen readers read out whole.
+        wait_for("the message coming up", lambda: any(
+            kind.startswith("object:state-changed:showing") and r == "alert" and name == "Preset Stored" and on
+            for (kind, r, name, on) in events))
         out.append("== notice ==")
         out.append("alert | %s | %s" % (stored.name, stored.description))
         walk(stored, out)
@@ -294,13 +300,15 @@ def main():
         with open(args.walk, "w", encoding="utf-8") as f:
             f.write("\n".join(out) + "\n")
         print("walk written to " + args.walk, file=sys.stderr)
+        # The radio ends as it should with its tree walked and its actions used.
+        radio.terminate()
+        status = radio.wait(10)
+        if status != 0 and not args.sanitized:
+            fail("fmradio ended with %d" % status)
     finally:
-        if radio:
-            radio.terminate()
-            try:
-                radio.wait(10)
-            except subprocess.TimeoutExpired:
-                radio.kill()
+        if radio and radio.poll() is None:
+            radio.kill()
+            radio.wait()
         bus.terminate()
         bus.wait()
 
