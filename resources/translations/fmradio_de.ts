@@ -393,5 +393,10 @@
         <extracomment>Auto %1</extracomment>
         <translation>Auto %1</translation>
     </message>
+    <message>
+        <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
+        <extracomment>Alternative Frequencies</extracomment>
+        <translation>Alternativfrequenzen</translation>
+    </message>
 </context>
 </TS>
