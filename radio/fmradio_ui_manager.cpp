@@ -16,6 +16,7 @@
 #include "platform/toolkit/widgets/vxslider.h"
 #include "platform/tuner/radio.h"
 #include "platform/tuner/tunerchooser.h"
+#include "radio/altfrequencyfollower.h"
 #include "radio/channels.h"
 #include "radio/displaylines.h"
 #include "radio/radiolog.h"
@@ -162,6 +163,11 @@ bool FMRADIO_UI_Manager::startUp()
     if (m_MainFrame)
         m_MainFrame->setControlsEnabled(true);
 
+    m_AltFollower =
+        new AltFrequencyFollower([this] { return m_SearchState || m_StatusScan || m_AutoStore != nullptr; },
+                                 [this](int kHz) { followTo(kHz); }, this);
+    m_AltFollower->setEnabled(store->altFrequencies);
+
     m_IdleChannel = new QCopChannel(channels::Idle, this);
     connect(m_IdleChannel, &QCopChannel::received, this, &FMRADIO_UI_Manager::onIdleMessage);
     m_KeyChannel = new QCopChannel(UTIL_GetKeyEventChannel(), this);
@@ -191,6 +197,25 @@ bool FMRADIO_UI_Manager::startUp()
     m_QuitOnQuickQuit = true;
     m_Started = true;
     return true;
+}
+
+void FMRADIO_UI_Manager::followTo(int kHz)
+{
+    if (!store || !store->currentBand)
+        return;
+    // Not setFrequency(): the preset stays lit, keeping the frequency it
+    // was stored with.
+    store->currentBand->lastfreq = kHz;
+    radio_preset(kHz, store->muted ? 1 : 0);
+    updateDisplay(false, false);
+}
+
+void FMRADIO_UI_Manager::setAltFrequencies(bool on)
+{
+    if (store && !store->setAltFrequencies(on))
+        qCWarning(lcRadio) << "the alternative frequencies setting could not be written";
+    if (m_AltFollower)
+        m_AltFollower->setEnabled(on);
 }
 
 void FMRADIO_UI_Manager::waitServingEvents(int ms)

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class AltFrequencyFollower;
 class FMRADIO_DataManager;
 class SoundRecorder;
 class FMRADIO_UI_MainFrame;
@@ -52,6 +53,11 @@ public:
     // new bands; false with a one-line reason.
     bool exportPresets(const QString& path, QString* why);
     bool importPresets(const QString& path, QString* why);
+
+    // Following the programme to its alternative frequencies when the
+    // signal fades (the player's option, kept in the settings).
+    void setAltFrequencies(bool on);
+    AltFrequencyFollower* altFrequencyFollower() const { return m_AltFollower; }
 
     void toggleMute();
     void stepVolume(bool up);
@@ -157,6 +163,9 @@ private:
     void finishRecording();
     void showRecordingStopped(RecordingEnd why, const QString& detail);
     void createPlayerScreen();
+    // The follower found the programme stronger on `kHz`: the radio goes
+    // there, the preset it was on staying the current one.
+    void followTo(int kHz);
     void onSleepFade(double gain);
     QTimer* startActivityTimer(int ms, bool singleShot, void (FMRADIO_UI_Manager::*slot)());
     static void dropTimer(QTimer*& timer);
@@ -200,4 +209,5 @@ private:
     QString m_RecordingPath;
     std::unique_ptr<AutoStoreRun> m_AutoStore;
     SleepTimer* m_SleepTimer = nullptr;
+    AltFrequencyFollower* m_AltFollower = nullptr;
 };

@@ -51,6 +51,18 @@ void RdsDecoder::reset()
         emit changed();
 }
 
+void RdsDecoder::interrupted()
+{
+    for (bool& h : m_have)
+        h = false;
+    m_lastSlot = -1;
+    // As many lost groups as the longest text has segments.
+    for (int i = 0; i < 16; ++i) {
+        m_ps.lost();
+        m_rt.lost();
+    }
+}
+
 void RdsDecoder::setTunedKHz(int kHz)
 {
     m_af.setTunedKHz(kHz);

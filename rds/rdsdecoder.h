@@ -26,6 +26,9 @@ public:
     void pushBlock(const RdsBlock& block);
     // Forgets everything: the tuner moved to another frequency.
     void reset();
+    // The tuner listened elsewhere for a while and is back: the groups sent
+    // meanwhile were not received.
+    void interrupted();
     // The frequency tuned, to pick the station's own list of alternative
     // frequencies where it sends several (method B); 0 while unknown.
     void setTunedKHz(int kHz);

@@ -18,8 +18,14 @@ public:
     static RdsReception& instance();
 
     void push(const RdsBlock& block);
-    // The tuner is now on `kHz`; 0 while it moves or is off.
+    // The tuner is now on `kHz`; 0 while it moves or is off. Ends a check.
     void tuned(int kHz);
+    // The tuner listens at `kHz` for a moment to check another frequency
+    // (0: back on its station): its blocks go to a decoder of their own,
+    // started anew, and the station's record stays as it was.
+    void check(int kHz);
+    int checking() const { return m_checkKHz; }
+    const RdsStation& checkedStation() const { return m_checkDecoder.station(); }
 
     int frequency() const { return m_kHz; }
     const RdsStation& station() const { return m_decoder.station(); }
@@ -30,12 +36,18 @@ public:
 signals:
     // The station record changed (or was cleared by a retune).
     void changed();
+    // What the check heard changed.
+    void checkChanged();
+    // A retune ended a check that was running.
+    void checkEnded();
 
 private:
     RdsReception();
     void onDecoderChanged();
 
     RdsDecoder m_decoder;
+    RdsDecoder m_checkDecoder;
     int m_kHz = 0;
+    int m_checkKHz = 0;
     QHash<int, QString> m_names;
 };

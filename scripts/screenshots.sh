@@ -20,6 +20,7 @@ while read -r from to; do
 done <<'LIST'
 player-named-preset.png player.png
 player-rds.png player-rds.png
+player-af-move.png player-af-move.png
 player-recording.png player-recording.png
 player-sleep-timer.png player-sleep-timer.png
 player-muted-options.png player-options.png

@@ -60,6 +60,7 @@ void FMRADIO_DataManager::readSettings()
     }
     frequencyFormat = channelSpacing == 50 ? QStringLiteral("%.2f") : QStringLiteral("%.1f");
     byLoudSpeaker = m_config.readBoolEntry(Settings, QStringLiteral("ByLoudSpeaker"), false);
+    altFrequencies = m_config.readBoolEntry(Settings, QStringLiteral("AlternativeFrequencies"), true);
     recordFormat =
         m_config.readEntry(Settings, QStringLiteral("RecordFormat"), QStringLiteral("opus")).toLower();
     hcc = m_config.readBoolEntry(Flex, QStringLiteral("HCC"), true);
@@ -255,6 +256,13 @@ bool FMRADIO_DataManager::setFrequency(quint32 kHz)
     currentBand->lastfreq = qint32(kHz);
     currentBand->currentPreset = NO_PRESET;
     return true;
+}
+
+bool FMRADIO_DataManager::setAltFrequencies(bool on)
+{
+    altFrequencies = on;
+    m_config.writeEntry(Settings, QStringLiteral("AlternativeFrequencies"), on ? 1 : 0);
+    return m_config.flush();
 }
 
 bool FMRADIO_DataManager::setVolume(int level)

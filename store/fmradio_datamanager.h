@@ -49,6 +49,9 @@ public:
     FMRADIO_Preset* stepPreset(int direction);
     quint32 nextFrequency(bool up);
     bool isInBand(quint32 kHz) const;
+    // Turns following alternative frequencies on or off and writes it to
+    // the settings file at once; false when the file cannot be written.
+    bool setAltFrequencies(bool on);
     bool setFrequency(quint32 kHz);
     bool setVolume(int level);
     bool renameBand(const QString& name, bool& unique, int bandIndex);
@@ -86,6 +89,9 @@ public:
     quint16 currentBandIndex = 0;
     quint16 selectedBandIndex = 0;
     bool byLoudSpeaker = false;
+    // The radio follows the programme to its alternative frequencies
+    // ("AlternativeFrequencies", on unless turned off).
+    bool altFrequencies = true;
     quint32 bandLimitLow = 87500;
     quint32 bandLimitHigh = 108000;
     bool deemphasisFlag = false;

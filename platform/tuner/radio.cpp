@@ -39,7 +39,11 @@ void radio_use_backend(TunerBackend* tuner)
     }
     chosen = tuner;
     chosen->setRdsSink([](const RdsBlock& block) { RdsReception::instance().push(block); });
-    chosen->setReceptionSink([](const TunerReception& r) { TunerStatus::instance().received(r); });
+    chosen->setReceptionSink([](const TunerReception& r) {
+        // What a check of another frequency receives is not the station's.
+        if (!RdsReception::instance().checking())
+            TunerStatus::instance().received(r);
+    });
     TunerStatus::instance().setWatcher([tuner](bool on) {
         if (chosen == tuner)
             tuner->watchReception(on);
@@ -157,4 +161,16 @@ int radio_get_search_status(unsigned char* found, int* freq, unsigned char* end)
 int radio_get_levelADC()
 {
     return backend().levelADC();
+}
+
+void radio_check(int kHz)
+{
+    RdsReception::instance().check(kHz);
+    backend().preset(kHz, 1);
+}
+
+void radio_check_end(int kHz, int muted)
+{
+    backend().preset(kHz, muted);
+    RdsReception::instance().check(0);
 }

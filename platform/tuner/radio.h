@@ -64,3 +64,11 @@ void radio_init_search(int startFreq, int direction, int constant);
 int radio_get_search_status(unsigned char* found, int* freq, unsigned char* end);
 
 int radio_get_levelADC();
+
+// A check of another frequency while playing: the tuner listens at `kHz`
+// muted, for as short as it can, while the station stays the one tuned for
+// everything else (its RDS record, the status); RDS heard there goes to
+// RdsReception's check. radio_check_end() goes back to `kHz` as the tuner
+// was (muted or not). A retune (radio_preset, a search) ends a check too.
+void radio_check(int kHz);
+void radio_check_end(int kHz, int muted);

@@ -432,6 +432,11 @@
         <translation>kein Ausschalttimer gesetzt</translation>
     </message>
     <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
+        <extracomment>No station found.</extracomment>
+        <translation>Kein Sender gefunden.</translation>
+    </message>
+    <message>
         <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
         <extracomment>Please plug in radio headset to access the radio.</extracomment>
         <translation>Bitte schließen Sie das Headset an, um das Radio zu nutzen.</translation>
@@ -470,11 +475,6 @@
         <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_RENAMED_PLEASE_TRY_AGAIN</source>
         <extracomment>The preset was not able to be renamed. Please try again.</extracomment>
         <translation>Der Sender konnte nicht umbenannt werden. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
-        <extracomment>No station found.</extracomment>
-        <translation>Kein Sender gefunden.</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN</source>
@@ -545,6 +545,11 @@
         <source>TXT_RID_MEDIA_CONTROL_B_SEEKING</source>
         <extracomment>Seeking</extracomment>
         <translation>Sendersuche</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
+        <extracomment>Alternative Frequencies</extracomment>
+        <translation>Alternativfrequenzen</translation>
     </message>
     <message>
         <source>TXT_RID_OPTION_AUTO_STORE</source>

@@ -41,7 +41,8 @@ public:
         ItemPresetsList = 6,
         ItemAutoStore = 7,
         ItemRecord = 8, // where the receiver's sound can be recorded
-        ItemSleepTimer = 9
+        ItemSleepTimer = 9,
+        ItemAltFrequencies = 10 // checked while the radio follows the programme
     };
 
     FMRADIO_UI_MainFrame(QWidget* parent, const char* name);

@@ -111,6 +111,7 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
     const bool e = controlsEnabled();
     if (menuBuilt) {
         optionsMenu->changeItem(ItemMute, muteText(store->muted));
+        optionsMenu->setItemChecked(ItemAltFrequencies, store->altFrequencies);
         optionsMenu->changeItem(ItemAudioPath, audioPathText(store->byLoudSpeaker));
         if (recordItemShown)
             optionsMenu->changeItem(ItemRecord, recordText(manager->isRecording()));
@@ -134,6 +135,9 @@ void FMRADIO_UI_MainFrame::slotAboutToShowOptMenu()
         recordItemShown = manager->canRecord();
         if (recordItemShown)
             add(ItemRecord, recordText(manager->isRecording()), e || manager->isRecording());
+        optionsMenu->insertItem(vxTr("TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES", "Alternative Frequencies"),
+                                nullptr, this, nullptr, true, true, store->altFrequencies, ItemAltFrequencies,
+                                -1);
         // Presets List stays last: Up from the top reaches it.
         add(ItemSleepTimer, sleepTimerItemText(), true);
         add(ItemPresetsList, vxTr("TXT_RID_OPTION_PRESETS_LIST", "Presets List"), e);
@@ -193,6 +197,10 @@ void FMRADIO_UI_MainFrame::selectOptMenuItem(int id)
     }
     case ItemSleepTimer:
         openSleepTimerChooser();
+        break;
+    case ItemAltFrequencies:
+        manager->setAltFrequencies(!store->altFrequencies);
+        optionsMenu->setItemChecked(ItemAltFrequencies, store->altFrequencies);
         break;
     default:
         break;

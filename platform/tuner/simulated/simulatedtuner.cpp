@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -65,6 +66,7 @@ void SimulatedTuner::updateSound()
     m_feedSound.tune(m_frequency, levelAt(m_frequency));
     updateRds();
     updateFeed();
+    updateDrive();
     if (!m_output)
         return;
     m_output->setVolume(m_volume);
@@ -77,6 +79,7 @@ void SimulatedTuner::stopSound()
         m_output->stop();
     updateRds();
     updateFeed();
+    updateDrive();
 }
 
 void SimulatedTuner::sampleSinkChanged(SampleSink* sink)
@@ -101,13 +104,22 @@ bool SimulatedTuner::sendingRds() const
     return m_rdsTimer && m_rdsTimer->isActive();
 }
 
-void SimulatedTuner::setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt)
+void SimulatedTuner::setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt, quint16 pi)
 {
     if (ps.isEmpty())
         m_rds.remove(kHz);
     else
-        m_rds.insert(kHz, SimulatedRds{ps, rt});
+        m_rds.insert(kHz, SimulatedRds{ps, rt, pi, {}});
     m_rdsKHz = 0; // what is sent may have changed
+    updateRds();
+}
+
+void SimulatedTuner::setStationAf(int kHz, const QList<int>& afKHz)
+{
+    if (!m_rds.contains(kHz))
+        return;
+    m_rds[kHz].af = afKHz;
+    m_rdsKHz = 0;
     updateRds();
 }
 
@@ -123,9 +135,15 @@ void SimulatedTuner::updateRds()
         return;
     }
     if (m_rdsKHz != m_frequency) {
-        // A programme identification of the station's own.
-        const quint16 pi = quint16(0xd000 | (m_frequency / 100) % 0x1000);
-        m_rdsCycle = RdsStationGroups(pi, station->ps, station->rt).cycle();
+        // A programme identification of the station's own where none is
+        // given; the other transmitters of its PI are its alternatives.
+        const quint16 pi = station->pi ? station->pi : quint16(0xd000 | (m_frequency / 100) % 0x1000);
+        QList<int> af = station->af;
+        for (auto it = m_rds.cbegin(); it != m_rds.cend() && station->af.isEmpty(); ++it) {
+            if (station->pi && it.value().pi == station->pi && it.key() != m_frequency)
+                af << it.key();
+        }
+        m_rdsCycle = RdsStationGroups(pi, station->ps, station->rt, 0, af).cycle();
         m_rdsNext = 0;
         m_rdsKHz = m_frequency;
     }
@@ -161,6 +179,7 @@ void SimulatedTuner::reset()
     m_rds = config.rds;
     m_rdsKHz = 0;
     setStations(config.stations);
+    setDrive(config.drive);
     m_open = false;
     m_standby = false;
     m_frequency = 87500;
@@ -316,6 +335,59 @@ void SimulatedTuner::watchReception(bool on)
     TunerBackend::watchReception(on);
     if (on)
         reportReception();
+}
+
+void SimulatedTuner::setDrive(const QList<SimulatedDrivePoint>& points)
+{
+    m_drive = points;
+    m_driveClock.invalidate();
+    updateDrive();
+}
+
+void SimulatedTuner::updateDrive()
+{
+    const bool run = playing() && !m_drive.isEmpty() && QCoreApplication::instance();
+    if (!run) {
+        if (m_driveTimer)
+            m_driveTimer->stop();
+        return;
+    }
+    if (!m_driveClock.isValid())
+        m_driveClock.start();
+    if (!m_driveTimer) {
+        m_driveTimer = new QTimer(QCoreApplication::instance());
+        m_driveTimer->setInterval(DriveStepMs);
+        QObject::connect(m_driveTimer, &QTimer::timeout, m_driveTimer, [this] { driveStep(); });
+    }
+    if (m_driveTimer->isActive())
+        return;
+    m_driveTimer->start();
+    driveStep();
+}
+
+void SimulatedTuner::driveStep()
+{
+    const qint64 now = m_driveClock.elapsed();
+    // The two points around now; before the first and after the last, it.
+    int after = 0;
+    while (after < m_drive.size() && m_drive[after].ms <= now)
+        ++after;
+    const SimulatedDrivePoint& a = m_drive[std::max(after - 1, 0)];
+    const SimulatedDrivePoint& b = m_drive[std::min(after, int(m_drive.size()) - 1)];
+    const double t = b.ms > a.ms ? std::clamp(double(now - a.ms) / double(b.ms - a.ms), 0.0, 1.0) : 1.0;
+    bool changed = false;
+    for (auto it = a.levels.cbegin(); it != a.levels.cend(); ++it) {
+        const int level =
+            int(std::lround(it.value() + (b.levels.value(it.key(), it.value()) - it.value()) * t));
+        if (m_stations.value(it.key(), -1) != level) {
+            m_stations.insert(it.key(), level);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    updateSound();
+    reportReception();
 }
 
 void SimulatedTuner::reportReception()

@@ -7,6 +7,7 @@
 #include "platform/tuner/tunerbackend.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -50,6 +51,8 @@ public:
     static constexpr int AudioHeld = -11;
     static constexpr int InitFailed = -2;
     static constexpr int RdsGroupMs = 88;
+    // How often a drive moves the levels on.
+    static constexpr int DriveStepMs = 250;
     // A station at this level or above comes in stereo; a weaker one in
     // mono, as a real receiver blends a weak station to mono.
     static constexpr int StereoLevel = 40;
@@ -86,7 +89,15 @@ public:
     void setStations(const QList<QPair<int, int>>& kHzAndLevel);
     QList<QPair<int, int>> stations() const;
     // What the station at `kHz` sends by RDS; an empty name sends nothing.
-    void setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt = QByteArray());
+    // `pi` 0: one of its own; stations sharing a PI list each other as
+    // alternative frequencies.
+    void setStationRds(int kHz, const QByteArray& ps, const QByteArray& rt = QByteArray(), quint16 pi = 0);
+    // The alternative frequencies the station at `kHz` sends instead of its
+    // PI's other transmitters (a list that names another programme, say).
+    void setStationAf(int kHz, const QList<int>& afKHz);
+    // Levels that change over time, from now on while the tuner plays (see
+    // SimulatedTunerConfig); an empty list stops it, the levels staying.
+    void setDrive(const QList<SimulatedDrivePoint>& points);
     // RDS blocks go out right now.
     bool sendingRds() const;
 
@@ -139,6 +150,9 @@ private:
     void sendRdsGroup();
     // Reports the reception of the station tuned while the tuner plays.
     void reportReception();
+    // A drive runs while the tuner plays.
+    void updateDrive();
+    void driveStep();
 
     QMap<int, int> m_stations; // kHz -> level
     QStringList m_calls;
@@ -168,6 +182,10 @@ private:
     QList<RdsBlock> m_rdsCycle; // what the station tuned sends
     int m_rdsKHz = 0;           // the station m_rdsCycle belongs to, 0 for none
     int m_rdsNext = 0;          // the next block of the cycle
+
+    QList<SimulatedDrivePoint> m_drive;
+    QElapsedTimer m_driveClock; // from the first time the tuner played with the drive
+    QPointer<QTimer> m_driveTimer;
 
     StationSound m_sound;
     std::unique_ptr<AudioOutput> m_output; // after m_sound: it plays it

@@ -53,11 +53,12 @@ bool validName(const QString& name)
     return true;
 }
 
-// One "kHz:level" or "kHz:level:NAME" entry; false for anything else.
-bool parseStation(const QString& entry, QPair<int, int>* station, QByteArray* name)
+// One "kHz:level", "kHz:level:NAME" or "kHz:level:NAME:PI" entry; false
+// for anything else.
+bool parseStation(const QString& entry, QPair<int, int>* station, QByteArray* name, quint16* pi)
 {
     const QStringList parts = entry.split(QLatin1Char(':'));
-    if (parts.size() != 2 && parts.size() != 3)
+    if (parts.size() < 2 || parts.size() > 4)
         return false;
     bool freqOk = false;
     bool levelOk = false;
@@ -65,11 +66,62 @@ bool parseStation(const QString& entry, QPair<int, int>* station, QByteArray* na
     const int level = parts[1].trimmed().toInt(&levelOk, 10);
     if (!freqOk || !levelOk || kHz < LowestKHz || kHz > HighestKHz || level < 0 || level > MaxLevel)
         return false;
-    if (parts.size() == 3 && !validName(parts[2]))
+    if (parts.size() >= 3 && !validName(parts[2]))
         return false;
+    *pi = 0;
+    if (parts.size() == 4) {
+        bool piOk = false;
+        const uint value = parts[3].trimmed().toUInt(&piOk, 16);
+        if (!piOk || value == 0 || value > 0xffff)
+            return false;
+        *pi = quint16(value);
+    }
     *station = qMakePair(kHz, level);
-    *name = parts.size() == 3 ? parts[2].toLatin1() : QByteArray();
+    *name = parts.size() >= 3 ? parts[2].toLatin1() : QByteArray();
     return true;
+}
+
+// One "SECONDS kHz:level kHz:level ..." point of a drive; false for
+// anything else.
+bool parseDrivePoint(const QString& entry, SimulatedDrivePoint* point)
+{
+    const QStringList parts = entry.simplified().split(QLatin1Char(' '));
+    bool ok = false;
+    const double seconds = parts.value(0).toDouble(&ok);
+    if (!ok || seconds < 0 || parts.size() < 2)
+        return false;
+    point->ms = qRound64(seconds * 1000);
+    point->levels.clear();
+    for (int i = 1; i < parts.size(); ++i) {
+        const QStringList pair = parts[i].split(QLatin1Char(':'));
+        bool freqOk = false;
+        bool levelOk = false;
+        const int kHz = pair.value(0).toInt(&freqOk, 10);
+        const int level = pair.value(1).toInt(&levelOk, 10);
+        if (pair.size() != 2 || !freqOk || !levelOk || level < 0 || level > MaxLevel)
+            return false;
+        point->levels.insert(kHz, level);
+    }
+    return true;
+}
+
+void readDrive(const QSettings& settings, SimulatedTunerConfig* config)
+{
+    const QVariant value = settings.value(QStringLiteral("Drive/Points"));
+    if (!value.isValid())
+        return;
+    for (const QString& raw : value.toStringList()) {
+        if (raw.trimmed().isEmpty())
+            continue;
+        SimulatedDrivePoint point;
+        if (!parseDrivePoint(raw, &point) ||
+            (!config->drive.isEmpty() && point.ms < config->drive.last().ms)) {
+            qCWarning(lcTuner).noquote()
+                << "simulated-tuner.cfg: skipping malformed drive point" << raw.trimmed();
+            continue;
+        }
+        config->drive.append(point);
+    }
 }
 
 void readStations(const QSettings& settings, SimulatedTunerConfig* config)
@@ -87,13 +139,14 @@ void readStations(const QSettings& settings, SimulatedTunerConfig* config)
             continue; // a trailing comma
         QPair<int, int> station;
         QByteArray name;
-        if (!parseStation(entry, &station, &name)) {
+        quint16 pi = 0;
+        if (!parseStation(entry, &station, &name, &pi)) {
             qCWarning(lcTuner).noquote() << "simulated-tuner.cfg: skipping malformed station" << entry;
             continue;
         }
         config->stations.append(station);
         if (!name.isEmpty())
-            config->rds.insert(station.first, SimulatedRds{name, QByteArray()});
+            config->rds.insert(station.first, SimulatedRds{name, QByteArray(), pi, {}});
     }
 }
 
@@ -107,10 +160,10 @@ QList<QPair<int, int>> SimulatedTunerConfig::builtInStations()
 
 QMap<int, SimulatedRds> SimulatedTunerConfig::builtInRds()
 {
-    return {{88100, {"NEWS 88", "News on the hour, traffic and weather every 20 minutes"}},
-            {91500, {"JAZZ 91", QByteArray()}},
-            {96700, {"CITY FM", "City FM - the hits of today, all day long"}},
-            {101300, {"CLASSIC", QByteArray()}}};
+    return {{88100, {"NEWS 88", "News on the hour, traffic and weather every 20 minutes", 0, {}}},
+            {91500, {"JAZZ 91", QByteArray(), 0, {}}},
+            {96700, {"CITY FM", "City FM - the hits of today, all day long", 0, {}}},
+            {101300, {"CLASSIC", QByteArray(), 0, {}}}};
 }
 
 QString SimulatedTunerConfig::defaultPath()
@@ -133,9 +186,11 @@ SimulatedTunerConfig SimulatedTunerConfig::load(const QString& path)
     config.audioHeld = readBool(settings, QStringLiteral("Tuner/AudioHeld"), config.audioHeld);
     config.initFailures = readCount(settings, QStringLiteral("Tuner/InitFailures"), config.initFailures);
     readStations(settings, &config);
+    readDrive(settings, &config);
 
     const QStringList known{QStringLiteral("Tuner/Headset"), QStringLiteral("Tuner/AudioHeld"),
-                            QStringLiteral("Tuner/InitFailures"), QStringLiteral("Stations/List")};
+                            QStringLiteral("Tuner/InitFailures"), QStringLiteral("Stations/List"),
+                            QStringLiteral("Drive/Points")};
     int unknown = 0;
     for (const QString& key : settings.allKeys())
         unknown += known.contains(key) ? 0 : 1;

@@ -86,6 +86,7 @@ private slots:
     void controlChannel();
     void controlChannelDropsShortPayload();
     void namedStationsSendRds();
+    void oneProgrammeOnTransmittersWithADrive();
     void refusedRetuneKeepsRdsWithItsFrequency();
 
 private:
@@ -389,7 +390,7 @@ void TestSimulatedTuner::configFile_data()
                                 << false << 0;
     QTest::newRow("malformed stations skipped")
         << QByteArray("[Stations]\nList=88000:30, abc, 89000, 200000:10, 90000:101, 91000:-1, 9x:5, 92000:20,"
-                      " 93000:40:NINE CHARS, 94000:40:, 95000:40:A:B, 96000:50:OK FM\n")
+                      " 93000:40:NINE CHARS, 94000:40:, 95000:40:A:XYZ, 96000:50:OK FM\n")
         << true << false << 0 << Stations{{88000, 30}, {92000, 20}, {96000, 50}} << false << 9;
     QTest::newRow("malformed values") << QByteArray("[Tuner]\nHeadset=maybe\nAudioHeld=1\nInitFailures=-4\n")
                                       << true << true << 0 << Stations{} << true << 2;
@@ -531,4 +532,35 @@ void TestSimulatedTuner::namedStationsSendRds()
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedTuner)
+void TestSimulatedTuner::oneProgrammeOnTransmittersWithADrive()
+{
+    // Two transmitters of one PI crossing over in 1.2 s, another programme
+    // beside them; one malformed point skipped.
+    QVERIFY(testsupport::writeConfigFile(QStringLiteral("simulated-tuner.cfg"),
+                                         "[Stations]\nList=96700:80:CITY FM:D3A1, 99100:10:CITY FM:D3A1,"
+                                         " 101500:90:ROCK:D4B2, 102000:5:BAD:XYZ\n"
+                                         "[Drive]\nPoints=0 96700:80 99100:10, 0.2 96700:80 99100:10,"
+                                         " 0.1 96700:1, 1.4 96700:4 99100:84\n"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping malformed station"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipping malformed drive point"));
+    tuner.reset();
+    const RdsReception& rds = RdsReception::instance();
+    QCOMPARE(radio_init(96700, 0, 1, 1, 0), 0);
+    QVERIFY(testsupport::waitFor([&] { return rds.station().afValid; }, 5000));
+    QCOMPARE(rds.station().pi, quint16(0xd3a1));
+    QCOMPARE(rds.station().af, (QList<RdsAltFrequency>{{99100, false}}));
+    // Halfway the levels are between the points; at the end, the last.
+    QVERIFY(testsupport::waitFor([&] { return tuner.levelAt(99100) >= 40; }, 5000));
+    QVERIFY(tuner.levelAt(96700) < 80 && tuner.levelAt(99100) < 84);
+    QVERIFY(testsupport::waitFor([&] { return tuner.levelAt(99100) == 84; }, 5000));
+    QCOMPARE(tuner.levelAt(96700), 4);
+    QCOMPARE(radio_get_levelADC(), 4);
+    QCOMPARE(tuner.levelAt(101500), 90);
+    radio_preset(101500, 0);
+    QVERIFY(testsupport::waitFor([&] { return rds.station().afValid; }, 5000));
+    QCOMPARE(rds.station().pi, quint16(0xd4b2));
+    QVERIFY(rds.station().af.isEmpty());
+    radio_close();
+}
+
 #include "tst_simulatedtuner.moc"

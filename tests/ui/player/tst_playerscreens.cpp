@@ -10,7 +10,10 @@
 #include "platform/toolkit/widgets/vxscrollpanel.h"
 #include "platform/tuner/radio.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
+#include "radio/altfrequencyfollower.h"
 #include "radio/fmradio_ui_manager.h"
+#include "rds/rdsreception.h"
+#include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/rdsblocks.h"
 #include "tests/common/testsupport.h"
@@ -83,6 +86,7 @@ private slots:
     void rdsNameAndText();
     void recordingMark();
     void sleepTimerTimeLeft();
+    void afterAnAltFrequencyMove();
     void inOtherLanguages_data();
     void inOtherLanguages();
 
@@ -247,6 +251,32 @@ void TestPlayerScreens::sleepTimerTimeLeft()
     QVERIFY2(left > 40 && right == 0, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     QVERIFY(manager()->setSleepTimer(0, &why));
     QCOMPARE(frame->sleepText(), QString());
+}
+
+void TestPlayerScreens::afterAnAltFrequencyMove()
+{
+    // The preset's programme on a second transmitter, listed by both.
+    SimulatedTuner& tuner = SimulatedTuner::instance();
+    tuner.setStations({{91300, 70}, {98800, 72}, {101100, 20}, {107900, 60}});
+    tuner.setStationRds(98800, "JAZZ FM", "Jazz all night", 0xd3a1);
+    tuner.setStationRds(101100, "JAZZ FM", "Jazz all night", 0xd3a1);
+    AltFrequencyFollower* follower = manager()->altFrequencyFollower();
+    AltFrequencyFollower::Timing t;
+    t.watchMs = 40;
+    t.weakMs = 120;
+    follower->setTiming(t);
+    QVERIFY(testsupport::waitFor([] { return RdsReception::instance().station().afValid; }, 5000));
+
+    tuner.setStations({{91300, 70}, {98800, 8}, {101100, 75}, {107900, 60}});
+    QVERIFY(testsupport::waitFor([follower] { return follower->moves() == 1; }, 5000));
+    QCOMPARE(tuner.frequency(), 101100);
+    QVERIFY(frame->frequencyText().contains(QStringLiteral("101.1")));
+    // The preset's number stays lit, its name with it.
+    QCOMPARE(frame->stationText(), QStringLiteral("FM 1 Jazz Radio Lounge"));
+    QCOMPARE(store()->currentBand->current()->freq, 98800);
+    RdsView* rds = frame->rdsView();
+    QVERIFY(testsupport::waitFor([rds] { return rds->nameText() == QStringLiteral("JAZZ FM"); }, 5000));
+    save(screen(frame), QStringLiteral("player-af-move"));
 }
 
 void TestPlayerScreens::inOtherLanguages_data()

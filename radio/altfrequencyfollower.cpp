@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "radio/altfrequencyfollower.h"
+
+#include "platform/tuner/radio.h"
+#include "platform/tuner/tunerstatus.h"
+#include "radio/radiolog.h"
+#include "rds/rdsreception.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+AltFrequencyFollower::AltFrequencyFollower(std::function<bool()> busy, std::function<void(int)> moveTo,
+                                           QObject* parent)
+    : QObject(parent), m_busy(std::move(busy)), m_moveTo(std::move(moveTo)), m_watch(new QTimer(this)),
+      m_wait(new QTimer(this))
+{
+    m_watch->setInterval(m_timing.watchMs);
+    m_wait->setSingleShot(true);
+    connect(m_watch, &QTimer::timeout, this, &AltFrequencyFollower::watch);
+    connect(m_wait, &QTimer::timeout, this, &AltFrequencyFollower::checkNext);
+    connect(&TunerStatus::instance(), &TunerStatus::changed, this, &AltFrequencyFollower::update);
+    RdsReception& rds = RdsReception::instance();
+    connect(&rds, &RdsReception::changed, this, &AltFrequencyFollower::onStationChanged);
+    connect(&rds, &RdsReception::checkChanged, this, &AltFrequencyFollower::onCheckRds);
+    connect(&rds, &RdsReception::checkEnded, this, [this] {
+        if (m_checking)
+            abortCheck();
+        update();
+    });
+    update();
+}
+
+AltFrequencyFollower::~AltFrequencyFollower()
+{
+    if (m_checking && RdsReception::instance().checking())
+        radio_check_end(m_home, TunerStatus::instance().muted() ? 1 : 0);
+}
+
+void AltFrequencyFollower::setEnabled(bool on)
+{
+    m_enabled = on;
+    if (!on && m_checking) {
+        m_wait->stop();
+        m_checking = false;
+        m_mutedMs += m_checkClock.elapsed();
+        radio_check_end(m_home, TunerStatus::instance().muted() ? 1 : 0);
+    }
+    update();
+}
+
+void AltFrequencyFollower::setTiming(const Timing& timing)
+{
+    m_timing = timing;
+    m_watch->setInterval(m_timing.watchMs);
+}
+
+void AltFrequencyFollower::update()
+{
+    const TunerStatus& status = TunerStatus::instance();
+    if (m_checking) {
+        if (!status.playing() || status.frequency() != m_home)
+            abortCheck();
+        else
+            return;
+    }
+    if (status.frequency() != m_home) {
+        // The user went elsewhere: another programme, perhaps.
+        m_home = status.frequency();
+        m_pi = -1;
+        m_af.clear();
+        m_weakMs = 0;
+        m_pauseMs = 0;
+        m_sinceCheck.invalidate();
+        onStationChanged();
+    }
+    const bool watch = m_enabled && status.playing() && m_pi >= 0 && !m_af.isEmpty();
+    if (watch && !m_watch->isActive())
+        m_watch->start();
+    else if (!watch)
+        m_watch->stop();
+}
+
+void AltFrequencyFollower::onStationChanged()
+{
+    const RdsReception& rds = RdsReception::instance();
+    const RdsStation& s = rds.station();
+    if (m_home <= 0 || rds.frequency() != m_home || !s.piValid)
+        return;
+    if (s.pi != m_pi) {
+        m_pi = s.pi;
+        m_af.clear();
+    }
+    if (s.afValid) {
+        // Regional variants carry another programme part of the day: only
+        // the same programme is followed.
+        m_af.clear();
+        for (const RdsAltFrequency& f : s.af) {
+            if (!f.regional && f.kHz != m_home && !m_af.contains(f.kHz))
+                m_af << f.kHz;
+        }
+    }
+    if (!m_checking)
+        update();
+}
+
+void AltFrequencyFollower::watch()
+{
+    const TunerStatus& status = TunerStatus::instance();
+    if (m_checking || !status.playing() || m_busy()) {
+        m_weakMs = 0;
+        return;
+    }
+    const int level = radio_get_levelADC();
+    if (level >= WeakLevel) {
+        m_weakMs = 0;
+        m_pauseMs = 0; // good again: a new weak spell is checked at once
+        return;
+    }
+    m_weakMs += m_timing.watchMs;
+    if (m_weakMs < m_timing.weakMs)
+        return;
+    if (m_sinceCheck.isValid() && m_sinceCheck.elapsed() < m_pauseMs)
+        return;
+    startCheck(level);
+}
+
+void AltFrequencyFollower::startCheck(int level)
+{
+    m_checking = true;
+    m_homeLevel = level;
+    m_toCheck = m_af;
+    m_results.clear();
+    m_checkClock.start();
+    qCDebug(lcRadio) << "weak signal at" << m_home << "kHz, checking" << m_toCheck;
+    checkNext();
+}
+
+void AltFrequencyFollower::checkNext()
+{
+    if (!m_checking)
+        return;
+    m_wait->stop();
+    if (m_toCheck.isEmpty()) {
+        finishCheck();
+        return;
+    }
+    m_checked = m_toCheck.takeFirst();
+    radio_check(m_checked);
+    m_wait->start(m_timing.checkMs);
+}
+
+void AltFrequencyFollower::onCheckRds()
+{
+    const RdsReception& rds = RdsReception::instance();
+    if (!m_checking || rds.checking() != m_checked || !rds.checkedStation().piValid)
+        return;
+    // The programme's PI confirmed there (a different one is another
+    // programme, never followed): its level counts.
+    if (rds.checkedStation().pi == m_pi)
+        m_results.append({m_checked, radio_get_levelADC()});
+    checkNext();
+}
+
+void AltFrequencyFollower::finishCheck()
+{
+    m_checking = false;
+    m_sinceCheck.start();
+    const auto best = std::max_element(m_results.cbegin(), m_results.cend(),
+                                       [](const Result& a, const Result& b) { return a.level < b.level; });
+    if (best != m_results.cend() && best->level >= m_homeLevel + Margin && best->level >= WeakLevel) {
+        const int from = m_home;
+        const int to = best->kHz;
+        m_af.removeAll(to);
+        m_af.prepend(from);
+        m_home = to;
+        m_weakMs = 0;
+        m_pauseMs = m_timing.firstPauseMs;
+        ++m_moves;
+        qCInfo(lcRadio) << "following the programme from" << from << "kHz to" << to << "kHz";
+        m_moveTo(to);
+        m_mutedMs += m_checkClock.elapsed();
+        emit moved(from, to);
+        update();
+        return;
+    }
+    radio_check_end(m_home, TunerStatus::instance().muted() ? 1 : 0);
+    m_mutedMs += m_checkClock.elapsed();
+    m_pauseMs = m_pauseMs ? std::min(m_pauseMs * 2, m_timing.longestPauseMs) : m_timing.firstPauseMs;
+    emit stayed(m_home);
+}
+
+void AltFrequencyFollower::abortCheck()
+{
+    m_wait->stop();
+    m_checking = false;
+    m_mutedMs += m_checkClock.elapsed();
+    m_weakMs = 0;
+    m_sinceCheck.start();
+    if (RdsReception::instance().checking())
+        RdsReception::instance().check(0);
+}
