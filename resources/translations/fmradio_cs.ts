@@ -837,5 +837,94 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>databázi stanic nelze otevřít</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>řádek %1: pole v uvozovkách není uzavřeno</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>řádek %1: text za uzavírací uvozovkou</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>řádek %1: uvozovka v poli bez uvozovek</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>řádek %1: prázdný název pásma</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>řádek %1: název pásma delší než %2 znaků</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>řádek %1: název delší než %2 znaků</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>řádek %1: název pásma obsahuje řídicí znak</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>řádek %1: název obsahuje řídicí znak</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: řádek %2: není text v UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>řádek 1: první řádek musí být %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>řádek %1: %2 pole, očekávána 4</numerusform>
+            <numerusform>řádek %1: %2 pole, očekávána 4</numerusform>
+            <numerusform>řádek %1: %2 polí, očekávána 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>řádek %1: předvolba „%2“ není číslo</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>řádek %1: předvolba %2 není v rozsahu 1–9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>řádek %1: frekvence „%2“ není číslo v kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>řádek %1: frekvence %2 kHz je mimo pásmo (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>řádek %1: pásmo „%2“ má předvolbu %3 dvakrát</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>za prvním řádkem nejsou žádné předvolby</translation>
+    </message>
 </context>
 </TS>

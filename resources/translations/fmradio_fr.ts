@@ -836,5 +836,93 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>impossible d'ouvrir la base des stations</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>ligne %1 : champ entre guillemets non fermé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>ligne %1 : texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>ligne %1 : guillemet dans un champ sans guillemets</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>ligne %1 : nom de bande vide</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>ligne %1 : nom de bande de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>ligne %1 : nom de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>ligne %1 : le nom de bande contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>ligne %1 : le nom contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1 : ligne %2 : texte non UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>ligne 1 : la première ligne doit être %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>ligne %1 : %2 champ, 4 attendus</numerusform>
+            <numerusform>ligne %1 : %2 champs, 4 attendus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>ligne %1 : la présélection « %2 » n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>ligne %1 : la présélection %2 n'est pas entre 1 et 9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>ligne %1 : la fréquence « %2 » n'est pas un nombre de kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>ligne %1 : la fréquence %2 kHz est hors de la bande (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>ligne %1 : la bande « %2 » a deux fois la présélection %3</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>aucune présélection après la première ligne</translation>
+    </message>
 </context>
 </TS>

@@ -836,5 +836,93 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>impossibile aprire l'archivio delle stazioni</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>riga %1: campo tra virgolette non chiuso</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>riga %1: testo dopo le virgolette di chiusura</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>riga %1: virgolette in un campo senza virgolette</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>riga %1: nome della banda vuoto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>riga %1: nome della banda più lungo di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>riga %1: nome più lungo di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>riga %1: il nome della banda contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>riga %1: il nome contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: riga %2: non è testo UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>riga 1: la prima riga deve essere %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>riga %1: %2 campo, attesi 4</numerusform>
+            <numerusform>riga %1: %2 campi, attesi 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>riga %1: la preselezione «%2» non è un numero</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>riga %1: la preselezione %2 non è tra 1 e 9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>riga %1: la frequenza «%2» non è un numero di kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>riga %1: la frequenza %2 kHz è fuori dalla banda (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>riga %1: la banda «%2» ha due volte la preselezione %3</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>nessuna preselezione dopo la prima riga</translation>
+    </message>
 </context>
 </TS>

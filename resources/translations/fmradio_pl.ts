@@ -837,5 +837,94 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>nie można otworzyć bazy stacji</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>wiersz %1: niezamknięte pole w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>wiersz %1: tekst po cudzysłowie zamykającym</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>wiersz %1: cudzysłów w polu bez cudzysłowu</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>wiersz %1: pusta nazwa pasma</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>wiersz %1: nazwa pasma dłuższa niż %2 znaków</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>wiersz %1: nazwa dłuższa niż %2 znaków</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>wiersz %1: nazwa pasma zawiera znak sterujący</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>wiersz %1: nazwa zawiera znak sterujący</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: wiersz %2: to nie jest tekst UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>wiersz 1: pierwszy wiersz musi brzmieć %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>wiersz %1: %2 pole, oczekiwano 4</numerusform>
+            <numerusform>wiersz %1: %2 pola, oczekiwano 4</numerusform>
+            <numerusform>wiersz %1: %2 pól, oczekiwano 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>wiersz %1: numer stacji „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>wiersz %1: numer stacji %2 jest spoza 1–9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>wiersz %1: częstotliwość „%2” nie jest liczbą kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>wiersz %1: częstotliwość %2 kHz jest poza pasmem (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>wiersz %1: pasmo „%2” ma dwa razy numer %3</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>brak stacji po pierwszym wierszu</translation>
+    </message>
 </context>
 </TS>

@@ -836,5 +836,93 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>stationsdatabasen kan inte öppnas</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>rad %1: fält inom citattecken avslutas inte</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>rad %1: text efter ett avslutande citattecken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>rad %1: citattecken i ett fält utan citattecken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>rad %1: tomt bandnamn</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>rad %1: bandnamn längre än %2 tecken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>rad %1: namn längre än %2 tecken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>rad %1: bandnamnet innehåller ett styrtecken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>rad %1: namnet innehåller ett styrtecken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: rad %2: inte UTF-8-text</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>rad 1: första raden måste vara %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>rad %1: %2 fält, 4 väntades</numerusform>
+            <numerusform>rad %1: %2 fält, 4 väntades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>rad %1: förval ”%2” är inget tal</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>rad %1: förval %2 ligger utanför 1–9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>rad %1: frekvensen ”%2” är inget tal i kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>rad %1: frekvensen %2 kHz ligger utanför bandet (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>rad %1: bandet ”%2” har förval %3 två gånger</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>inga förval efter första raden</translation>
+    </message>
 </context>
 </TS>

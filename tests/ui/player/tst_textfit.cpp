@@ -130,7 +130,7 @@ QList<Place> placesOf(const QString& id)
     };
     if (listed.contains(id))
         return listed.value(id);
-    if (id.contains(QLatin1String("_RID_CMDLINE_")))
+    if (id.contains(QLatin1String("_RID_CMDLINE_")) || id.contains(QLatin1String("_RID_PRESETFILE_")))
         return {Terminal};
     if (id.startsWith(QLatin1String("TXT_RID_SOFTKEY_")))
         return {SoftKey};
