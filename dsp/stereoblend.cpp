@@ -25,6 +25,17 @@ const float Average = 1.0f - std::exp(-1.0f / (0.1f * StereoDecoder::MpxRate / S
 constexpr float StereoDb = -26.5f;
 constexpr float MonoDb = -5.0f;
 const float MonoPower = std::pow(10.0f, MonoDb / 10);
+// For its first half second a station's gain follows the measure closely
+// (Start rate, per second). Then the gain starts to move only where the
+// measure's gain lies more than Deadband from it (about 1 dB of noise), and
+// moves at Opening per second towards stereo, at Closing towards mono (more
+// hiss is worse than less separation), until it is within Settled of it.
+constexpr int StartSamples = StereoDecoder::MpxRate / 2;
+constexpr float StartRate = 4.0f;
+constexpr float OpeningRate = 0.25f;
+constexpr float ClosingRate = 1.0f;
+constexpr float Deadband = 0.05f;
+constexpr float Settled = 0.005f;
 
 std::vector<float> lowPassTaps()
 {
@@ -49,6 +60,8 @@ void StereoBlend::reset()
     m_qq = MonoPower;
     m_qd = m_dd = 0;
     m_gain = 0;
+    m_age = 0;
+    m_moving = false;
 }
 
 void StereoBlend::process(const std::complex<float>* pairs, int count)
@@ -64,5 +77,14 @@ void StereoBlend::process(const std::complex<float>* pairs, int count)
     // station's own subcarrier phase a little off the pilot's, not noise.
     const float noise = m_qq - m_qd * m_qd / std::max(m_dd, 1e-12f);
     const float db = 10 * std::log10(std::max(noise, 1e-12f));
-    m_gain = std::clamp((MonoDb - db) / (MonoDb - StereoDb), 0.0f, 1.0f);
+    const float target = std::clamp((MonoDb - db) / (MonoDb - StereoDb), 0.0f, 1.0f);
+    const bool starting = m_age < StartSamples;
+    m_age = std::min(m_age + count, StartSamples);
+    const float away = std::fabs(target - m_gain);
+    m_moving = starting || (m_moving ? away > Settled : away > Deadband);
+    if (!m_moving)
+        return;
+    const float rate = starting ? StartRate : target > m_gain ? OpeningRate : ClosingRate;
+    const float step = rate * float(count) / StereoDecoder::MpxRate;
+    m_gain += std::clamp(target - m_gain, -step, step);
 }

@@ -14,7 +14,10 @@
 // hiss stereo adds: with little of it the difference signal passes whole,
 // and as it grows the difference signal fades, towards mono where stereo
 // would add far more hiss than it gives. A station starts blended and opens
-// into stereo as the measure settles.
+// into stereo as the measure settles. From then on the gain keeps still
+// while the measure wanders about it (a gain that followed each wobble of
+// the noise would modulate the programme: sidebands beside every tone), and
+// moves only when the measure has gone well past it, on a slow ramp.
 class StereoBlend
 {
 public:
@@ -33,4 +36,7 @@ private:
     // Averaged powers and cross power of the two phases.
     float m_qq = 0, m_qd = 0, m_dd = 0;
     float m_gain = 0;
+    // Multiplex samples since the reset, up to the end of the start.
+    int m_age = 0;
+    bool m_moving = false;
 };

@@ -36,19 +36,24 @@ constexpr int RenormalisePeriod = 16;
 // does to first order (f / 19 kHz), leaves less noise than taking both
 // alike; the quadrature carries no signal while the pilot is locked.
 constexpr float SidebandTilt = -StereoDecoder::MpxRate / (TwoPi * PilotHz);
-// Audio low-pass: flat to 15 kHz, and from 18 kHz on (the pilot, and RDS
+// Audio low-pass: flat to 15 kHz, and from 16.6 kHz on (the pilot, and RDS
 // folded down to 19 kHz in the difference signal) 60 dB down. A wide
-// decimating stage first, then the sharp one at 48 kHz.
+// decimating stage first, then the sharp one at 48 kHz. The wide one keeps
+// out what would fold into the audio band: the other channel's subcarrier
+// (23 to 53 kHz in the sum, the sum moved there in the difference) stands
+// only some 20 dB below the audio after de-emphasis, and at 60 dB down its
+// folded products left the audio no more than 77 dB clean.
 constexpr float AudioPass = 15000;
 constexpr float AudioStop = 16600;
 constexpr float AudioStopband = 60.0f;
+constexpr float FoldStopband = 100.0f;
 
-std::vector<float> lowPass(float rate, float pass, float stop)
+std::vector<float> lowPass(float rate, float pass, float stop, float stopband)
 {
     const LiquidLibrary& liquid = LiquidLibrary::functions();
-    const unsigned length = liquid.estimate_req_filter_len((stop - pass) / rate, AudioStopband) | 1u;
+    const unsigned length = liquid.estimate_req_filter_len((stop - pass) / rate, stopband) | 1u;
     std::vector<float> taps(length);
-    liquid.liquid_firdes_kaiser(length, (pass + stop) / 2 / rate, AudioStopband, 0.0f, taps.data());
+    liquid.liquid_firdes_kaiser(length, (pass + stop) / 2 / rate, stopband, 0.0f, taps.data());
     // Unity gain at 0 Hz.
     float sum = 0;
     for (float t : taps)
@@ -61,13 +66,14 @@ std::vector<float> lowPass(float rate, float pass, float stop)
 FirDecimator audioDecimator()
 {
     // What lands above AudioStop after the decimation may pass here.
-    return FirDecimator(lowPass(StereoDecoder::MpxRate, AudioPass, StereoDecoder::AudioRate - AudioStop),
-                        StereoDecoder::Decimation);
+    return FirDecimator(
+        lowPass(StereoDecoder::MpxRate, AudioPass, StereoDecoder::AudioRate - AudioStop, FoldStopband),
+        StereoDecoder::Decimation);
 }
 
 FirDecimator audioFilter()
 {
-    return FirDecimator(lowPass(StereoDecoder::AudioRate, AudioPass, AudioStop), 1);
+    return FirDecimator(lowPass(StereoDecoder::AudioRate, AudioPass, AudioStop, AudioStopband), 1);
 }
 
 } // namespace

@@ -51,9 +51,19 @@ void RdsDecoder::reset()
         emit changed();
 }
 
+void RdsDecoder::setTunedKHz(int kHz)
+{
+    m_af.setTunedKHz(kHz);
+    const RdsStation before = m_station;
+    m_station.af = m_af.list();
+    if (m_station != before)
+        emit changed();
+}
+
 void RdsDecoder::clearStation()
 {
     m_station = RdsStation();
+    m_af.clear();
     m_ps.clear();
     m_rt.clear();
     m_rtPlus.clear();
@@ -108,8 +118,13 @@ void RdsDecoder::decodeGroup()
 {
     if (m_have[SlotA])
         takePi(m_data[SlotA]);
-    if (!m_have[SlotB])
+    if (!m_have[SlotB]) {
+        // Whatever it was, the segments around it are no longer known to
+        // have come in a row.
+        m_ps.lost();
+        m_rt.lost();
         return;
+    }
     const quint16 b = m_data[SlotB];
     const int type = b >> 12;
     const bool versionB = (b & 0x0800) != 0;
@@ -127,6 +142,11 @@ void RdsDecoder::decodeGroup()
         takeRtPlus(b, m_data[SlotC], m_data[SlotD]);
     switch (type) {
     case 0:
+        if (haveC && !versionB && trusted) {
+            m_af.receive(m_data[SlotC]);
+            m_station.afValid = m_af.known();
+            m_station.af = m_af.list();
+        }
         if (haveD && m_ps.receive(b & 0x3, codes(m_data[SlotD]), trusted)) {
             m_station.ps = m_ps.text();
             m_station.psValid = !m_station.ps.isEmpty();

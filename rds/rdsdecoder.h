@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rds/rdsaltfrequencies.h"
 #include "rds/rdsblock.h"
 #include "rds/rdsradiotext.h"
 #include "rds/rdsrtplus.h"
@@ -11,8 +12,8 @@
 #include <QObject>
 
 // Decodes RDS blocks into the station record: PI, the programme service
-// name, RadioText with its RadioText Plus title and artist, programme type
-// and clock time. Blocks arrive in order A, B, C (or C'), D; a block whose
+// name, RadioText with its RadioText Plus title and artist, programme type,
+// clock time and the alternative frequencies. Blocks arrive in order A, B, C (or C'), D; a block whose
 // offset does not follow the one before starts a new group, and blocks
 // marked uncorrectable are left out. Nothing here knows where the blocks
 // come from.
@@ -25,6 +26,9 @@ public:
     void pushBlock(const RdsBlock& block);
     // Forgets everything: the tuner moved to another frequency.
     void reset();
+    // The frequency tuned, to pick the station's own list of alternative
+    // frequencies where it sends several (method B); 0 while unknown.
+    void setTunedKHz(int kHz);
 
     const RdsStation& station() const { return m_station; }
 
@@ -58,4 +62,5 @@ private:
     RdsText m_ps;
     RdsRadioText m_rt;
     RdsRtPlus m_rtPlus;
+    RdsAltFrequencies m_af;
 };

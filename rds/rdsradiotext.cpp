@@ -3,10 +3,29 @@
 
 #include "rds/rdscharset.h"
 
+#include <utility>
+
 namespace {
 constexpr int Segments = 16;
 constexpr int CharsA = 4;
 constexpr int CharsB = 2;
+
+QString toText(const QByteArray& codes)
+{
+    QString out;
+    for (char c : codes)
+        out.append(RdsCharset::toUnicode(quint8(c)));
+    return out;
+}
+
+// True when segment `at` of a text holds `chars` (up to its end mark).
+bool holds(const QByteArray& text, int at, const QByteArray& chars)
+{
+    const QByteArray part = text.mid(at, chars.size()).leftJustified(chars.size(), ' ');
+    const int cr = chars.indexOf('\r');
+    const QByteArray sent = cr >= 0 ? chars.left(cr) : chars;
+    return part.left(sent.size()) == sent && (cr < 0 || at + cr == text.size());
+}
 } // namespace
 
 RdsRadioText::RdsRadioText() : m_text(Segments, CharsA, true)
@@ -19,6 +38,7 @@ void RdsRadioText::clear()
     m_pending = Pending();
     m_text = RdsText(Segments, CharsA, true);
     m_shownCodes.clear();
+    m_otherCodes.clear();
     m_comparing = false;
     m_shown.clear();
 }
@@ -51,6 +71,7 @@ bool RdsRadioText::receive(bool versionB, int flag, int segment, const QByteArra
     m_versionB = versionB;
     m_flag = flag;
     m_comparing = !m_shownCodes.isEmpty();
+    m_text.beginText();
     take(first.segment, first.chars, first.trusted);
     take(segment, chars, trusted);
     return m_shown != before;
@@ -59,19 +80,25 @@ bool RdsRadioText::receive(bool versionB, int flag, int segment, const QByteArra
 void RdsRadioText::take(int segment, const QByteArray& chars, bool trusted)
 {
     if (m_comparing && trusted) {
-        // After a toggle: the shown text stays while what comes matches it.
+        // After a toggle: the shown text stays while what comes matches it;
+        // the text shown before it comes back when it matches that one.
         const int at = segment * chars.size();
-        const QByteArray shownPart = m_shownCodes.mid(at, chars.size()).leftJustified(chars.size(), ' ');
-        const int cr = chars.indexOf('\r');
-        const QByteArray part = cr >= 0 ? chars.left(cr) : chars;
-        if (shownPart.left(part.size()) != part || (cr >= 0 && at + cr != m_shownCodes.size())) {
-            m_comparing = false;
-            m_shownCodes.clear();
-            m_shown.clear();
+        if (!holds(m_shownCodes, at, chars)) {
+            if (!m_otherCodes.isEmpty() && holds(m_otherCodes, at, chars)) {
+                std::swap(m_shownCodes, m_otherCodes);
+                m_shown = toText(m_shownCodes).trimmed();
+            } else {
+                m_comparing = false;
+                m_otherCodes = m_shownCodes;
+                m_shownCodes.clear();
+                m_shown.clear();
+            }
         }
     }
     if (m_text.receive(segment, chars, trusted)) {
         m_comparing = false;
+        if (!m_shownCodes.isEmpty() && m_shownCodes != m_text.wholeCodes())
+            m_otherCodes = m_shownCodes;
         m_shownCodes = m_text.wholeCodes();
         m_shown = m_text.text();
     }
@@ -81,8 +108,5 @@ QString RdsRadioText::fullText() const
 {
     if (m_shown.isEmpty())
         return QString();
-    QString out;
-    for (char c : m_shownCodes)
-        out.append(RdsCharset::toUnicode(quint8(c)));
-    return out;
+    return toText(m_shownCodes);
 }

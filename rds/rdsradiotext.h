@@ -12,7 +12,10 @@
 // the group version count only once two groups in a row agree on them, so a
 // single stray or miscorrected block B neither blanks nor switches the
 // text; and a flag that toggles while the same text is sent again keeps it:
-// the shown text goes only when a segment really differs from it.
+// the shown text goes only when a segment really differs from it. A station
+// sending two texts in turn, toggling the flag between them, has each shown
+// once it came whole in one pass after its toggle, and the one before comes
+// back at once when its segments follow the next toggle.
 class RdsRadioText
 {
 public:
@@ -22,6 +25,8 @@ public:
     // Returns true when the shown text changed.
     bool receive(bool versionB, int flag, int segment, const QByteArray& chars, bool trusted);
     void clear();
+    // A group went by unread.
+    void lost() { m_text.lost(); }
 
     // The text shown, blanks at both ends removed; empty while none.
     const QString& text() const { return m_shown; }
@@ -47,6 +52,8 @@ private:
     // The codes of the shown text, to tell a text sent again after a flag
     // toggle from a new one.
     QByteArray m_shownCodes;
+    // The text shown before it, for a station that alternates two.
+    QByteArray m_otherCodes;
     bool m_comparing = false;
     QString m_shown;
 };

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rds/rdsaltfrequencies.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,11 +36,16 @@ struct RdsStation
     bool clockValid = false;
     QDateTime clock;
 
+    // Alternative frequencies of the programme, once a list was confirmed.
+    bool afValid = false;
+    QList<RdsAltFrequency> af;
+
     bool operator==(const RdsStation& o) const
     {
-        return piValid == o.piValid && pi == o.pi && psValid == o.psValid && ps == o.ps &&
-               rtValid == o.rtValid && rt == o.rt && title == o.title && artist == o.artist &&
-               ptyValid == o.ptyValid && pty == o.pty && clockValid == o.clockValid && clock == o.clock;
+        return afValid == o.afValid && af == o.af && piValid == o.piValid && pi == o.pi &&
+               psValid == o.psValid && ps == o.ps && rtValid == o.rtValid && rt == o.rt && title == o.title &&
+               artist == o.artist && ptyValid == o.ptyValid && pty == o.pty && clockValid == o.clockValid &&
+               clock == o.clock;
     }
     bool operator!=(const RdsStation& o) const { return !(*this == o); }
 };

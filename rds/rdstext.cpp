@@ -10,11 +10,24 @@ constexpr char CarriageReturn = 0x0d;
 constexpr int WrapsToLearn = 2;
 // Changes seen at segment 0 before a station's cycle habit is trusted.
 constexpr int CycleStartsToLearn = 3;
+// Receptions remembered: a round and its repeat, and a few more to find a
+// segment's earlier reception.
+constexpr int RecentRounds = 4;
+
+bool plainAscii(const QByteArray& codes)
+{
+    for (char c : codes) {
+        const auto u = quint8(c);
+        if (u != 0x0d && (u < 0x20 || u > 0x7e))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 RdsText::RdsText(int segments, int segmentLength, bool terminated)
     : m_segments(segments), m_segmentLength(segmentLength), m_terminated(terminated), m_value(segments),
-      m_count(segments), m_trusted(segments)
+      m_count(segments), m_trusted(segments), m_old(segments)
 {}
 
 void RdsText::clear()
@@ -28,7 +41,31 @@ void RdsText::clear()
     m_changedAt = -1;
     m_lastChangeAt = -1;
     m_tailFrom = -1;
+    m_fresh = false;
+    m_lostBefore = false;
+    m_lostRun = 0;
+    m_recent.clear();
     m_whole.clear();
+}
+
+void RdsText::lost()
+{
+    // A few groups lost cannot hide a whole round between two receptions
+    // (each segment goes out once a round, other groups between); as many
+    // as it has segments can.
+    if (++m_lostRun < m_segments - 1)
+        return;
+    m_inOrder = 0;
+    m_fresh = false;
+    m_lostBefore = true;
+}
+
+void RdsText::beginText()
+{
+    m_inOrder = 0;
+    m_fresh = true;
+    for (int i = 0; i < m_segments; ++i)
+        m_old[i] = !m_value[i].isEmpty();
 }
 
 void RdsText::restart()
@@ -36,6 +73,7 @@ void RdsText::restart()
     m_value.fill(QByteArray());
     m_count.fill(0);
     m_trusted.fill(false);
+    m_old.fill(false);
     m_cycleRun = false;
     m_previous = -1;
     m_inOrder = 0;
@@ -102,18 +140,80 @@ void RdsText::noteOrder(int segment)
     const int period = m_terminated && m_wraps >= WrapsToLearn ? m_wrapAt : m_segments;
     if (segment == m_previous)
         return; // the same segment again: the order neither grows nor breaks
-    if (m_previous >= 0 && segment == (m_previous + 1) % period)
+    if (m_previous >= 0 && (segment == m_previous + 1 || (segment == 0 && m_previous == period - 1))) {
         ++m_inOrder;
-    else
+    } else {
         m_inOrder = 1;
+    }
+}
+
+bool RdsText::plain(int segment) const
+{
+    if (m_count[segment] >= 2 || plainAscii(m_value[segment]))
+        return true;
+    // Received alike before the run began counts as well.
+    int seen = 0;
+    for (const Reception& r : m_recent)
+        seen += r.segment == segment && r.codes == m_value[segment];
+    return seen >= 2;
+}
+
+bool RdsText::roundRepeated()
+{
+    // The last receptions: segments 0, 1, ..., n-1, 0 in order, nothing
+    // lost between them, the first and the last alike. A round that began
+    // elsewhere could take segments of the name before a change at 0.
+    if (m_terminated || m_midCycle || m_recent.size() < m_segments + 1)
+        return false;
+    const int first = int(m_recent.size()) - m_segments - 1;
+    if (m_recent[first].segment != 0)
+        return false;
+    for (int i = first; i < m_recent.size(); ++i) {
+        const Reception& r = m_recent[i];
+        if (!r.trusted ||
+            (i > first && (r.afterLoss || r.segment != (m_recent[i - 1].segment + 1) % m_segments)))
+            return false;
+    }
+    if (m_recent[first].codes != m_recent.last().codes)
+        return false;
+    QVector<QByteArray> round(m_segments);
+    for (int i = first + 1; i < m_recent.size(); ++i)
+        round[m_recent[i].segment] = m_recent[i].codes;
+    QByteArray whole;
+    for (int i = 0; i < m_segments; ++i) {
+        int seen = 0;
+        for (const Reception& r : m_recent)
+            seen += r.segment == i && r.codes == round[i];
+        if (!plainAscii(round[i]) && seen < 2)
+            return false;
+        whole += round[i];
+    }
+    if (whole == m_whole)
+        return false;
+    m_whole = whole;
+    return true;
 }
 
 bool RdsText::receive(int segment, const QByteArray& codes, bool trusted)
 {
     if (segment < 0 || segment >= m_segments || codes.size() != m_segmentLength)
         return false;
-    if (!m_value[segment].isEmpty() && m_value[segment] != codes)
-        changeAt(segment, trusted); // the text changed here
+    if (!m_value[segment].isEmpty() && m_value[segment] != codes) {
+        if (m_old[segment]) {
+            // A new text since beginText(): what is left of the one before goes.
+            for (int i = 0; i < m_segments; ++i) {
+                if (m_old[i]) {
+                    m_value[i].clear();
+                    m_count[i] = 0;
+                    m_trusted[i] = false;
+                    m_old[i] = false;
+                }
+            }
+        } else {
+            changeAt(segment, trusted); // the text changed here
+        }
+    }
+    m_old[segment] = false;
     noteOrder(segment);
     m_previous = segment;
     m_highest = qMax(m_highest, segment);
@@ -129,10 +229,15 @@ bool RdsText::receive(int segment, const QByteArray& codes, bool trusted)
         }
     }
     m_trusted[segment] = m_trusted[segment] || trusted;
+    m_recent.append({segment, codes, trusted, m_lostBefore});
+    m_lostBefore = false;
+    m_lostRun = 0;
+    if (m_recent.size() > RecentRounds * m_segments)
+        m_recent.removeFirst();
 
     const int n = end();
     if (n <= 0 || !runComplete(n))
-        return false;
+        return roundRepeated();
     const QByteArray whole = runCodes(n);
     if (m_changedAt > 0) {
         // The new text's first segments differ from those sent in the cycle
@@ -170,12 +275,14 @@ bool RdsText::runComplete(int end) const
             return false;
         // A segment only ever received from corrected blocks needs a second
         // reception alike.
-        if (!m_trusted[i] && m_count[i] < 2)
+        if ((!m_trusted[i] && m_count[i] < 2) || !plain(i))
             return false;
         allTwice = allTwice && m_count[i] >= 2;
     }
     if (m_cycleRun && cycleHabit() && m_previous == end - 1 && m_inOrder >= end)
         return true; // one ordered cycle, at a station that changes at its start
+    if (m_fresh && m_previous == end - 1 && m_inOrder >= end)
+        return true; // one pass in order since the text began
     return allTwice || m_inOrder > end;
 }
 

@@ -27,6 +27,16 @@
 // segments of a new name differ from those sent in the cycle where it began,
 // or one name's tail comes again after a change before it) loses the habit.
 //
+// Receptions count as in order only while too few groups were lost between
+// them to hide a round (the owner says when one was lost), so a cycle read across lost groups never
+// makes a name of two. A round received whole in order, with the segment
+// it began with received alike after it, is a whole text even where a
+// change was found inside it, unless the station was seen changing
+// mid-cycle. After the owner marks a new text (a toggled A/B flag), one
+// pass of every segment in order makes it whole. A segment received once
+// with a character outside plain ASCII waits for a second reception alike:
+// such a character is what a block that passed its check wrongly brings.
+//
 // The last whole text stays until another whole one replaces it or the
 // owner clears it, so a name changing every few seconds is followed without
 // blanking in between.
@@ -45,6 +55,10 @@ public:
     bool receive(int segment, const QByteArray& codes, bool trusted);
     // Forgets the run and the whole text.
     void clear();
+    // A group went by unread: the order of receptions is broken.
+    void lost();
+    // A new text begins now (the station toggled its A/B flag).
+    void beginText();
     // Forgets the whole text only.
     void clearWhole() { m_whole.clear(); }
 
@@ -66,6 +80,16 @@ private:
     QByteArray runCodes(int end) const;
     QByteArray tailCodes(int from) const;
     void noteOrder(int segment);
+    bool plain(int segment) const;
+    bool roundRepeated();
+
+    struct Reception
+    {
+        int segment;
+        QByteArray codes;
+        bool trusted;
+        bool afterLoss; // a group was lost just before it
+    };
 
     int m_segments;
     int m_segmentLength;
@@ -74,6 +98,7 @@ private:
     QVector<QByteArray> m_value; // per segment: the characters in this run
     QVector<int> m_count;        // per segment: receptions alike in this run
     QVector<bool> m_trusted;     // per segment: one of them was trusted
+    QVector<bool> m_old;         // per segment: received before beginText()
     bool m_cycleRun = false;     // this run may be completed by one ordered cycle
     int m_previous = -1;         // segment last received
     int m_inOrder = 0;           // receptions in sending order, ending now
@@ -89,5 +114,9 @@ private:
     int m_sinceChange = 0;       // receptions since then
     int m_tailFrom = -1;         // a tail to watch for after a second change ...
     QByteArray m_tail;           // ... and its characters
+    bool m_fresh = false;        // all received in order since beginText()
+    bool m_lostBefore = false;   // groups were lost since the last reception
+    int m_lostRun = 0;           // groups lost since the last reception
+    QVector<Reception> m_recent; // the last receptions, newest last
     QByteArray m_whole;
 };

@@ -15,6 +15,7 @@ packages=(
   playerctl desktop-file-utils appstream dpkg-dev file man-db lintian x11-utils
   clang libclang-rt-14-dev llvm util-linux
   qt6-wayland sway wtype grim
+  at-spi2-core python3-pyatspi
 )
 # The sound tests run a PulseAudio server of their own. A desktop that plays
 # through PipeWire keeps it: Debian's pulseaudio would replace pipewire-pulse.

@@ -58,8 +58,10 @@ public:
     // Adds `bands` after the last band, with their presets, and writes the
     // grown TotalBand; all or nothing. Their names are taken as given.
     bool addBands(const std::vector<BandContent>& bands);
-    // `wanted`, or with " (2)", " (3)", ... added when a band carries it.
-    QString freeBandName(const QString& wanted) const;
+    // `wanted`, or with " (2)", " (3)", ... added when a band or one of
+    // `alsoTaken` carries it; `wanted` is shortened where the number would
+    // make the name longer than a band name may be.
+    QString freeBandName(const QString& wanted, const QStringList& alsoTaken = {}) const;
     // Every band's presets into a preset file (see PresetFile).
     bool exportPresets(const QString& path, QString* why) const;
     // The file's bands added as new bands (a name a band carries already

@@ -16,15 +16,21 @@ const quint32 EmptyBandFrequency = 87500;
 
 } // namespace
 
-QString FMRADIO_DataManager::freeBandName(const QString& wanted) const
+QString FMRADIO_DataManager::freeBandName(const QString& wanted, const QStringList& alsoTaken) const
 {
-    auto taken = [this](const QString& name) {
-        return std::any_of(m_bands.cbegin(), m_bands.cend(), [&](const auto& b) { return b->name == name; });
+    auto taken = [&](const QString& name) {
+        return alsoTaken.contains(name) ||
+               std::any_of(m_bands.cbegin(), m_bands.cend(), [&](const auto& b) { return b->name == name; });
     };
     if (!taken(wanted))
         return wanted;
     for (int n = 2;; ++n) {
-        const QString name = QStringLiteral("%1 (%2)").arg(wanted).arg(n);
+        const QString number = QStringLiteral(" (%1)").arg(n);
+        QString base = wanted.left(std::max(0, NameLengthLimit - int(number.size())));
+        // Never half a character.
+        if (base.size() < wanted.size() && !base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+        const QString name = base.trimmed() + number;
         if (!taken(name))
             return name;
     }
@@ -121,11 +127,8 @@ bool FMRADIO_DataManager::importPresets(const QString& path, QString* why)
     QStringList names;
     for (BandContent& band : bands) {
         // Also apart from the file's earlier bands, which are not stored yet.
-        QString name = freeBandName(band.name);
-        for (int n = 2; names.contains(name); ++n)
-            name = freeBandName(QStringLiteral("%1 (%2)").arg(band.name).arg(n));
-        names << name;
-        band.name = name;
+        band.name = freeBandName(band.name, names);
+        names << band.name;
     }
     if (!addBands(bands)) {
         if (why)

@@ -64,7 +64,11 @@ bool FMRADIO_DataManager::storePreset(int slot, int kHz, QString& name, int band
     if (pos < target->presets.size() && target->presets[pos]->channel == channel) {
         FMRADIO_Preset& preset = *target->presets[pos];
         const qint32 freq = kHz == 0 ? preset.freq : kHz; // 0: a rename only
-        const QString newName = name.isNull() ? preset.name : name;
+        // Without a name the preset keeps its own while it stays on its
+        // station; another station stored over it does not take the name of
+        // the one it replaces.
+        const QString kept = freq == preset.freq ? preset.name : QStringLiteral("");
+        const QString newName = name.isNull() ? kept : name;
         if (!m_db.updatePreset(preset.UID, newName, freq))
             return false;
         if (kHz != 0) {

@@ -23,6 +23,7 @@ struct Tally
     int psClean = 0, psCleanShown = 0; // adjusted names that are no mix themselves
     int rtWanted = 0, rtShown = 0;
     int ourMixes = 0, redseaMixes = 0;
+    int psDamaged = 0, rtDamaged = 0; // shown with one or two characters wrong
     QList<int> ourFirstPs, redseaFirstPs, ourFirstRt, redseaFirstRt;
 };
 
@@ -74,11 +75,27 @@ void add(Tally& t, const QJsonObject& ref, const LogResult& r, bool list, const 
         else if (list)
             printf("  missed RT  %-40s '%s'\n", qPrintable(name), qPrintable(v));
     }
+    // What the station sent whole is the measure: a name shown that is
+    // none of those but pieced from their segments is a mix, one that is
+    // one of them with a character or two changed is damaged.
+    const QStringList psSent = strings(ps["adjusted"]);
+    const QStringList rtSent = strings(rt["adjusted"]);
     for (const QString& v : r.ps) {
-        if (isMix(v, psValues)) {
+        if (isMix(v, psSent)) {
             ++t.ourMixes;
             if (list)
                 printf("  mixed PS   %-40s '%s'\n", qPrintable(name), qPrintable(v));
+        } else if (isDamaged(v, psSent)) {
+            ++t.psDamaged;
+            if (list)
+                printf("  damaged PS %-40s '%s'\n", qPrintable(name), qPrintable(v));
+        }
+    }
+    for (const QString& v : r.rt) {
+        if (isDamaged(v, rtSent)) {
+            ++t.rtDamaged;
+            if (list)
+                printf("  damaged RT %-40s '%s'\n", qPrintable(name), qPrintable(v));
         }
     }
     t.redseaMixes += int(psValues.size() - strings(ps["adjusted"]).size());
@@ -103,6 +120,8 @@ void print(const char* title, const Tally& t)
     printf("  %-34s %8d/%d %5.1f%% %14s\n", "RadioText shown", t.rtShown, t.rtWanted,
            share(t.rtShown, t.rtWanted), "100.0%");
     printf("  %-34s %14d %14d\n", "PS shown mixed", t.ourMixes, t.redseaMixes);
+    printf("  %-34s %14d %14s\n", "PS shown damaged", t.psDamaged, "-");
+    printf("  %-34s %14d %14s\n", "RadioText shown damaged", t.rtDamaged, "-");
     printf("  %-34s %14.1f %14.1f\n", "median groups to first PS", median(t.ourFirstPs),
            median(t.redseaFirstPs));
     printf("  %-34s %14.1f %14.1f\n", "median groups to first RadioText", median(t.ourFirstRt),

@@ -5,6 +5,7 @@
 #include "rds/rdslogline.h"
 
 #include <QFile>
+#include <QHash>
 
 bool LogResult::run(const QString& path)
 {
@@ -52,28 +53,51 @@ QStringList placements(const QString& value)
 bool isMix(const QString& shown, const QStringList& values)
 {
     const QString target = shown.trimmed();
-    QList<QStringList> placed;
-    for (const QString& v : values) {
-        if (v.trimmed() == target)
+    if (target.isEmpty() || target.size() > 8)
+        return false;
+    // Which values could have sent each two characters at each segment.
+    QHash<QString, QSet<int>> at[4];
+    for (int i = 0; i < values.size(); ++i) {
+        if (values[i].trimmed() == target)
             return false;
-        placed << placements(v);
-    }
-    for (int i = 0; i < placed.size(); ++i) {
-        for (int j = 0; j < placed.size(); ++j) {
-            if (i == j)
-                continue;
-            for (const QString& a : placed[i]) {
-                for (const QString& b : placed[j]) {
-                    for (int mask = 1; mask < 15; ++mask) {
-                        QString mixed;
-                        for (int seg = 0; seg < 4; ++seg)
-                            mixed += (mask >> seg & 1 ? b : a).mid(seg * 2, 2);
-                        if (mixed.trimmed() == target)
-                            return true;
-                    }
-                }
-            }
+        for (const QString& p : placements(values[i])) {
+            for (int seg = 0; seg < 4; ++seg)
+                at[seg][p.mid(seg * 2, 2)].insert(i);
         }
+    }
+    // Pieced from them, and not from one alone (a name shifting through
+    // the eight places, as scrolling names do, is no mix).
+    for (const QString& p : placements(target)) {
+        QSet<int> common = at[0].value(p.mid(0, 2));
+        bool pieced = !common.isEmpty();
+        for (int seg = 1; seg < 4 && pieced; ++seg) {
+            const QSet<int> from = at[seg].value(p.mid(seg * 2, 2));
+            pieced = !from.isEmpty();
+            common &= from;
+        }
+        if (pieced && common.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool isDamaged(const QString& shown, const QStringList& values)
+{
+    const QString target = shown.trimmed();
+    for (const QString& v : values) {
+        const QString value = v.trimmed();
+        if (value == target)
+            return false;
+    }
+    for (const QString& v : values) {
+        const QString value = v.trimmed();
+        if (value.size() != target.size())
+            continue;
+        int differ = 0;
+        for (int i = 0; i < value.size(); ++i)
+            differ += value.at(i) != target.at(i);
+        if (differ <= 2)
+            return true;
     }
     return false;
 }

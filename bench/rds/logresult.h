@@ -20,7 +20,10 @@ struct LogResult
 };
 
 // True when `shown` is not one of `values` but can be put together from
-// the segments (two characters each) of two of them at the same places.
-// Values come without their blanks, so every place a value could have
-// stood in the name's eight characters is tried.
+// the segments (two characters each) of others at the same places: two or
+// more names pieced together (one name alone shifted is none). Values come without their blanks, so every
+// place a value could have stood in the name's eight characters is tried.
 bool isMix(const QString& shown, const QStringList& values);
+// True when `shown` is not one of `values` but one of them with one or two
+// characters changed: a block that passed its check word wrongly.
+bool isDamaged(const QString& shown, const QStringList& values);

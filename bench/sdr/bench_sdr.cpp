@@ -2,10 +2,16 @@
 // Measures the software receiver on generated recordings at 2.4 MS/s and,
 // given GNU Radio's side (gr_fm.py), the same figures for GNU Radio's FM
 // stereo receiver and gr-rds on the same files in the same run:
-//   the clean sweep: audio signal-to-noise of a 1 kHz tone in the left
-//   channel and its separation from the right, RDS groups per second (and
-//   whether the name came through, and how many of our groups were not among
-//   those sent) without noise and at C/N 40 to 10 dB;
+//   the no-noise floor stage by stage (ours only);
+//   the clean sweep, two tones (1 kHz left, 1.5 kHz right): the left
+//   channel's signal-to-noise (both tones fitted out, the rest is noise and
+//   distortion) and the 1 kHz tone's separation from the right, RDS groups
+//   per second (and whether the name came through, and how many of our
+//   groups were not among those sent), and how often our echo equaliser was
+//   at work, without noise and at C/N 40 to 10 dB;
+//   the stereo blend at C/N 25 and 20: its gain over time, the SNR with it
+//   and with full stereo, and the residue within 100 Hz of the tones (what a
+//   moving gain would put there);
 //   the impairment table: the same figures at C/N 30 with a crystal error,
 //   DC, I/Q imbalance, a strong neighbour and two-path echoes;
 //   CPU time per second of signal for mono, stereo, stereo + RDS;
@@ -14,12 +20,14 @@
 //
 //   fmradio-sdr-bench [--seconds S] [--dir FOLDER] [--gnuradio gr_fm.py] [--cn 15,12]
 //                     [--impairments none|only] [--equaliser auto|on|off]
-//                     [--rate R] [--offset HZ] [--cpu-rates]
+//                     [--rate R] [--offset HZ] [--cpu-rates] [--no-floors]
 #include "dsp/fmreceiver.h"
 
+#include "audiofit.h"
 #include "cputime.h"
 #include "iqgenerator.h"
 #include "rdsencoder.h"
+#include "stagefloors.h"
 #include "tests/common/rdsgroups.h"
 #include "wronggroups.h"
 
@@ -62,6 +70,7 @@ struct Row
     double groupsPerSecond = NAN;
     bool ps = false;
     int wrong = -1, groups = 0; // ours only
+    double equalised = NAN;     // ours: share of the blocks after which the equaliser was at work
 };
 
 struct Cpu
@@ -69,39 +78,16 @@ struct Cpu
     double mono = NAN, stereo = NAN, rds = NAN; // seconds per second of signal
 };
 
-// Tone power against everything else in `channel`, after the first second.
-void toneFit(const std::vector<float>& left, double hz, double* tonePower, double* restPower)
-{
-    const size_t first = std::min(left.size(), size_t(AudioRate));
-    const size_t n = left.size() - first;
-    double c = 0, s = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double ph = 2 * M_PI * hz * double(i) / AudioRate;
-        c += left[first + i] * std::cos(ph);
-        s += left[first + i] * std::sin(ph);
-    }
-    c *= 2.0 / double(n);
-    s *= 2.0 / double(n);
-    double rest = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double ph = 2 * M_PI * hz * double(i) / AudioRate;
-        const double r = left[first + i] - c * std::cos(ph) - s * std::sin(ph);
-        rest += r * r;
-    }
-    *tonePower = (c * c + s * s) / 2;
-    *restPower = n ? rest / double(n) : 0;
-}
-
-// `hz`: where the sent 1 kHz tone lands (a crystal error moves it).
+// `hz`: where the sent 1 kHz tone lands (a crystal error moves the 1.5 kHz
+// one alike).
 void audioFigures(const std::vector<float>& left, const std::vector<float>& right, double hz, Row* f)
 {
     if (left.size() <= size_t(AudioRate) || right.size() <= size_t(AudioRate))
         return;
-    double tone = 0, rest = 0, leakTone = 0, leakRest = 0;
-    toneFit(left, hz, &tone, &rest);
-    toneFit(right, hz, &leakTone, &leakRest);
-    f->snrDb = 10 * std::log10(tone / std::max(rest, 1e-20));
-    f->separationDb = 10 * std::log10(tone / std::max(leakTone, 1e-20));
+    const audiofit::Fit l = audiofit::fit(left, {hz, hz * 1.5});
+    const audiofit::Fit r = audiofit::fit(right, {hz, hz * 1.5});
+    f->snrDb = audiofit::dB(l.tonePower / std::max(l.restPower, 1e-20));
+    f->separationDb = audiofit::dB(l.tonePower / std::max(r.tonePower, 1e-20));
 }
 
 enum class Mode
@@ -113,14 +99,18 @@ enum class Mode
 
 // Runs our receiver over a cu8 (or cf32) recording; CPU seconds, cu8
 // conversion included.
+// Where `equalised` is given, it gets the share of process() calls after
+// which the echo equaliser was at work; `blend`, the stereo blend after each.
 double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* left,
-               std::vector<float>* right, RdsGroups* groups, WrongGroups* wrong = nullptr)
+               std::vector<float>* right, RdsGroups* groups, WrongGroups* wrong = nullptr,
+               double* equalised = nullptr, std::vector<float>* blend = nullptr, bool blendAllowed = true)
 {
     FmReceiver receiver(Rate);
     receiver.setOffset(Offset);
     receiver.setStereoAllowed(mode != Mode::Mono);
     receiver.setRdsEnabled(mode == Mode::StereoRds);
     receiver.setEqualiser(equaliser);
+    receiver.setStereoBlend(blendAllowed);
     receiver.setAudioSink([&](const float* a, int frames, int) {
         for (int i = 0; i < frames && left; ++i) {
             left->push_back(a[2 * i]);
@@ -137,6 +127,7 @@ double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* 
     std::vector<std::complex<float>> samples(static_cast<size_t>(chunk));
     const double start = cpuSeconds();
     const int total = cf32 ? cu8.size() / 8 : cu8.size() / 2;
+    int calls = 0, active = 0;
     for (int pos = 0; pos < total; pos += chunk) {
         const int n = std::min(chunk, total - pos);
         const uchar* p = reinterpret_cast<const uchar*>(cu8.constData()) + 2 * pos;
@@ -146,8 +137,15 @@ double runOurs(const QByteArray& cu8, bool cf32, Mode mode, std::vector<float>* 
             samples[size_t(i)] = {(float(p[2 * i]) - 127.5f) / 127.5f,
                                   (float(p[2 * i + 1]) - 127.5f) / 127.5f};
         receiver.process(samples.data(), n);
+        ++calls;
+        active += receiver.equaliserActive() ? 1 : 0;
+        if (blend)
+            blend->push_back(receiver.stereoBlend());
     }
-    return cpuSeconds() - start;
+    const double cpu = cpuSeconds() - start;
+    if (equalised)
+        *equalised = calls ? double(active) / calls : 0;
+    return cpu;
 }
 
 std::vector<float> readFloats(const QString& path)
@@ -213,7 +211,8 @@ Recording benchRecording(double seconds, int cn, const Impairments& impairments 
     s.cnDb = cn > 0 ? cn : 40;
     s.leftHz = 1000;
     s.leftAmp = 0.5;
-    s.rightHz = 0;
+    s.rightHz = 1500;
+    s.rightAmp = 0.5;
     s.ps = Ps;
     s.rt = Rt;
     rec.stations.push_back(s);
@@ -258,7 +257,7 @@ bool measure(const Recording& rec, const QString& path, const QString& script, c
     std::vector<float> left, right;
     RdsGroups groups;
     WrongGroups wrong(RdsEncoder(s.pi, Ps, Rt).cycle());
-    runOurs(m->cu8, m->cf32, Mode::StereoRds, &left, &right, &groups, &wrong);
+    runOurs(m->cu8, m->cf32, Mode::StereoRds, &left, &right, &groups, &wrong, &m->ours.equalised);
     audioFigures(left, right, toneHz, &m->ours);
     m->ours.groupsPerSecond = groups.groups / rec.seconds;
     m->ours.ps = groups.ps == Ps;
@@ -281,7 +280,7 @@ bool measure(const Recording& rec, const QString& path, const QString& script, c
 
 void printHeader(const char* first, bool gnuRadio)
 {
-    std::printf("%-22s %-36s", first, "ours: SNR  sep.  groups/s PS wrong");
+    std::printf("%-22s %-42s", first, "ours: SNR  sep.  groups/s PS wrong   eq.");
     if (gnuRadio)
         std::printf("  %-34s", "GNU Radio: SNR  sep.  groups/s PS");
     std::printf("\n");
@@ -290,8 +289,8 @@ void printHeader(const char* first, bool gnuRadio)
 void printRow(const QString& label, const Measured& m, bool gnuRadio)
 {
     const Row& o = m.ours;
-    std::printf("%-22s       %5.1f %5.1f %6.2f   %s %3d/%-4d", qPrintable(label), o.snrDb, o.separationDb,
-                o.groupsPerSecond, o.ps ? "PS" : "--", o.wrong, o.groups);
+    std::printf("%-22s       %5.1f %5.1f %6.2f   %s %3d/%-4d %3.0f%%", qPrintable(label), o.snrDb,
+                o.separationDb, o.groupsPerSecond, o.ps ? "PS" : "--", o.wrong, o.groups, 100 * o.equalised);
     if (gnuRadio) {
         const Row& t = m.theirs;
         std::printf("             %5.1f %5.1f %6.2f   %s", t.snrDb, t.separationDb, t.groupsPerSecond,
@@ -396,6 +395,76 @@ bool cpuSweep(double seconds, const QString& script, const QString& dir)
     return true;
 }
 
+// The stereo blend on one recording of the sweep: our left channel with the
+// blend and with full stereo, GNU Radio's (still in `dir` from the sweep's
+// run), and our blend's gain over time.
+struct BlendRow
+{
+    int cn = 0;
+    double snr[3] = {NAN, NAN, NAN};  // ours blended, ours full stereo, GNU Radio
+    double near[3] = {NAN, NAN, NAN}; // residue within 100 Hz of the tones, dB against the tone
+    std::vector<float> gain;          // after each block of 20 ms
+};
+
+void nearTones(const std::vector<float>& left, double* snr, double* near)
+{
+    if (left.size() <= size_t(AudioRate))
+        return;
+    const audiofit::Fit f = audiofit::fit(left, {1000, 1500});
+    *snr = audiofit::dB(f.tonePower / f.restPower);
+    *near = audiofit::dB((audiofit::bandPower(f.rest, 1000, 100) + audiofit::bandPower(f.rest, 1500, 100)) /
+                         f.tonePower);
+}
+
+BlendRow blendRow(int cn, const QByteArray& cu8, const QString& dir, bool gnuRadio)
+{
+    BlendRow b;
+    b.cn = cn;
+    for (int i = 0; i < 2; ++i) {
+        std::vector<float> left, right;
+        runOurs(cu8, false, Mode::Stereo, &left, &right, nullptr, nullptr, nullptr,
+                i == 0 ? &b.gain : nullptr, i == 0);
+        nearTones(left, &b.snr[i], &b.near[i]);
+    }
+    if (gnuRadio)
+        nearTones(readFloats(dir + "/gr-left.f32"), &b.snr[2], &b.near[2]);
+    return b;
+}
+
+void printBlend(const std::vector<BlendRow>& rows, bool gnuRadio)
+{
+    if (rows.empty())
+        return;
+    std::printf(
+        "stereo blend: left's SNR and the residue within 100 Hz of the tones (dB against the tone)\n");
+    std::printf("%-8s %-24s %-24s", "C/N", "ours: SNR  near tones", "full stereo: SNR  near");
+    if (gnuRadio)
+        std::printf(" %-24s", "GNU Radio: SNR  near");
+    std::printf("\n");
+    for (const BlendRow& b : rows) {
+        std::printf("%2d dB          %5.1f %6.1f              %5.1f %6.1f", b.cn, b.snr[0], b.near[0],
+                    b.snr[1], b.near[1]);
+        if (gnuRadio)
+            std::printf("            %5.1f %6.1f", b.snr[2], b.near[2]);
+        std::printf("\n");
+    }
+    for (const BlendRow& b : rows) {
+        // Blocks of 20 ms: the gain at every half second, and how far it
+        // moved after the first second.
+        std::printf("blend gain at C/N %d, every 0.5 s:", b.cn);
+        for (size_t i = 24; i < b.gain.size(); i += 25)
+            std::printf(" %.3f", b.gain[i]);
+        float low = 1, high = 0, steps = 0;
+        for (size_t i = 50; i < b.gain.size(); ++i) {
+            low = std::min(low, b.gain[i]);
+            high = std::max(high, b.gain[i]);
+            steps += std::fabs(b.gain[i] - b.gain[i - 1]);
+        }
+        std::printf("\n  after 1 s: %.3f to %.3f, moved %.3f in all\n", low, high, steps);
+    }
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -403,6 +472,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     const bool sweep = args.removeAll(QStringLiteral("--cpu-rates")) > 0;
+    const bool floors = args.removeAll(QStringLiteral("--no-floors")) == 0;
     double seconds = 8;
     QString dirPath;
     QString script;
@@ -441,10 +511,14 @@ int main(int argc, char** argv)
     std::printf(
         "recordings: %.0f s at %.3f MS/s, station %.0f kHz off the centre, cu8; RDS sent %.2f groups/s\n",
         seconds, Rate / 1e6, Offset / 1e3, 1187.5 / 104);
-    std::printf("SNR: 1 kHz in the left channel against the rest, dB; sep.: left into right, dB; wrong: our "
-                "groups never sent / delivered\n\n");
+    std::printf("two tones, 1 kHz left and 1.5 kHz right; SNR: 1 kHz in the left channel against what is "
+                "left once both tones are out, dB;\nsep.: 1 kHz left into right, dB; wrong: our groups never "
+                "sent / delivered; eq.: share of the blocks after which our echo equaliser was at work\n\n");
     Cpu ours, theirs;
+    if (impairments != "only" && floors)
+        printStageFloors(seconds, Rate, Offset);
     if (impairments != "only") {
+        std::vector<BlendRow> blend;
         if (carrierToNoise.empty())
             carrierToNoise.assign(std::begin(CarrierToNoise), std::end(CarrierToNoise));
         printHeader("C/N", gnuRadio);
@@ -453,6 +527,8 @@ int main(int argc, char** argv)
             if (!measure(benchRecording(seconds, cn), path, script, dirPath, &m))
                 return 1;
             printRow(cn > 0 ? QString("%1 dB").arg(cn) : QString("no noise, cu8"), m, gnuRadio);
+            if (cn == 25 || cn == 20)
+                blend.push_back(blendRow(cn, m.cu8, dirPath, gnuRadio));
             if (cn == 0) {
                 // Eight bits quantise a signal at the recordings' level to about
                 // C/N 48 dB: the receivers' own floor shows in floats.
@@ -479,6 +555,7 @@ int main(int argc, char** argv)
             }
         }
         std::printf("\n");
+        printBlend(blend, gnuRadio);
     }
     if (impairments != "none") {
         printHeader("at C/N 30, impairment", gnuRadio);

@@ -4,6 +4,101 @@
 <context>
     <name>fmradio</name>
     <message>
+        <source>FMT_RID_A11Y_1_EMPTY</source>
+        <extracomment>%1 empty</extracomment>
+        <translation>%1 leer</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_MHZ</source>
+        <extracomment>%1 MHz</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_PRESET_2</source>
+        <extracomment>%1, preset %2</extracomment>
+        <translation>%1, Speicherplatz %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_BAND_1_TO_2</source>
+        <extracomment>Band %1 to %2</extracomment>
+        <translation>Band %1 bis %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SIGNAL_1_OF_2</source>
+        <extracomment>signal %1 of %2</extracomment>
+        <translation>Empfang %1 von %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SLEEP_OFF_AT_1</source>
+        <extracomment>Sleep timer, off at %1</extracomment>
+        <translation>Ausschalttimer, aus um %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
+        <extracomment>%1 needs a file name (see --help)</extracomment>
+        <translation>%1 braucht einen Dateinamen (siehe --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value (see --help)</extracomment>
+        <translation>%1 braucht einen Wert (siehe --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_1_REFUSED</source>
+        <extracomment>%1 refused</extracomment>
+        <translation>%1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
+        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
+        <translation>ein Radio läuft (Prozess %1); die Sender ändert jeweils nur ein Programm</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
+        <extracomment>cannot lock the station store (%1)</extracomment>
+        <translation>der Senderspeicher lässt sich nicht sperren (%1)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
+        <extracomment>%1 needs a value</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
+        <extracomment>the running radio did not take %1: %2</extracomment>
+        <translation>das laufende Radio hat %1 nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
+        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
+        <translation>--scale nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
+        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
+        <translation>--sleep nimmt ganze Minuten von 0 bis %1, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
+        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
+        <translation>der Ausschalttimer nimmt ganze Minuten, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
+        <extracomment>unexpected argument '%1' (see --help)</extracomment>
+        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
+        <extracomment>unknown command '%1'</extracomment>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
+        <extracomment>unknown option '%1' (see --help)</extracomment>
+        <translation>unbekannte Option „%1“ (siehe --help)</translation>
+    </message>
+    <message>
         <source>FMT_RID_HEADER_1_STATION_PRESETS</source>
         <extracomment>%1 Station Presets</extracomment>
         <translation>%1 – Senderspeicher</translation>
@@ -24,6 +119,36 @@
         <translation>%1 gespeichert als Speicherplatz %2</translation>
     </message>
     <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
+        <extracomment>already recording to %1</extracomment>
+        <translation>die Aufnahme läuft bereits nach %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
+        <extracomment>cannot make the folder %1</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
+        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
+        <translation>Der Datenträger ist voll. Die bisherige Aufnahme ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
+        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
+        <translation>Das Schreiben der Aufnahme ist fehlgeschlagen (%2). Die bisherige Aufnahme ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
+        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
+        <translation>Das Radio ist in Bereitschaft gegangen. Die Aufnahme ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
+        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
+        <translation>der Ausschalttimer nimmt 0 bis %1 Minuten, nicht %2</translation>
+    </message>
+    <message>
         <source>FMT_RID_INSTRUCTIONALTXT_THE_STATIONS_IN_1_CANNOT_BE_READ</source>
         <extracomment>The stations in %1 cannot be read. The radio starts with empty bands and leaves the file as it is.</extracomment>
         <translation>Die Sender in %1 können nicht gelesen werden. Das Radio beginnt mit leeren Bändern und lässt die Datei unverändert.</translation>
@@ -32,6 +157,11 @@
         <source>FMT_RID_INSTRUCTIONALTXT_VOLUME_1</source>
         <extracomment>Volume %1</extracomment>
         <translation>Lautstärke %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_AUTO_1</source>
+        <extracomment>Auto %1</extracomment>
+        <translation>Auto %1</translation>
     </message>
     <message>
         <source>FMT_RID_LIST_A_FM_1</source>
@@ -60,6 +190,141 @@
         <source>FMT_RID_SLEEP_TIME_LEFT_1</source>
         <extracomment>Off in %1</extracomment>
         <translation>Aus in %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD</source>
+        <extracomment>Hold</extracomment>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD_DESCRIPTION</source>
+        <extracomment>Press and hold</extracomment>
+        <translation>Drücken und halten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_CENTRE</source>
+        <extracomment>Centre</extracomment>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_DOWN</source>
+        <extracomment>Down</extracomment>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_FREQUENCY</source>
+        <extracomment>Frequency</extracomment>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_REPEAT</source>
+        <extracomment>Hold to keep stepping</extracomment>
+        <translation>Halten, um weiterzuschalten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_SEEK</source>
+        <extracomment>Hold to seek the next station</extracomment>
+        <translation>Halten, um den nächsten Sender zu suchen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_LEFT</source>
+        <extracomment>Left</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MONO</source>
+        <extracomment>Mono</extracomment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MUTED</source>
+        <extracomment>Muted</extracomment>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_NEXT_PRESET</source>
+        <extracomment>Next preset</extracomment>
+        <translation>Nächster Speicherplatz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_PREVIOUS_PRESET</source>
+        <extracomment>Previous preset</extracomment>
+        <translation>Vorheriger Speicherplatz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING</source>
+        <extracomment>Recording</extracomment>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING_STOPPED</source>
+        <extracomment>Recording stopped</extracomment>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RIGHT</source>
+        <extracomment>Right</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SLEEP_TIMER_OFF</source>
+        <extracomment>Sleep timer off</extracomment>
+        <translation>Ausschalttimer aus</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SOUND_ON</source>
+        <extracomment>Sound on</extracomment>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STEREO</source>
+        <extracomment>Stereo</extracomment>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STOP_SCAN</source>
+        <extracomment>Stop scan</extracomment>
+        <translation>Suchlauf beenden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_DOWN</source>
+        <extracomment>Tune down</extracomment>
+        <translation>Abwärts abstimmen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_UP</source>
+        <extracomment>Tune up</extracomment>
+        <translation>Aufwärts abstimmen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_UP</source>
+        <extracomment>Up</extracomment>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
+        <extracomment>it takes no commands</extracomment>
+        <translation>es nimmt keine Befehle an</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
+        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
+        <translation>--export-presets oder --import-presets angeben, einmal (siehe --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
+        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
+        <translation>eine Option für Senderdateien steht allein, ohne Befehle (siehe --help)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
+        <extracomment>the radio could not start</extracomment>
+        <translation>das Radio konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
+        <extracomment>the station database cannot be opened</extracomment>
+        <translation>die Senderdatenbank lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>TXT_RID_HEADER_BAND_NAME</source>
@@ -102,6 +367,16 @@
         <translation>Empfänger nicht benutzt</translation>
     </message>
     <message>
+        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
+        <extracomment>Recording Not Started</extracomment>
+        <translation>Aufnahme nicht gestartet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
+        <extracomment>Recording Stopped</extracomment>
+        <translation>Aufnahme beendet</translation>
+    </message>
+    <message>
         <source>TXT_RID_HEADER_STATIONS_NOT_LOADED</source>
         <extracomment>Stations Not Loaded</extracomment>
         <translation>Sender nicht geladen</translation>
@@ -110,6 +385,16 @@
         <source>TXT_RID_HEADER_STATION_PRESET_LIST</source>
         <extracomment>Station Preset List</extracomment>
         <translation>Senderspeicherliste</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
+        <extracomment>auto-store runs already</extracomment>
+        <translation>das automatische Speichern läuft bereits</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
+        <extracomment>a seek or scan runs; stop it first</extracomment>
+        <translation>eine Sendersuche oder ein Suchlauf läuft; zuerst beenden</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_ENTER_BAND_NAME</source>
@@ -122,9 +407,29 @@
         <translation>Sendernamen eingeben:</translation>
     </message>
     <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
+        <extracomment>nothing to record: the radio is not playing</extracomment>
+        <translation>nichts aufzunehmen: das Radio spielt nicht</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
+        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
+        <translation>nichts aufzunehmen: dieser Empfänger gibt seinen Ton in der Hardware aus</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
+        <extracomment>not recording</extracomment>
+        <translation>keine Aufnahme läuft</translation>
+    </message>
+    <message>
         <source>TXT_RID_INSTRUCTIONALTXT_NO_PERMISSION_FOR_THE_RECEIVER</source>
         <extracomment>There is no permission to use the receiver.</extracomment>
         <translation>Es fehlt die Berechtigung, den Empfänger zu benutzen.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
+        <extracomment>no sleep timer is set</extracomment>
+        <translation>kein Ausschalttimer gesetzt</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_PLEASE_PLUG_IN_RADIO_HEADSET_TO_ACCESS_THE_RADIO</source>
@@ -172,6 +477,21 @@
         <translation>Der Sender konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
+        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
+        <translation>das Radio spielt nicht (kein Headset oder in Bereitschaft)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
+        <extracomment>the radio is not running</extracomment>
+        <translation>das Radio läuft nicht</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
+        <extracomment>the radio is quitting</extracomment>
+        <translation>das Radio wird beendet</translation>
+    </message>
+    <message>
         <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_BUSY</source>
         <extracomment>The receiver is busy: another program is using it.</extracomment>
         <translation>Der Empfänger ist belegt: ein anderes Programm benutzt ihn.</translation>
@@ -180,6 +500,11 @@
         <source>TXT_RID_INSTRUCTIONALTXT_THE_RECEIVER_IS_NOT_THERE</source>
         <extracomment>The receiver is not there or has gone.</extracomment>
         <translation>Der Empfänger ist nicht da oder wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
+        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
+        <translation>die Senderdatenbank ist nicht geladen: nichts konnte gespeichert werden</translation>
     </message>
     <message>
         <source>TXT_RID_INSTRUCTIONALTXT_THE_TUNER_CANNOT_BE_OPENED</source>
@@ -202,6 +527,11 @@
         <translation>Möchten Sie alle gespeicherten Sender löschen?</translation>
     </message>
     <message>
+        <source>TXT_RID_LIST_AUTO</source>
+        <extracomment>Auto</extracomment>
+        <translation>Auto</translation>
+    </message>
+    <message>
         <source>TXT_RID_MEDIA_CONTROL_B_SCANNING</source>
         <extracomment>Scanning</extracomment>
         <translation>Suchlauf</translation>
@@ -210,6 +540,11 @@
         <source>TXT_RID_MEDIA_CONTROL_B_SEEKING</source>
         <extracomment>Seeking</extracomment>
         <translation>Sendersuche</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_AUTO_STORE</source>
+        <extracomment>Auto-Store</extracomment>
+        <translation>Automatisch speichern</translation>
     </message>
     <message>
         <source>TXT_RID_OPTION_CANCEL</source>
@@ -247,6 +582,11 @@
         <translation>Senderliste</translation>
     </message>
     <message>
+        <source>TXT_RID_OPTION_RECORD</source>
+        <extracomment>Record</extracomment>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
         <source>TXT_RID_OPTION_RENAME_BAND</source>
         <extracomment>Rename Band</extracomment>
         <translation>Band umbenennen</translation>
@@ -270,6 +610,11 @@
         <source>TXT_RID_OPTION_SLEEP_TIMER</source>
         <extracomment>Sleep Timer</extracomment>
         <translation>Ausschalttimer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_STOP_RECORDING</source>
+        <extracomment>Stop Recording</extracomment>
+        <translation>Aufnahme beenden</translation>
     </message>
     <message>
         <source>TXT_RID_OPTION_STORE</source>
@@ -300,6 +645,291 @@
         <source>TXT_RID_OPTION_UNMUTE_ASTERIK</source>
         <extracomment>Unmute [*]</extracomment>
         <translation>Ton an [*]</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
+        <extracomment>Adult hits</extracomment>
+        <translation>Adult Hits</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
+        <extracomment>Classical</extracomment>
+        <translation>Klassik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
+        <extracomment>Classic rock</extracomment>
+        <translation>Classic Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
+        <extracomment>College</extracomment>
+        <translation>College</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
+        <extracomment>Country</extracomment>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
+        <extracomment>Emergency</extracomment>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
+        <extracomment>Emergency test</extracomment>
+        <translation>Notfalltest</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
+        <extracomment>Foreign language</extracomment>
+        <translation>Fremdsprachig</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_JAZZ</source>
+        <extracomment>Jazz</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
+        <extracomment>Nostalgia</extracomment>
+        <translation>Nostalgie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_OLDIES</source>
+        <extracomment>Oldies</extracomment>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
+        <extracomment>Personality</extracomment>
+        <translation>Persönlichkeit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
+        <extracomment>Public</extracomment>
+        <translation>Öffentlich</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
+        <extracomment>Religious music</extracomment>
+        <translation>Religiöse Musik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
+        <extracomment>Religious talk</extracomment>
+        <translation>Religiöses Wort</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
+        <extracomment>Rhythm and blues</extracomment>
+        <translation>Rhythm and Blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_ROCK</source>
+        <extracomment>Rock</extracomment>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT</source>
+        <extracomment>Soft</extracomment>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
+        <extracomment>Soft rhythm and blues</extracomment>
+        <translation>Soft Rhythm and Blues</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
+        <extracomment>Soft rock</extracomment>
+        <translation>Soft Rock</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_SPORTS</source>
+        <extracomment>Sports</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TALK</source>
+        <extracomment>Talk</extracomment>
+        <translation>Gespräch</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_TOP_40</source>
+        <extracomment>Top 40</extracomment>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RBDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM</source>
+        <extracomment>Alarm</extracomment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
+        <extracomment>Alarm test</extracomment>
+        <translation>Alarmtest</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
+        <extracomment>Children's programmes</extracomment>
+        <translation>Kinderprogramm</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
+        <extracomment>Country music</extracomment>
+        <translation>Countrymusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CULTURE</source>
+        <extracomment>Culture</extracomment>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
+        <extracomment>Current affairs</extracomment>
+        <translation>Aktuelles</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
+        <extracomment>Documentary</extracomment>
+        <translation>Dokumentation</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_DRAMA</source>
+        <extracomment>Drama</extracomment>
+        <translation>Hörspiel</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
+        <extracomment>Easy listening</extracomment>
+        <translation>Unterhaltungsmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_EDUCATION</source>
+        <extracomment>Education</extracomment>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FINANCE</source>
+        <extracomment>Finance</extracomment>
+        <translation>Wirtschaft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
+        <extracomment>Folk music</extracomment>
+        <translation>Volksmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_INFORMATION</source>
+        <extracomment>Information</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
+        <extracomment>Jazz music</extracomment>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LEISURE</source>
+        <extracomment>Leisure</extracomment>
+        <translation>Freizeit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
+        <extracomment>Light classical</extracomment>
+        <translation>Leichte Klassik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
+        <extracomment>National music</extracomment>
+        <translation>Landesmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_NEWS</source>
+        <extracomment>News</extracomment>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
+        <extracomment>Oldies music</extracomment>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
+        <extracomment>Other music</extracomment>
+        <translation>Andere Musik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
+        <extracomment>Phone-in</extracomment>
+        <translation>Anrufsendung</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
+        <extracomment>Pop music</extracomment>
+        <translation>Popmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_RELIGION</source>
+        <extracomment>Religion</extracomment>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
+        <extracomment>Rock music</extracomment>
+        <translation>Rockmusik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SCIENCE</source>
+        <extracomment>Science</extracomment>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
+        <extracomment>Serious classical</extracomment>
+        <translation>Ernste Klassik</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
+        <extracomment>Social affairs</extracomment>
+        <translation>Soziales</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_SPORT</source>
+        <extracomment>Sport</extracomment>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_TRAVEL</source>
+        <extracomment>Travel</extracomment>
+        <translation>Reise</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_VARIED</source>
+        <extracomment>Varied</extracomment>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PTY_RDS_WEATHER</source>
+        <extracomment>Weather</extracomment>
+        <translation>Wetter</translation>
     </message>
     <message>
         <source>TXT_RID_SM_LABEL_PLAYBACK_VOLUME</source>
@@ -345,496 +975,6 @@
         <source>TXT_RID_SOFTKEY_YES</source>
         <extracomment>Yes</extracomment>
         <translation>Ja</translation>
-    </message>
-    <message>
-        <source>TXT_RID_OPTION_RECORD</source>
-        <extracomment>Record</extracomment>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>TXT_RID_OPTION_STOP_RECORDING</source>
-        <extracomment>Stop Recording</extracomment>
-        <translation>Aufnahme beenden</translation>
-    </message>
-    <message>
-        <source>TXT_RID_HEADER_RECORDING_STOPPED</source>
-        <extracomment>Recording Stopped</extracomment>
-        <translation>Aufnahme beendet</translation>
-    </message>
-    <message>
-        <source>TXT_RID_HEADER_RECORDING_NOT_STARTED</source>
-        <extracomment>Recording Not Started</extracomment>
-        <translation>Aufnahme nicht gestartet</translation>
-    </message>
-    <message>
-        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_STANDBY_1</source>
-        <extracomment>The radio went to standby. The recording is kept in %1.</extracomment>
-        <translation>Das Radio ist in Bereitschaft gegangen. Die Aufnahme ist in %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_DISK_FULL_1</source>
-        <extracomment>The disk is full. The recording so far is kept in %1.</extracomment>
-        <translation>Der Datenträger ist voll. Die bisherige Aufnahme ist in %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>FMT_RID_INSTRUCTIONALTXT_RECORDING_STOPPED_FAILED_1_2</source>
-        <extracomment>Writing the recording failed (%2). The recording so far is kept in %1.</extracomment>
-        <translation>Das Schreiben der Aufnahme ist fehlgeschlagen (%2). Die bisherige Aufnahme ist in %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>TXT_RID_OPTION_AUTO_STORE</source>
-        <extracomment>Auto-Store</extracomment>
-        <translation>Automatisch speichern</translation>
-    </message>
-    <message>
-        <source>TXT_RID_LIST_AUTO</source>
-        <extracomment>Auto</extracomment>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>FMT_RID_LIST_AUTO_1</source>
-        <extracomment>Auto %1</extracomment>
-        <translation>Auto %1</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_NEWS</source>
-        <extracomment>News</extracomment>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_CURRENT_AFFAIRS</source>
-        <extracomment>Current affairs</extracomment>
-        <translation>Aktuelles</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_INFORMATION</source>
-        <extracomment>Information</extracomment>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_SPORT</source>
-        <extracomment>Sport</extracomment>
-        <translation>Sport</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_EDUCATION</source>
-        <extracomment>Education</extracomment>
-        <translation>Bildung</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_DRAMA</source>
-        <extracomment>Drama</extracomment>
-        <translation>Hörspiel</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_CULTURE</source>
-        <extracomment>Culture</extracomment>
-        <translation>Kultur</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_SCIENCE</source>
-        <extracomment>Science</extracomment>
-        <translation>Wissenschaft</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_VARIED</source>
-        <extracomment>Varied</extracomment>
-        <translation>Unterhaltung</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_POP_MUSIC</source>
-        <extracomment>Pop music</extracomment>
-        <translation>Popmusik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_ROCK_MUSIC</source>
-        <extracomment>Rock music</extracomment>
-        <translation>Rockmusik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_EASY_LISTENING</source>
-        <extracomment>Easy listening</extracomment>
-        <translation>Unterhaltungsmusik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_LIGHT_CLASSICAL</source>
-        <extracomment>Light classical</extracomment>
-        <translation>Leichte Klassik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_SERIOUS_CLASSICAL</source>
-        <extracomment>Serious classical</extracomment>
-        <translation>Ernste Klassik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_OTHER_MUSIC</source>
-        <extracomment>Other music</extracomment>
-        <translation>Andere Musik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_WEATHER</source>
-        <extracomment>Weather</extracomment>
-        <translation>Wetter</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_FINANCE</source>
-        <extracomment>Finance</extracomment>
-        <translation>Wirtschaft</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_CHILDRENS_PROGRAMMES</source>
-        <extracomment>Children's programmes</extracomment>
-        <translation>Kinderprogramm</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_SOCIAL_AFFAIRS</source>
-        <extracomment>Social affairs</extracomment>
-        <translation>Soziales</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_RELIGION</source>
-        <extracomment>Religion</extracomment>
-        <translation>Religion</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_PHONE_IN</source>
-        <extracomment>Phone-in</extracomment>
-        <translation>Anrufsendung</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_TRAVEL</source>
-        <extracomment>Travel</extracomment>
-        <translation>Reise</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_LEISURE</source>
-        <extracomment>Leisure</extracomment>
-        <translation>Freizeit</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_JAZZ_MUSIC</source>
-        <extracomment>Jazz music</extracomment>
-        <translation>Jazz</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_COUNTRY_MUSIC</source>
-        <extracomment>Country music</extracomment>
-        <translation>Countrymusik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_NATIONAL_MUSIC</source>
-        <extracomment>National music</extracomment>
-        <translation>Landesmusik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_OLDIES_MUSIC</source>
-        <extracomment>Oldies music</extracomment>
-        <translation>Oldies</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_FOLK_MUSIC</source>
-        <extracomment>Folk music</extracomment>
-        <translation>Volksmusik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_DOCUMENTARY</source>
-        <extracomment>Documentary</extracomment>
-        <translation>Dokumentation</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_ALARM_TEST</source>
-        <extracomment>Alarm test</extracomment>
-        <translation>Alarmtest</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RDS_ALARM</source>
-        <extracomment>Alarm</extracomment>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_NEWS</source>
-        <extracomment>News</extracomment>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_INFORMATION</source>
-        <extracomment>Information</extracomment>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_SPORTS</source>
-        <extracomment>Sports</extracomment>
-        <translation>Sport</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_TALK</source>
-        <extracomment>Talk</extracomment>
-        <translation>Gespräch</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_ROCK</source>
-        <extracomment>Rock</extracomment>
-        <translation>Rock</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_CLASSIC_ROCK</source>
-        <extracomment>Classic rock</extracomment>
-        <translation>Classic Rock</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_ADULT_HITS</source>
-        <extracomment>Adult hits</extracomment>
-        <translation>Adult Hits</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_SOFT_ROCK</source>
-        <extracomment>Soft rock</extracomment>
-        <translation>Soft Rock</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_TOP_40</source>
-        <extracomment>Top 40</extracomment>
-        <translation>Top 40</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_COUNTRY</source>
-        <extracomment>Country</extracomment>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_OLDIES</source>
-        <extracomment>Oldies</extracomment>
-        <translation>Oldies</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_SOFT</source>
-        <extracomment>Soft</extracomment>
-        <translation>Soft</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_NOSTALGIA</source>
-        <extracomment>Nostalgia</extracomment>
-        <translation>Nostalgie</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_JAZZ</source>
-        <extracomment>Jazz</extracomment>
-        <translation>Jazz</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_CLASSICAL</source>
-        <extracomment>Classical</extracomment>
-        <translation>Klassik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_RHYTHM_AND_BLUES</source>
-        <extracomment>Rhythm and blues</extracomment>
-        <translation>Rhythm and Blues</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_SOFT_RHYTHM_AND_BLUES</source>
-        <extracomment>Soft rhythm and blues</extracomment>
-        <translation>Soft Rhythm and Blues</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_FOREIGN_LANGUAGE</source>
-        <extracomment>Foreign language</extracomment>
-        <translation>Fremdsprachig</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_RELIGIOUS_MUSIC</source>
-        <extracomment>Religious music</extracomment>
-        <translation>Religiöse Musik</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_RELIGIOUS_TALK</source>
-        <extracomment>Religious talk</extracomment>
-        <translation>Religiöses Wort</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_PERSONALITY</source>
-        <extracomment>Personality</extracomment>
-        <translation>Persönlichkeit</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_PUBLIC</source>
-        <extracomment>Public</extracomment>
-        <translation>Öffentlich</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_COLLEGE</source>
-        <extracomment>College</extracomment>
-        <translation>College</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_WEATHER</source>
-        <extracomment>Weather</extracomment>
-        <translation>Wetter</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_EMERGENCY_TEST</source>
-        <extracomment>Emergency test</extracomment>
-        <translation>Notfalltest</translation>
-    </message>
-    <message>
-        <source>TXT_RID_PTY_RBDS_EMERGENCY</source>
-        <extracomment>Emergency</extracomment>
-        <translation>Notfall</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_RUNNING</source>
-        <extracomment>the radio is not running</extracomment>
-        <translation>das Radio läuft nicht</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_AUTO_STORE_RUNS_ALREADY</source>
-        <extracomment>auto-store runs already</extracomment>
-        <translation>das automatische Speichern läuft bereits</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_THE_STATION_DATABASE_IS_NOT_LOADED</source>
-        <extracomment>the station database is not loaded: nothing could be stored</extracomment>
-        <translation>die Senderdatenbank ist nicht geladen: nichts konnte gespeichert werden</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_NOT_PLAYING</source>
-        <extracomment>the radio is not playing (no headset, or in standby)</extracomment>
-        <translation>das Radio spielt nicht (kein Headset oder in Bereitschaft)</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_A_SEEK_OR_SCAN_RUNS</source>
-        <extracomment>a seek or scan runs; stop it first</extracomment>
-        <translation>eine Sendersuche oder ein Suchlauf läuft; zuerst beenden</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_THE_RADIO_IS_QUITTING</source>
-        <extracomment>the radio is quitting</extracomment>
-        <translation>das Radio wird beendet</translation>
-    </message>
-    <message>
-        <source>FMT_RID_INSTRUCTIONALTXT_THE_SLEEP_TIMER_TAKES_0_TO_1_MINUTES_NOT_2</source>
-        <extracomment>the sleep timer takes 0 to %1 minutes, not %2</extracomment>
-        <translation>der Ausschalttimer nimmt 0 bis %1 Minuten, nicht %2</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_NO_SLEEP_TIMER_IS_SET</source>
-        <extracomment>no sleep timer is set</extracomment>
-        <translation>kein Ausschalttimer gesetzt</translation>
-    </message>
-    <message>
-        <source>FMT_RID_INSTRUCTIONALTXT_ALREADY_RECORDING_TO_1</source>
-        <extracomment>already recording to %1</extracomment>
-        <translation>die Aufnahme läuft bereits nach %1</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_SOUND_IN_HARDWARE</source>
-        <extracomment>nothing to record: this receiver plays its sound in hardware</extracomment>
-        <translation>nichts aufzunehmen: dieser Empfänger gibt seinen Ton in der Hardware aus</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_NOTHING_TO_RECORD_NOT_PLAYING</source>
-        <extracomment>nothing to record: the radio is not playing</extracomment>
-        <translation>nichts aufzunehmen: das Radio spielt nicht</translation>
-    </message>
-    <message>
-        <source>FMT_RID_INSTRUCTIONALTXT_CANNOT_MAKE_THE_FOLDER_1</source>
-        <extracomment>cannot make the folder %1</extracomment>
-        <translation>der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>TXT_RID_INSTRUCTIONALTXT_NOT_RECORDING</source>
-        <extracomment>not recording</extracomment>
-        <translation>keine Aufnahme läuft</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_UNEXPECTED_ARGUMENT_1</source>
-        <extracomment>unexpected argument '%1' (see --help)</extracomment>
-        <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_1_NEEDS_A_VALUE</source>
-        <extracomment>%1 needs a value (see --help)</extracomment>
-        <translation>%1 braucht einen Wert (siehe --help)</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_1_NEEDS_A_FILE_NAME</source>
-        <extracomment>%1 needs a file name (see --help)</extracomment>
-        <translation>%1 braucht einen Dateinamen (siehe --help)</translation>
-    </message>
-    <message>
-        <source>TXT_RID_CMDLINE_ONE_PRESET_FILE_OPTION</source>
-        <extracomment>give one of --export-presets and --import-presets, once (see --help)</extracomment>
-        <translation>--export-presets oder --import-presets angeben, einmal (siehe --help)</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_SLEEP_TAKES_0_TO_1_NOT_2</source>
-        <extracomment>--sleep takes whole minutes from 0 to %1, not '%2'</extracomment>
-        <translation>--sleep nimmt ganze Minuten von 0 bis %1, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_SCALE_TAKES_1_TO_1_NOT_2</source>
-        <extracomment>--scale takes a whole number from 1 to %1, not '%2'</extracomment>
-        <translation>--scale nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_QT_OPTION_1_NEEDS_A_VALUE</source>
-        <extracomment>%1 needs a value</extracomment>
-        <translation>%1 braucht einen Wert</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_UNKNOWN_OPTION_1</source>
-        <extracomment>unknown option '%1' (see --help)</extracomment>
-        <translation>unbekannte Option „%1“ (siehe --help)</translation>
-    </message>
-    <message>
-        <source>TXT_RID_CMDLINE_PRESET_FILE_ALONE</source>
-        <extracomment>a preset file option goes alone, without commands (see --help)</extracomment>
-        <translation>eine Option für Senderdateien steht allein, ohne Befehle (siehe --help)</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_SLEEP_TAKES_WHOLE_MINUTES_1</source>
-        <extracomment>the sleep timer takes whole minutes, not '%1'</extracomment>
-        <translation>der Ausschalttimer nimmt ganze Minuten, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_RUNNING_RADIO_DID_NOT_TAKE_1_2</source>
-        <extracomment>the running radio did not take %1: %2</extracomment>
-        <translation>das laufende Radio hat %1 nicht angenommen: %2</translation>
-    </message>
-    <message>
-        <source>TXT_RID_CMDLINE_IT_TAKES_NO_COMMANDS</source>
-        <extracomment>it takes no commands</extracomment>
-        <translation>es nimmt keine Befehle an</translation>
-    </message>
-    <message>
-        <source>TXT_RID_CMDLINE_THE_RADIO_COULD_NOT_START</source>
-        <extracomment>the radio could not start</extracomment>
-        <translation>das Radio konnte nicht starten</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_UNKNOWN_COMMAND_1</source>
-        <extracomment>unknown command '%1'</extracomment>
-        <translation>unbekannter Befehl „%1“</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_1_REFUSED</source>
-        <extracomment>%1 refused</extracomment>
-        <translation>%1 abgelehnt</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_A_RADIO_IS_RUNNING_PROCESS_1</source>
-        <extracomment>a radio is running (process %1); the presets are changed by one program at a time</extracomment>
-        <translation>ein Radio läuft (Prozess %1); die Sender ändert jeweils nur ein Programm</translation>
-    </message>
-    <message>
-        <source>FMT_RID_CMDLINE_CANNOT_LOCK_THE_STATION_STORE_1</source>
-        <extracomment>cannot lock the station store (%1)</extracomment>
-        <translation>der Senderspeicher lässt sich nicht sperren (%1)</translation>
-    </message>
-    <message>
-        <source>TXT_RID_CMDLINE_THE_STATION_DATABASE_CANNOT_BE_OPENED</source>
-        <extracomment>the station database cannot be opened</extracomment>
-        <translation>die Senderdatenbank lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>

@@ -21,9 +21,11 @@ struct Reception
 {
     std::vector<float> audio; // interleaved left, right
     QVector<RdsRawBlock> blocks;
-    QVector<bool> stereo;   // after each chunk
-    bool equalised = false; // the echo equaliser at work at the end
-    float blend = 0;        // the stereo blend at the end
+    QVector<bool> stereo;        // after each chunk
+    QVector<bool> equalisedEach; // after each chunk
+    QVector<float> blends;       // after each chunk
+    bool equalised = false;      // the echo equaliser at work at the end
+    float blend = 0;             // the stereo blend at the end
 };
 
 Reception receive(const Recording& recording, double offsetHz, int deemphasisUs = 50,
@@ -45,6 +47,8 @@ Reception receive(const Recording& recording, double offsetHz, int deemphasisUs 
     for (size_t pos = 0; pos < iq.size(); pos += Chunk) {
         receiver.process(iq.data() + pos, int(std::min<size_t>(Chunk, iq.size() - pos)));
         r.stereo.append(receiver.stereo());
+        r.equalisedEach.append(receiver.equaliserActive());
+        r.blends.append(receiver.stereoBlend());
     }
     r.equalised = receiver.equaliserActive();
     r.blend = receiver.stereoBlend();
@@ -791,7 +795,9 @@ void TestFmReceiver::stereoBlend_data()
 }
 
 // A strong station keeps its whole stereo; on a weak one the difference
-// signal fades, which gives up separation for less hiss.
+// signal fades, which gives up separation for less hiss. Once settled, the
+// gain keeps still while the noise measure wobbles: a gain that moved with
+// it would modulate the programme.
 void TestFmReceiver::stereoBlend()
 {
     QFETCH(double, cnDb);
@@ -817,6 +823,12 @@ void TestFmReceiver::stereoBlend()
     QVERIFY2(separation >= minSeparationDb && separation <= maxSeparationDb, qPrintable(figures));
     QVERIFY2(snrGain >= minSnrGainDb, qPrintable(figures));
     QCOMPARE(whole.blend, 1.0f);
+    // The second second, chunk by chunk.
+    const int second = int(Rate / 8192);
+    float moved = 0;
+    for (int i = second + 1; i < blended.blends.size(); ++i)
+        moved += std::fabs(blended.blends[i] - blended.blends[i - 1]);
+    QVERIFY2(moved < 0.01f, qPrintable(QString("the blend moved %1 in the second second").arg(moved)));
 }
 
 QTEST_GUILESS_MAIN(TestFmReceiver)

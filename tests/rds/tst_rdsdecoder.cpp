@@ -81,9 +81,8 @@ void TestRdsDecoder::radioText_data()
     QTest::newRow("2A, 64 characters padded without end")
         << rtCycles(QByteArray("Now playing: a song").leftJustified(64, ' '), 2, false)
         << QStringList{"Now playing: a song"};
-    QTest::newRow("A/B flip clears, then the new text")
-        << rtCycles("First\r", 2, false) + rtCycles("Second\r", 2, true)
-        << QStringList{"First", "", "Second"};
+    QTest::newRow("A/B flip: the new text once it came whole")
+        << rtCycles("First\r", 2, false) + rtCycles("Second\r", 2, true) << QStringList{"First", "Second"};
     QTest::newRow("2A to 2B clears") << rtCycles("Long form\r", 2, false) +
                                             rtCycles("Short\r", 2, false, true)
                                      << QStringList{"Long form", "", "Short"};

@@ -82,6 +82,26 @@ Blocks rtPlusGroups(int type1, int start1, int len1, int type2, int start2, int 
     return announce + group(b, c, d);
 }
 
+// `groups` groups lost whole, as a log records them.
+QByteArray lostGroups(int groups)
+{
+    return QByteArray("---- ---- ---- ----\n").repeated(groups);
+}
+
+// Whole rounds of an 8-character name at a station sending PS in groups 0B
+// (PI in C'), as PI 305B does.
+QByteArray psRoundsB(const QByteArray& pi, const QByteArray& name, int rounds)
+{
+    QByteArray out;
+    for (int r = 0; r < rounds; ++r) {
+        for (int seg = 0; seg < 4; ++seg) {
+            out += pi + " 0C0" + QByteArray::number(8 + seg, 16).toUpper() + ' ' + pi + ' ' +
+                   name.mid(seg * 2, 2).toHex().toUpper() + '\n';
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TestRdsRealStations : public QObject
@@ -100,6 +120,8 @@ private slots:
     void programmeTypeByRegion();
     void realLogExcerpts_data();
     void realLogExcerpts();
+    void altFrequencies_data();
+    void altFrequencies();
 };
 
 void TestRdsRealStations::dynamicNames_data()
@@ -306,6 +328,63 @@ void TestRdsRealStations::realLogExcerpts_data()
                       "7709 2541 2031 3033\n7709 2542 2C34 2020\n7709 2550 442D 464D\n7709 2551 2031 ----\n"
                       "7709 2540 442D 464D\n7709 2550 442D 464D\n")
         << QStringList{} << QStringList{"D-FM 103,4"};
+    // PI 3211, Poland, 2015-09-11, its groups 2A: two texts sent in turn,
+    // each once, the A/B flag toggled between them (the end of the first
+    // text before).
+    const QByteArray text1 = "*  Polskie Radio SA  * Program 1   al.Niepodleglosci 77/85";
+    const QByteArray text2 = "00-977 Warszawa    tel.22 645 9115    fax.22 645 5915";
+    QTest::newRow("3211 two texts in turn, flag toggled between them")
+        << QByteArray("3211 247E 3835 2020|3211 247F 2020 2020|3211 2460 2030 302D|3211 2461 3937 3720|3211 "
+                      "2462 5761 7273|3211 2463 7A61 7761|"
+                      "3211 2464 2020 2020|3211 2465 7465 6C2E|3211 2466 3232 2036|3211 2467 3435 2039|"
+                      "3211 2468 3131 3520|3211 2469 2020 2066|3211 246A 6178 2E32|3211 246B 3220 3634|"
+                      "3211 246C 3520 3539|3211 246D 3135 2020|3211 246E 2020 2020|3211 246F 2020 2020|"
+                      "3211 2470 2A20 2050|3211 2471 6F6C 736B|3211 2472 6965 2052|3211 2473 6164 696F|"
+                      "3211 2474 2053 4120|3211 2475 202A 2050|3211 2476 726F 6772|3211 2477 616D 2031|"
+                      "3211 2478 2020 2061|3211 2479 6C2E 4E69|3211 247A 6570 6F64|3211 247B 6C65 676C|"
+                      "3211 247C 6F73 6369|3211 247D 2037 372F|3211 247E 3835 2020|3211 247F 2020 2020|"
+                      "3211 2460 2030 302D|3211 2461 3937 3720|3211 2462 5761 7273")
+               .replace('|', '\n')
+        << QStringList{} << QStringList{text2, "", text1, text2};
+    // PI 305B, Poland, 2019-05-04: a station that changes its name at the
+    // start of a round (learned from the rounds before), then a fade: one
+    // segment at a time between long runs of lost groups, "10" of
+    // "100,6 FM", "Bo" of "z Bogiem", "776" of "216 776". Never "10Bo776".
+    QTest::newRow("305B segments of three names across lost groups")
+        << psRoundsB("305B", " Witaj! ", 2) + psRoundsB("305B", " Radio  ", 2) +
+               psRoundsB("305B", " Jasna  ", 2) + psRoundsB("305B", "z serca ", 2) +
+               QByteArray("305B 0C08 305B 506F\n---- 0C09 305B 6C73\n305B ---- 305B 6B69\n"
+                          "305B 0C0F ---- 2020\n305B 0C08 305B 506F\n305B 0C09 305B 6C73\n"
+                          "305B 0C0A 305B 6B69\n305B 0C0F 305B 2020\n305B 0C08 305B 506F\n") +
+               lostGroups(25) + "305B 0C08 305B 3130\n" + lostGroups(22) + "305B 0C09 ---- 426F\n" +
+               lostGroups(19) + "305B 0C0A ---- ----\n" + lostGroups(28) +
+               "305B 0C0A 305B 3737\n305B 0C0F 305B 3620\n"
+        << QStringList{"Witaj!", "Radio", "Jasna", "z serca", "Polski"} << QStringList{};
+    // PI E5BA, Sweden, 2019-05-04: "BÅSTAD" comes whole once, in order,
+    // right after segments of "RADIO", and its first segment again ("ÅS"
+    // came before as well).
+    QTest::newRow("E5BA a name whole once among lost groups")
+        << QByteArray("E5BA 0145 7BCD E153|E5BA 2142 7074 ----|---- ---- ---- ----|---- ---- ---- 2054|"
+                      "---- ---- ---- ----|---- 2144 ---- 7273|E5BA ---- E256 ----|E5BA ---- 7BCD 4144|"
+                      "E5BA 0142 E256 494F|---- ---- ---- ----|---- ---- E256 ----|---- ---- ---- 4144|"
+                      "E5BA 0142 E256 494F|---- 2145 ---- ----|---- ---- ---- ----|---- ---- ---- 2052|"
+                      "---- 0145 7BCD ----|E5BA ---- ---- ----|---- 0147 ---- ----|---- ---- ---- 2052|"
+                      "---- 2146 4865 6176|E5BA 0145 7BCD ----|E5BA ---- ---- ----|E5BA ---- ---- ----|"
+                      "---- ---- 656E ----|---- ---- ---- ----|---- ---- ---- ----|---- 0142 ---- 494F|"
+                      "E5BA 2148 ---- 2020|---- ---- ---- 2020|---- 0140 ---- ----|---- 0145 7BCD ----|"
+                      "E5BA 0140 E256 2042|E5BA 0145 7BCD E153|E5BA 0142 E256 5441|E5BA 0147 7BCD 4420|"
+                      "E5BA 0140 E256 2042")
+               .replace('|', '\n')
+        << QStringList{QString::fromUtf8("BÅSTAD")} << QStringList{};
+    // PI E0D4, Romania, 2021-07-28, "GOLD FM" with its last segment once
+    // damaged into other characters that passed the check ("M" and 0xCB):
+    // the damaged name is not shown, the right one once it came again.
+    QTest::newRow("E0D4 a damaged character waits for a second reception")
+        << QByteArray("E0D4 0008 E0CD 474F|E0D4 0009 E0CD 4C44|E0D4 000A E0CD 2046|E0D4 000F E0CD 4DCB|"
+                      "E0D4 0008 E0CD 474F|E0D4 0009 E0CD 4C44|E0D4 000A E0CD 2046|E0D4 000F E0CD 4D20|"
+                      "E0D4 0008 E0CD 474F|E0D4 0009 E0CD 4C44")
+               .replace('|', '\n')
+        << QStringList{"GOLD FM"} << QStringList{};
     QTest::newRow("headers, time stamps, run-together digits and junk")
         << QByteArray(
                "<recorder=\"RDS Spy\" date=\"2019-05-04\">\n% comment\n\n"
@@ -324,6 +403,63 @@ void TestRdsRealStations::realLogExcerpts()
     const History h = feed(decoder, logLines(log));
     QCOMPARE(h.ps, ps);
     QCOMPARE(h.rt, rt);
+}
+
+void TestRdsRealStations::altFrequencies_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QList<int>>("same");     // kHz
+    QTest::addColumn<QList<int>>("regional"); // kHz
+
+    // PI 3211, Poland, 2015-09-11, its groups 0A: method A, 8 frequencies
+    // (107.8 first, a filler after the last), one round every five groups.
+    const QByteArray round3211 = "3211 0461 E8CB 3030|3211 0462 2F95 3A30|3211 0467 2D0E 3820|"
+                                 "3211 0460 017D 2020|3211 0461 02CD 3030|";
+    const QList<int> list3211{107800, 92200, 102400, 92000, 88900, 87600, 100000, 87700};
+    QTest::newRow("3211 method A, one round: not yet") << round3211 << false << QList<int>{} << QList<int>{};
+    QTest::newRow("3211 method A, twice") << round3211 + round3211 << true << list3211 << QList<int>{};
+    QByteArray broken = round3211;
+    broken.replace("2D0E", "----"); // block C of one group lost
+    QTest::newRow("3211 a pair lost in the first round: twice is not enough")
+        << broken + round3211 << false << QList<int>{} << QList<int>{};
+    QTest::newRow("3211 a pair lost in the first round: three rounds")
+        << broken + round3211 + round3211 << true << list3211 << QList<int>{};
+    // PI DA04, Germany, 2019-05-04, its groups 0A: method B, the list of
+    // the transmitter on 89.0 MHz (17 codes), pairs rising for the same
+    // programme and falling for a regional variant; two rounds far apart.
+    QTest::newRow("DA04 method B with regional variants")
+        << QByteArray("DA04 052C F10F 5357|DA04 0529 010F 5234|DA04 052A 0F02 2046|DA04 052F 240F ----|"
+                      "DA04 052C 0F25 5357|DA04 0529 4D0F 5234|DA04 052A 0F89 2046|DA04 052F A50F 4E20|"
+                      "DA04 052C C60F 5357|"
+                      "DA04 052F F10F 4E20|DA04 052C 010F 5357|---- 0529 0F02 5234|DA04 052A 240F 2046|"
+                      "DA04 052F 0F25 ----|DA04 052C 4D0F 5357|---- 0529 0F89 5234|DA04 052A A50F 2046|"
+                      "DA04 052F C60F 4E20|")
+        << true << QList<int>{87600, 91200, 101200} << QList<int>{87700, 91100, 95200, 104000, 107300};
+    // An LF/MF frequency (code 250, then its own code) counts in N but is
+    // no VHF alternative.
+    const QByteArray lfmf = "D301 0008 E340 2020|D301 0009 FA0A 2020|D301 000A 50CD 2020|";
+    QTest::newRow("LF/MF frequency skipped")
+        << lfmf + lfmf << true << QList<int>{93900, 95500} << QList<int>{};
+    QTest::newRow("no alternative frequencies (N = 0)")
+        << QByteArray("D301 0008 E0CD 2020|D301 0009 E0CD 2020|") << true << QList<int>{} << QList<int>{};
+}
+
+void TestRdsRealStations::altFrequencies()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(bool, known);
+    QFETCH(QList<int>, same);
+    QFETCH(QList<int>, regional);
+    RdsDecoder decoder;
+    feed(decoder, logLines(log.replace('|', '\n')));
+    const RdsStation& s = decoder.station();
+    QCOMPARE(s.afValid, known);
+    QList<int> gotSame, gotRegional;
+    for (const RdsAltFrequency& f : s.af)
+        (f.regional ? gotRegional : gotSame) << f.kHz;
+    QCOMPARE(gotSame, same);
+    QCOMPARE(gotRegional, regional);
 }
 
 QTEST_GUILESS_MAIN(TestRdsRealStations)

@@ -44,6 +44,7 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void importAddsBandsThatStayAfterARestart();
+    void clashingLongNamesKeepTheLimit();
     void exportThenImportGivesTheSamePresets();
     void failedAdditionLeavesDatabaseAndBandCount();
 
@@ -163,6 +164,29 @@ void TestPresetFile::importAddsBandsThatStayAfterARestart()
     QVERIFY2(store->importPresets(path, &why), qPrintable(why));
     QCOMPARE(store->band(5)->name, QStringLiteral("FM 1 (3)"));
     QCOMPARE(store->band(6)->name, QStringLiteral("Köln (2)"));
+}
+
+void TestPresetFile::clashingLongNamesKeepTheLimit()
+{
+    // A full-length name, and one with a character of two UTF-16 units
+    // where the number's room begins.
+    const QString path = write(Header + "ABCDEFGHIJKLMNOPQRST,1,90000,\n"
+                                        "ABCDEFGHIJKLMNO\xF0\x9F\x8E\xB7Q,1,91000,\n");
+    QString why;
+    for (int round = 0; round < 3; ++round)
+        QVERIFY2(store->importPresets(path, &why), qPrintable(why));
+    QStringList names;
+    for (int i = 3; i < store->bandCount(); ++i)
+        names << store->band(i)->name;
+    QCOMPARE(names, (QStringList{"ABCDEFGHIJKLMNOPQRST", QStringLiteral("ABCDEFGHIJKLMNO\U0001F3B7Q"),
+                                 "ABCDEFGHIJKLMNOP (2)", "ABCDEFGHIJKLMNO (2)", "ABCDEFGHIJKLMNOP (3)",
+                                 "ABCDEFGHIJKLMNO (3)"}));
+    // What the radio writes, it reads again.
+    const QString out = dir.filePath(QStringLiteral("out.csv"));
+    QVERIFY2(store->exportPresets(out, &why), qPrintable(why));
+    QVERIFY2(store->importPresets(out, &why), qPrintable(why));
+    for (int i = 3; i < store->bandCount(); ++i)
+        QVERIFY2(store->band(i)->name.size() <= NameLengthLimit, qPrintable(store->band(i)->name));
 }
 
 void TestPresetFile::exportThenImportGivesTheSamePresets()

@@ -38,7 +38,8 @@ private slots:
     void init();
     void cleanupTestCase() { resetAll(); }
     void storeIntoEmptySlotBetweenTwo();
-    void overwriteKeepsUidPositionAndName();
+    void overwriteKeepsUidAndPosition_data();
+    void overwriteKeepsUidAndPosition();
     void renamePreset_data();
     void renamePreset();
     void storeRejectsBadArguments();
@@ -92,26 +93,40 @@ void TstStoreOps::storeIntoEmptySlotBetweenTwo()
              QString::number(band->presets[1]->UID));
 }
 
-void TstStoreOps::overwriteKeepsUidPositionAndName()
+void TstStoreOps::overwriteKeepsUidAndPosition_data()
 {
+    QTest::addColumn<int>("kHz");
+    QTest::addColumn<QString>("name");
+
+    // The name belongs to the station: stored again it stays, another
+    // station stored over it comes without a name.
+    QTest::newRow("same station keeps its name") << 91300 << QStringLiteral("Rock");
+    QTest::newRow("another station has none") << 104000 << QString();
+}
+
+void TstStoreOps::overwriteKeepsUidAndPosition()
+{
+    QFETCH(int, kHz);
+    QFETCH(QString, name);
     withPresets(1, {0, 3, 8});
-    QString name = QStringLiteral("Rock");
-    QVERIFY(store->storePreset(3, 0, name, 1));
+    QString rock = QStringLiteral("Rock");
+    QVERIFY(store->storePreset(3, 0, rock, 1));
     FMRADIO_Band* band = store->band(1);
-    QVERIFY(store->setFrequency(104000));
+    QCOMPARE(band->presets[1]->freq, 91300);
+    QVERIFY(store->setFrequency(quint32(kHz)));
     const qint32 uid = band->presets[1]->UID;
 
     QString none;
-    QVERIFY(store->storePreset(3, 104000, none, 1));
-    QCOMPARE(none, QStringLiteral("Rock")); // the kept name comes back
+    QVERIFY(store->storePreset(3, kHz, none, 1));
+    QCOMPARE(none, name); // the name stored comes back
     QCOMPARE(channels(band), (QList<int>{10, 13, 18}));
     QCOMPARE(band->presets[1]->UID, uid);
-    QCOMPARE(band->presets[1]->name, QStringLiteral("Rock"));
-    QCOMPARE(band->presets[1]->freq, 104000);
+    QCOMPARE(band->presets[1]->name, name);
+    QCOMPARE(band->presets[1]->freq, kHz);
     QCOMPARE(int(band->currentPreset), 1);
-    QCOMPARE(band->lastfreq, 104000);
+    QCOMPARE(band->lastfreq, kHz);
     QCOMPARE(rows("SELECT UID, freq, name FROM fmradio_table_4 WHERE channel = 13"),
-             (QList<QStringList>{{QString::number(uid), "104000", "Rock"}}));
+             (QList<QStringList>{{QString::number(uid), QString::number(kHz), name}}));
 }
 
 void TstStoreOps::renamePreset_data()

@@ -3,10 +3,49 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 constexpr double TwoPi = 2 * M_PI;
 constexpr double PilotHz = 19000;
 constexpr double RdsBitRate = 1187.5;
+
+// An RDS symbol as a broadcast encoder shapes it: a biphase pair of impulses
+// half a bit apart, each through a filter of response cos(pi f td / 4) up
+// to 2 / td (td one bit), which keeps the subcarrier within 2.4 kHz of
+// 57 kHz. It reaches SymbolSpan bits either side of its own; tabled at
+// TablePoints a bit, peak 1.
+constexpr int SymbolSpan = 4;
+constexpr int TablePoints = 1024;
+
+double shapedImpulse(double bits)
+{
+    // The filter's impulse response, t in bits: cos(4 pi t) 2a / (a^2 - 4 pi^2 t^2),
+    // a = pi / 4; at t = 1/8 both vanish, and the limit is 1.
+    const double a = M_PI / 4;
+    const double d = a * a - 4 * M_PI * M_PI * bits * bits;
+    if (std::fabs(d) < 1e-9)
+        return 1.0;
+    return std::cos(4 * M_PI * bits) * 2 * a / d;
+}
+
+const std::vector<double>& symbolTable()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(size_t(2 * SymbolSpan * TablePoints + 2));
+        double peak = 0;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const double bits = double(i) / TablePoints - SymbolSpan;
+            t[i] = shapedImpulse(bits + 0.25) - shapedImpulse(bits - 0.25);
+            peak = std::max(peak, std::fabs(t[i]));
+        }
+        for (double& v : t)
+            v /= peak;
+        return t;
+    }();
+    return table;
+}
 } // namespace
 
 FmStation::FmStation(const StationParams& params, double sampleRate, double amplitude)
@@ -40,16 +79,29 @@ std::complex<float> FmStation::next()
         mpx = AudioShare * 0.5 * (left + right);
     }
     if (m_rds) {
+        // Bit k's symbol centres on k + 1/2 bits, its sign the differentially
+        // encoded bit.
         const double bits = t * RdsBitRate;
         const int64_t index = int64_t(bits);
-        while (m_rdsBitIndex < index) {
-            ++m_rdsBitIndex;
+        while (m_rdsFirst + int64_t(m_rdsLevels.size()) <= index + SymbolSpan) {
             if (m_rds->nextBit())
                 m_rdsLevel = -m_rdsLevel;
+            m_rdsLevels.push_back(m_rdsLevel);
         }
-        // Biphase symbol: one sine period per bit, its sign the
-        // differentially encoded bit.
-        const double biphase = m_rdsLevel * std::sin(TwoPi * (bits - double(index)));
+        while (m_rdsFirst < index - SymbolSpan) {
+            m_rdsLevels.pop_front();
+            ++m_rdsFirst;
+        }
+        const std::vector<double>& table = symbolTable();
+        double biphase = 0;
+        for (int64_t k = std::max(m_rdsFirst, index - SymbolSpan); k <= index + SymbolSpan; ++k) {
+            const double at = (bits - double(k) - 0.5 + SymbolSpan) * TablePoints;
+            if (at < 0 || at >= double(table.size() - 1))
+                continue;
+            const size_t i = size_t(at);
+            const double f = at - double(i);
+            biphase += m_rdsLevels[size_t(k - m_rdsFirst)] * (table[i] + f * (table[i + 1] - table[i]));
+        }
         mpx += RdsShare * biphase * std::sin(3 * pilotPhase);
     }
 

@@ -5,6 +5,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,9 @@ private:
     int64_t m_n = 0;
     double m_phase = 0;
     std::unique_ptr<RdsEncoder> m_rds;
-    int64_t m_rdsBitIndex = -1;
     int m_rdsLevel = 1; // differentially encoded bit as +1 / -1
+    // The levels of the bits from m_rdsFirst on, as far as the shaped
+    // symbols reach ahead.
+    std::deque<int> m_rdsLevels;
+    int64_t m_rdsFirst = 0;
 };

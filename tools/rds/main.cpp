@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -17,7 +18,10 @@ constexpr char Help[] = "Reads RDS group logs (RDS Spy format or hex group lines
                         "block not received; other lines are skipped) and prints one JSON object\n"
                         "per group line with what the radio shows after it: \"ps\", \"rt\" (null\n"
                         "while nothing is shown), \"pi\", \"pty\" and the RadioText Plus \"title\" and\n"
-                        "\"artist\". Without FILE, or for `-`, reads standard input. Each file\n"
+                        "\"artist\", the alternative frequencies \"af\" in kHz (null until a\n"
+                        "list came twice alike) and method B's regional variants \"af_regional\".\n"
+                        "A log's header frequency=\"MHz\" picks the station's own list. Without FILE, or for "
+                        "`-`, reads standard input. Each file\n"
                         "starts a new station.\n"
                         "\n"
                         "  --help      this text\n"
@@ -31,8 +35,14 @@ bool decode(QFile& in)
     QList<RdsBlock> blocks;
     while (!in.atEnd()) {
         const QByteArray line = in.readLine();
-        if (!RdsLogLine::parse(line, &blocks))
+        if (!RdsLogLine::parse(line, &blocks)) {
+            // RDS Spy's header names the frequency received.
+            static const QRegularExpression frequency(QStringLiteral("frequency=\"(\\d+(\\.\\d+)?)\""));
+            const QRegularExpressionMatch m = frequency.match(QString::fromLatin1(line));
+            if (m.hasMatch())
+                decoder.setTunedKHz(qRound(m.captured(1).toDouble() * 1000));
             continue;
+        }
         for (const RdsBlock& b : blocks)
             decoder.pushBlock(b);
         const QByteArray json = showJson(decoder.station()) + '\n';

@@ -38,5 +38,19 @@ QByteArray showJson(const RdsStation& s)
     out += ",\"pty\":" + (s.ptyValid ? QByteArray::number(s.pty) : QByteArray("null"));
     out += ",\"title\":" + quoted(s.title);
     out += ",\"artist\":" + quoted(s.artist);
+    // The alternative frequencies in kHz; method B's regional variants
+    // apart. null until a list is confirmed.
+    const auto frequencies = [&s](bool regional) -> QByteArray {
+        QByteArrayList kHz;
+        for (const RdsAltFrequency& f : s.af) {
+            if (f.regional == regional)
+                kHz << QByteArray::number(f.kHz);
+        }
+        if (!s.afValid || (regional && kHz.isEmpty()))
+            return "null";
+        return '[' + kHz.join(',') + ']';
+    };
+    out += ",\"af\":" + frequencies(false);
+    out += ",\"af_regional\":" + frequencies(true);
     return out + '}';
 }

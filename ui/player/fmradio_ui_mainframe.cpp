@@ -15,7 +15,9 @@
 #include "radio/fmradio_ui_manager.h"
 #include "store/fmradio_band.h"
 #include "store/fmradio_datamanager.h"
+#include "store/fmradio_preset.h"
 #include "ui/player/playerlog.h"
+#include "ui/player/playerspeech.h"
 #include "ui/player/rdsview.h"
 #include "ui/player/receptionmarks.h"
 #include "ui/player/recordingmark.h"
@@ -82,6 +84,7 @@ QPixmap asDrawn(const QPixmap& picture, int w, int h)
 FMRADIO_UI_MainFrame::FMRADIO_UI_MainFrame(QWidget* parent, const char* name)
     : VxKbMainWidget(parent, name, 0), store(FMRADIO_DataManager::instance()), manager(nullptr)
 {
+    PlayerSpeech::addAccessibleClasses();
     menuBuilt = false;
     bandMenuBuilt = false;
     setAppTitle(vxTr("TXT_RID_HEADER_RADIO", "FM Radio"));
@@ -92,6 +95,7 @@ FMRADIO_UI_MainFrame::FMRADIO_UI_MainFrame(QWidget* parent, const char* name)
     setContentWidget(contentPanel);
     manager = FMRADIO_UI_Manager::instance();
     buildScreen();
+    startSpeech();
     createSoftKeysAndMenu();
     createKeyObject();
     connect(manager, &FMRADIO_UI_Manager::PathEnable, this, &FMRADIO_UI_MainFrame::onPathEnable);
@@ -169,6 +173,31 @@ void FMRADIO_UI_MainFrame::buildFiveWay()
     connect(fiveWay, &VxFiveWayButton::keyPressed, this, &FMRADIO_UI_MainFrame::slotFivePressed);
     connect(fiveWay, &VxFiveWayButton::keyPressAndHold, this, &FMRADIO_UI_MainFrame::slotFivePressAndHold);
     connect(fiveWay, &VxFiveWayButton::keyReleased, this, &FMRADIO_UI_MainFrame::slotFiveReleased);
+    nameFiveWay();
+}
+
+void FMRADIO_UI_MainFrame::nameFiveWay()
+{
+    const QString seek = vxTr("TXT_RID_A11Y_HOLD_TO_SEEK", "Hold to seek the next station");
+    const QString repeat = vxTr("TXT_RID_A11Y_HOLD_TO_REPEAT", "Hold to keep stepping");
+    fiveWay->setDirectionName(VxKeys::Left, vxTr("TXT_RID_A11Y_TUNE_DOWN", "Tune down"), seek);
+    fiveWay->setDirectionName(VxKeys::Right, vxTr("TXT_RID_A11Y_TUNE_UP", "Tune up"), seek);
+    fiveWay->setDirectionName(VxKeys::Up, vxTr("TXT_RID_A11Y_NEXT_PRESET", "Next preset"), repeat);
+    fiveWay->setDirectionName(VxKeys::Down, vxTr("TXT_RID_A11Y_PREVIOUS_PRESET", "Previous preset"), repeat);
+    fiveWay->setDirectionName(VxKeys::Centre, vxTr("TXT_RID_A11Y_STOP_SCAN", "Stop scan"));
+}
+
+void FMRADIO_UI_MainFrame::startSpeech()
+{
+    speaker = new PlayerSpeech(this, rdsPanel);
+    speaker->setMuted(storeAlive() && store->muted);
+    speaker->setLines(frequencyLabel->text(), stationLabel->text(),
+                      manager->m_SearchState || manager->m_StatusScan);
+    // The user's mute flag, whoever changed it (keys, menu, media keys).
+    connect(&TunerStatus::instance(), &TunerStatus::changed, speaker, [this] {
+        if (storeAlive())
+            speaker->setMuted(store->muted);
+    });
 }
 
 void FMRADIO_UI_MainFrame::applyFonts()
@@ -302,6 +331,7 @@ void FMRADIO_UI_MainFrame::showRecording(int seconds)
 {
     recordMark->setSeconds(seconds);
     placeRecordMark();
+    speaker->setRecording(seconds >= 0);
 }
 
 void FMRADIO_UI_MainFrame::placeRecordMark()
@@ -318,6 +348,21 @@ void FMRADIO_UI_MainFrame::refreshDisplay(bool seeking, bool scanning)
     const DisplayLines lines = DisplayLines::compose(*store, seeking, scanning);
     frequencyLabel->setText(lines.frequency);
     stationLabel->setText(lines.station);
+    // A named preset shows its name: screen readers say its number as well.
+    const FMRADIO_Preset* preset = lines.showsBand ? store->stepPreset(0) : nullptr;
+    const QString spoken = preset && !preset->name.isEmpty()
+                               ? vxTr("FMT_RID_A11Y_1_PRESET_2", "%1, preset %2")
+                                     .arg(lines.station)
+                                     .arg(preset->channel % 10 + 1)
+                               : QString();
+    if (stationLabel->accessibleName() != spoken)
+        stationLabel->setAccessibleName(spoken);
+    if (speaker)
+        speaker->setLines(lines.frequency,
+                          stationLabel->accessibleName().isEmpty() ? lines.station
+                                                                   : stationLabel->accessibleName(),
+                          seeking || scanning);
+    scale->setStep(quint32(std::max(1, store->channelSpacing)));
     scale->setBand(store->bandLimitLow, store->bandLimitHigh);
     if (store->currentBand)
         scale->setFrequency(quint32(store->currentBand->lastfreq));

@@ -7,6 +7,7 @@
 class FMRADIO_DataManager;
 class FMRADIO_UI_Manager;
 class QTimer;
+class PlayerSpeech;
 class TuningScale;
 class RdsView;
 class ReceptionMarks;
@@ -81,6 +82,7 @@ public:
     RdsView* rdsView() const { return rdsPanel; }
     ReceptionMarks* receptionMarks() const { return marks; }
     RecordingMark* recordingMark() const { return recordMark; }
+    PlayerSpeech* speech() const { return speaker; }
     VxSoftKey* softKeyBar() const { return softKey; }
     VxOptionsMenu* optionsMenuWidget() const { return optionsMenu; }
     VxOptionsMenu* bandMenuWidget() const { return bandMenu; }
@@ -138,6 +140,8 @@ private:
     void openSleepTimerChooser();
     void placeRecordMark();
     void placeSleepLabel();
+    void nameFiveWay();
+    void startSpeech();
 
     FMRADIO_DataManager* store;
     FMRADIO_UI_Manager* manager;
@@ -152,6 +156,7 @@ private:
     RdsView* rdsPanel = nullptr;     // the station's RDS over the picture
     ReceptionMarks* marks = nullptr; // stereo, signal and mute over the picture
     RecordingMark* recordMark = nullptr;
+    PlayerSpeech* speaker = nullptr; // what the player says to screen readers
     VxSoftKey* softKey = nullptr;
     VxOptionsMenu* optionsMenu = nullptr;
     VxOptionsMenu* bandMenu = nullptr;

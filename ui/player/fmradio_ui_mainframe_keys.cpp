@@ -89,14 +89,14 @@ void FMRADIO_UI_MainFrame::storePresetHeld(int slot)
     if (!store->currentBand)
         return;
     const int f = store->currentBand->lastfreq;
-    QString name; // null: an existing preset keeps its name
+    QString name; // null: a preset stored again on its station keeps its name
     const bool stored = store->storePreset(slot, f, name, -1);
 
     QString text;
-    const char* icon = "alert_pop.gif";
+    const char* icon = "info_pop.gif";
     if (stored) {
         text = vxTr("FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2", "%1 stored as preset %2")
-                   .arg(store->formatFrequency(quint32(f)), QString::asprintf(" %d", slot + 1));
+                   .arg(store->formatFrequency(quint32(f)), QString::number(slot + 1));
     } else {
         qCWarning(lcPlayer, "preset %d not stored", slot + 1);
         text = vxTr("TXT_RID_INSTRUCTIONALTXT_THE_PRESET_WAS_NOT_ABLE_TO_BE_STORED_PLEASE_TRY_AGAIN",

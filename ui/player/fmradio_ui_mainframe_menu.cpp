@@ -18,6 +18,7 @@
 #include "store/fmradio_banditerator.h"
 #include "store/fmradio_datamanager.h"
 #include "ui/player/playerlog.h"
+#include "ui/player/playerspeech.h"
 #include "ui/presets/fmradio_ui_bandsummaryview.h"
 
 #include <QPointer>
@@ -83,6 +84,7 @@ void FMRADIO_UI_MainFrame::toggleMuteItem()
     store->muted = !store->muted;
     if (!manager->m_ZeroVolumeMute)
         radio_mute(store->muted ? 1 : 0);
+    speaker->setMuted(store->muted);
 }
 
 void FMRADIO_UI_MainFrame::onPathEnable(bool enabled)

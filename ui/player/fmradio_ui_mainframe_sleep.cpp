@@ -9,9 +9,12 @@
 #include "platform/toolkit/widgets/vxscrollpanel.h"
 #include "radio/fmradio_ui_manager.h"
 #include "ui/player/playerlog.h"
+#include "ui/player/playerspeech.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
+#include <QTime>
 
 namespace {
 
@@ -43,6 +46,7 @@ void FMRADIO_UI_MainFrame::showSleepTimeLeft(int seconds)
     if (seconds <= 0) {
         if (sleepLabel)
             sleepLabel->hide();
+        speaker->setSleep(QString());
         return;
     }
     if (!sleepLabel) {
@@ -56,6 +60,15 @@ void FMRADIO_UI_MainFrame::showSleepTimeLeft(int seconds)
         placeSleepLabel();
     }
     sleepLabel->setText(vxTr("FMT_RID_SLEEP_TIME_LEFT_1", "Off in %1").arg(clockText(seconds)));
+    // Said as the time of day the radio turns off, which stays the same
+    // while the seconds count down.
+    const QTime offAt = QTime::currentTime().addSecs(seconds + 30);
+    const QString words =
+        vxTr("FMT_RID_A11Y_SLEEP_OFF_AT_1", "Sleep timer, off at %1")
+            .arg(QLocale().toString(QTime(offAt.hour(), offAt.minute()), QLocale::ShortFormat));
+    if (sleepLabel->accessibleName() != words)
+        sleepLabel->setAccessibleName(words);
+    speaker->setSleep(words);
     sleepLabel->show();
     sleepLabel->raise();
 }

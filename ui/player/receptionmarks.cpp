@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/player/receptionmarks.h"
 
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerstatus.h"
 
 #include <QPainter>
@@ -59,6 +60,20 @@ int ReceptionMarks::litBars() const
     return m_known ? barsFor(m_level) : 0;
 }
 
+QString ReceptionMarks::spokenText() const
+{
+    if (showsMute())
+        return vxTr("TXT_RID_A11Y_MUTED", "Muted");
+    const int bars = litBars();
+    if (bars < 0)
+        return {};
+    const QString signal = vxTr("FMT_RID_A11Y_SIGNAL_1_OF_2", "signal %1 of %2").arg(bars).arg(Bars);
+    if (!m_known)
+        return signal;
+    return (m_stereo ? vxTr("TXT_RID_A11Y_STEREO", "Stereo") : vxTr("TXT_RID_A11Y_MONO", "Mono")) +
+           QStringLiteral(", ") + signal;
+}
+
 QSize ReceptionMarks::sizeHint() const
 {
     return {2 * Padding + RingsWidth + Gap + MeterWidth, 2 * Padding + MarkHeight};
@@ -79,8 +94,12 @@ void ReceptionMarks::refresh()
     m_stereo = r.stereo;
     m_level = r.level;
     // A level that lights the same bars draws nothing new.
-    if (!same)
+    if (!same) {
         update();
+        const QString words = spokenText();
+        if (words != accessibleName())
+            setAccessibleName(words);
+    }
 }
 
 void ReceptionMarks::paintEvent(QPaintEvent*)

@@ -23,6 +23,10 @@ public:
     // Bars of the meter lit, 0 to Bars; -1 while the meter is not shown.
     int litBars() const;
 
+    // What the marks say in words ("Stereo, signal 4 of 5", "Muted"); empty
+    // while none show.
+    QString spokenText() const;
+
     // The bars lit for a level of 0 to 100.
     static int barsFor(int level);
 

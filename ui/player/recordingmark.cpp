@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/player/recordingmark.h"
 
+#include "platform/toolkit/text/vxtext.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -10,6 +12,7 @@ RecordingMark::RecordingMark(QWidget* parent) : QWidget(parent)
     small.setBold(true);
     setFont(small);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(vxTr("TXT_RID_A11Y_RECORDING", "Recording"));
     hide();
 }
 

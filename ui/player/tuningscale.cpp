@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/player/tuningscale.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/skin/vxtheme.h"
 
 #include <QMouseEvent>
@@ -35,12 +36,30 @@ void TuningScale::setBand(quint32 lowKHz, quint32 highKHz)
     update();
 }
 
+void TuningScale::setStep(quint32 kHz)
+{
+    if (kHz > 0)
+        m_step = kHz;
+}
+
+void TuningScale::requestFrequency(quint32 kHz)
+{
+    const double channels = (double(kHz) - double(m_kHz)) / m_step;
+    const int n = int(std::lround(channels));
+    if (n != 0)
+        emit swiped(n);
+}
+
 void TuningScale::setFrequency(quint32 kHz)
 {
     if (kHz == m_kHz)
         return;
     m_kHz = kHz;
     update();
+    if (VxAccessibility::reporting()) {
+        QAccessibleValueChangeEvent event(this, kHz / 1000.0);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TuningScale::placeOver(const QSize& area)

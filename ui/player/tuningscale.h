@@ -30,6 +30,13 @@ public:
     void setBand(quint32 lowKHz, quint32 highKHz);
     void setFrequency(quint32 kHz);
     quint32 frequency() const { return m_kHz; }
+    quint32 lowLimit() const { return m_low; }
+    quint32 highLimit() const { return m_high; }
+    // The channel step (kHz) a swipe or a screen reader tunes by.
+    void setStep(quint32 kHz);
+    quint32 step() const { return m_step; }
+    // Asks to tune to `kHz` (rounded to whole channel steps), as a swipe does.
+    void requestFrequency(quint32 kHz);
 
     // Places the scale over a picture drawn to cover `area`.
     void placeOver(const QSize& area);
@@ -54,6 +61,7 @@ private:
     quint32 m_low = 87500;
     quint32 m_high = 108000;
     quint32 m_kHz = 87500;
+    quint32 m_step = 100;
     bool m_swiping = false;
     double m_anchorX = 0; // where the last reported channel step ended
 };

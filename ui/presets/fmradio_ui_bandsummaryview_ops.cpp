@@ -8,6 +8,7 @@
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/skin/res_icon_reader.h"
 #include "platform/toolkit/text/vxtext.h"
+#include "platform/toolkit/widgets/vxlineedit.h"
 #include "platform/tuner/radio.h"
 #include "radio/fmradio_ui_manager.h"
 #include "rds/rdsreception.h"
@@ -125,7 +126,7 @@ void FMRADIO_UI_BandSummaryView::autoStore()
 bool FMRADIO_UI_BandSummaryView::storeInto(int slot, qint32& kHz)
 {
     kHz = store->currentBand ? store->currentBand->lastfreq : 0;
-    QString keepName; // null: an occupied slot keeps its name
+    QString keepName; // null: a preset stored again on its station keeps its name
     if (kHz <= 0 || !store->storePreset(slot, kHz, keepName, bandIndex)) {
         qCWarning(lcPresets, "storing %d kHz into preset %d of band %d failed", int(kHz), slot + 1,
                   int(bandIndex));
@@ -172,8 +173,8 @@ void FMRADIO_UI_BandSummaryView::storeByHold(int slot)
     if (!storeInto(slot, kHz))
         return;
     showNotice(vxTr("FMT_RID_INSTRUCTIONALTXT_1_STORED_AS_PRESET_2", "%1 stored as preset %2")
-                   .arg(store->formatFrequency(quint32(kHz)), QString::asprintf(" %d\n", slot + 1)),
-               "alert_pop.gif");
+                   .arg(store->formatFrequency(quint32(kHz)), QString::number(slot + 1)),
+               "info_pop.gif");
     if (!radioAlive())
         return;
     storedInto(slot, kHz);
@@ -187,16 +188,16 @@ void FMRADIO_UI_BandSummaryView::renamePreset()
     if (!preset)
         return;
     // An unnamed preset starts with the name its station sends, where the
-    // radio has heard one on that frequency, else with its frequency.
+    // radio has heard one on that frequency, else empty, its frequency
+    // standing in the field as a hint.
     QString initial = preset->name;
     bool suggested = false;
     if (initial.isEmpty()) {
         initial = RdsReception::instance().nameAt(preset->freq);
         suggested = !initial.isEmpty();
     }
-    if (initial.isEmpty())
-        initial = store->formatFrequency(quint32(preset->freq));
     auto* dlg = new FMRADIO_UI_EditDlg(this, initial, false, row, bandIndex, suggested);
+    dlg->getLineEdit()->setPlaceholderText(store->formatFrequency(quint32(preset->freq)));
     const int result = dlg->exec();
     delete dlg;
     if (!result || !radioAlive())

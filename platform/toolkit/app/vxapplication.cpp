@@ -6,6 +6,7 @@
 #include "platform/messaging/qcopchannel.h"
 #include "platform/messaging/vxmsg.h"
 #include "platform/power/systembus.h"
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/app/frameworklog.h"
 #include "platform/toolkit/app/vxcustomevent.h"
 #include "platform/toolkit/input/x11autorepeat.h"
@@ -52,6 +53,7 @@ VxApplication::VxApplication(int& argc, char** argv, int type) : QApplication(ar
     m_channel = new QCopChannel(frameworkChannel(), this);
     connect(m_channel, &QCopChannel::received, this, &VxApplication::onFrameworkMessage);
     installEventFilter(this);
+    VxAccessibility::install();
     vxEnableDetectableAutoRepeat();
     // The system bus can wait until the program is up and running.
     QTimer::singleShot(0, this, [this] { watchSystemSleep(); });

@@ -26,6 +26,7 @@ public:
 
     void setType(int type);
     int type() const { return m_type; }
+    bool isAlert() const override { return true; }
 
 private:
     int m_type = Information;

@@ -22,6 +22,7 @@ public:
                 bool last = true);
 
     int type() const { return m_type; }
+    bool isAlert() const override { return true; }
     int displayTime() const { return m_displayTime; }
 
 protected:

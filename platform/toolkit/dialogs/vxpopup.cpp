@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/dialogs/vxpopup.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/app/vxkbmainwidget.h"
 #include "platform/toolkit/skin/res_icon_reader.h"
 #include "platform/toolkit/skin/vxtheme.h"
@@ -76,6 +77,13 @@ void VxPopup::setTitle(const QString& title)
     update();
 }
 
+void VxPopup::setInputWidget(QWidget* widget)
+{
+    m_input = widget;
+    if (widget && !instructText().isEmpty())
+        widget->setAccessibleName(instructText());
+}
+
 void VxPopup::setTitleIcon(const QPixmap& icon)
 {
     m_icon = icon;
@@ -92,6 +100,9 @@ void VxPopup::setInstructText(const QString& text)
 {
     m_instruct->setText(text);
     m_instruct->setVisible(!text.isEmpty());
+    if (m_input && !text.isEmpty())
+        m_input->setAccessibleName(text);
+    VxAccessibility::notify(this, QAccessible::DescriptionChanged);
     if (isVisible())
         placeOnScreen();
 }
@@ -309,6 +320,8 @@ void VxPopup::showEvent(QShowEvent* event)
     activateWindow();
     if (m_input)
         m_input->setFocus();
+    if (isAlert())
+        VxAccessibility::notify(this, QAccessible::Alert);
 }
 
 void VxPopup::hideEvent(QHideEvent* event)

@@ -50,6 +50,10 @@ public:
     void setInstructText(const QString& text);
     QString instructText() const;
 
+    // A notice or a message (not a dialog that asks for input): screen
+    // readers see it as an alert and read it out as it opens.
+    virtual bool isAlert() const { return false; }
+
     void setSoftkeyText(const QString& left, const QString& right);
     void setSoftkeyText(int index, const QString& text);
     QString softkeyText(int index) const;
@@ -79,8 +83,9 @@ protected slots:
 protected:
     // Puts `widget` between the instruction text and the soft keys.
     void setBodyWidget(QWidget* widget);
-    // The field that takes the keyboard when Aia is on.
-    void setInputWidget(QWidget* widget) { m_input = widget; }
+    // The field that takes the keyboard when Aia is on. Screen readers name
+    // it by the instruction text.
+    void setInputWidget(QWidget* widget);
     // Return and Escape both close the dialog, even on keys without text.
     void setCloseOnEitherKey(bool on) { m_closeOnEither = on; }
 

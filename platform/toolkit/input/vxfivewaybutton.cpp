@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/input/vxfivewaybutton.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
+
 #include "platform/toolkit/input/vxholdtracker.h"
 #include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/skin/vxtouch.h"
+#include "platform/toolkit/text/vxtext.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,6 +85,45 @@ void VxFiveWayButton::setDisable(int direction, bool disable)
     if (disable)
         m_tracker->disarm(direction);
     update();
+    QAccessible::State changed;
+    changed.disabled = true;
+    VxAccessibility::notifyState(this, changed, direction);
+}
+
+void VxFiveWayButton::setDirectionName(int direction, const QString& name, const QString& description)
+{
+    if (!valid(direction))
+        return;
+    m_descriptions[direction] = description;
+    if (m_names[direction] == name)
+        return;
+    m_names[direction] = name;
+    VxAccessibility::notify(this, QAccessible::NameChanged, direction);
+}
+
+QString VxFiveWayButton::directionName(int direction) const
+{
+    if (!valid(direction))
+        return {};
+    if (!m_names[direction].isEmpty())
+        return m_names[direction];
+    switch (direction) {
+    case VxKeys::Left:
+        return vxTr("TXT_RID_A11Y_LEFT", "Left");
+    case VxKeys::Up:
+        return vxTr("TXT_RID_A11Y_UP", "Up");
+    case VxKeys::Right:
+        return vxTr("TXT_RID_A11Y_RIGHT", "Right");
+    case VxKeys::Down:
+        return vxTr("TXT_RID_A11Y_DOWN", "Down");
+    default:
+        return vxTr("TXT_RID_A11Y_CENTRE", "Centre");
+    }
+}
+
+QString VxFiveWayButton::directionDescription(int direction) const
+{
+    return valid(direction) ? m_descriptions[direction] : QString();
 }
 
 bool VxFiveWayButton::isDisable(int direction) const

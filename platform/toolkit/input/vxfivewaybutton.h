@@ -39,6 +39,13 @@ public:
     void setKeyPressHold(int direction, bool hold = true);
     bool keyPressHold(int direction) const;
 
+    // What a direction does, in words, for screen readers (default: the
+    // direction's own name, "Left" ... "Centre"); the description says more,
+    // such as what holding it does.
+    void setDirectionName(int direction, const QString& name, const QString& description = QString());
+    QString directionName(int direction) const;
+    QString directionDescription(int direction) const;
+
     void setDisable(int direction, bool disable);
     bool isDisable(int direction) const;
 
@@ -75,6 +82,8 @@ private:
     VxHoldTracker* m_tracker;
     bool m_windowKeys;
     bool m_disabled[5] = {};
+    QString m_names[5];
+    QString m_descriptions[5];
     QPixmap m_normal;
     QPixmap m_activeBg[5];
     QPixmap m_pictures[5][2];

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/lists/vxlistbox.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/lists/vxlistboxitem.h"
 #include "platform/toolkit/skin/vxtheme.h"
@@ -48,6 +49,7 @@ void VxListBox::insertItem(VxListBoxItem* item, int index, bool doUpdate)
     updateMarquee();
     if (doUpdate)
         update();
+    VxAccessibility::notify(this, QAccessible::ObjectReorder);
 }
 
 void VxListBox::removeItem(int index)
@@ -66,6 +68,7 @@ void VxListBox::removeItem(int index)
     ensureVisible();
     updateMarquee();
     update();
+    VxAccessibility::notify(this, QAccessible::ObjectReorder);
 }
 
 void VxListBox::clear()
@@ -77,6 +80,7 @@ void VxListBox::clear()
     m_top = 0;
     updateMarquee();
     update();
+    VxAccessibility::notify(this, QAccessible::ObjectReorder);
 }
 
 VxListBoxItem* VxListBox::item(int index) const
@@ -93,7 +97,31 @@ void VxListBox::setCurrentItem(int index)
     ensureVisible();
     updateMarquee();
     update();
+    if (hasFocus())
+        VxAccessibility::notifyFocus(this, index);
     emit highlighted(index);
+}
+
+QRect VxListBox::itemRect(int index) const
+{
+    const int visible = std::max(1, height() / rowHeight());
+    if (index < m_top || index >= m_top + visible || index >= count())
+        return {};
+    return QRect(0, (index - m_top) * rowHeight(), width(), rowHeight());
+}
+
+void VxListBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Qt reports the list itself as focused once the focus has come; the
+    // row the keys act on is reported after that.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && m_current >= 0)
+                VxAccessibility::notifyFocus(this, m_current);
+        },
+        Qt::QueuedConnection);
 }
 
 void VxListBox::enableMarquee(int region, bool enable)
@@ -124,6 +152,7 @@ void VxListBox::checkItem(int index, bool check)
 {
     if (index < 0 || index >= count())
         return;
+    const int before = m_checked;
     if (check) {
         m_checked = index;
         setCurrentItem(index);
@@ -131,6 +160,12 @@ void VxListBox::checkItem(int index, bool check)
         m_checked = -1;
     }
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    if (before != m_checked && before >= 0)
+        VxAccessibility::notifyState(this, changed, before);
+    if (before != m_checked && m_checked >= 0)
+        VxAccessibility::notifyState(this, changed, m_checked);
 }
 
 int VxListBox::rowHeight() const
@@ -148,6 +183,7 @@ void VxListBox::itemChanged(VxListBoxItem* item)
     if (m_items.contains(item)) {
         updateMarquee();
         update();
+        VxAccessibility::notify(this, QAccessible::NameChanged, int(m_items.indexOf(item)));
     }
 }
 

@@ -44,6 +44,11 @@ public:
 
     int currentItem() const { return m_current; }
     virtual void setCurrentItem(int index);
+    // Makes `index` the current row and chooses it, as Return or a double
+    // click on it would.
+    void activate(int index) { choose(index); }
+    // Where row `index` is drawn (empty when it is scrolled out of sight).
+    QRect itemRect(int index) const;
 
     // `region` 1 is the row's text (region 2 counts as well).
     void enableMarquee(int region, bool enable);
@@ -77,6 +82,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/input/vxkeys.h"
 #include "platform/toolkit/skin/vxtheme.h"
 #include "platform/toolkit/skin/vxtouch.h"
@@ -78,6 +79,7 @@ int VxOptionsMenu::addItem(Item item, int index)
     if (isVisible())
         resize(sizeHint());
     update();
+    VxAccessibility::notify(this, QAccessible::ObjectReorder);
     return id;
 }
 
@@ -96,8 +98,11 @@ const VxOptionsMenu::Item* VxOptionsMenu::find(int id) const
 void VxOptionsMenu::changeItem(int id, const QString& text)
 {
     if (Item* item = find(id)) {
+        if (item->text == text)
+            return;
         item->text = text;
         update();
+        VxAccessibility::notify(this, QAccessible::NameChanged, getIndexFromId(id));
     }
 }
 
@@ -110,6 +115,7 @@ void VxOptionsMenu::removeItem(int id)
     if (m_current >= count())
         m_current = count() - 1;
     update();
+    VxAccessibility::notify(this, QAccessible::ObjectReorder);
 }
 
 void VxOptionsMenu::clear()
@@ -117,13 +123,19 @@ void VxOptionsMenu::clear()
     m_items.clear();
     m_current = -1;
     update();
+    VxAccessibility::notify(this, QAccessible::ObjectReorder);
 }
 
 void VxOptionsMenu::setItemEnabled(int id, bool enabled)
 {
     if (Item* item = find(id)) {
+        if (item->enabled == enabled)
+            return;
         item->enabled = enabled;
         update();
+        QAccessible::State changed;
+        changed.disabled = true;
+        VxAccessibility::notifyState(this, changed, getIndexFromId(id));
     }
 }
 
@@ -136,8 +148,13 @@ bool VxOptionsMenu::isItemEnabled(int id) const
 void VxOptionsMenu::setItemChecked(int id, bool checked)
 {
     if (Item* item = find(id)) {
+        if (item->checked == checked)
+            return;
         item->checked = checked;
         update();
+        QAccessible::State changed;
+        changed.checked = true;
+        VxAccessibility::notifyState(this, changed, getIndexFromId(id));
     }
 }
 
@@ -231,6 +248,7 @@ bool VxOptionsMenu::popup(const QPoint& bottomLeft)
     raise();
     activateWindow();
     setFocus(Qt::PopupFocusReason);
+    reportCurrent();
     return true;
 }
 
@@ -260,7 +278,14 @@ void VxOptionsMenu::setCurrentIndex(int index)
     if (index >= -1 && index < count()) {
         m_current = index;
         update();
+        reportCurrent();
     }
+}
+
+void VxOptionsMenu::reportCurrent()
+{
+    if (isVisible() && m_current >= 0)
+        VxAccessibility::notifyFocus(this, m_current);
 }
 
 void VxOptionsMenu::moveCurrent(int step)
@@ -271,6 +296,7 @@ void VxOptionsMenu::moveCurrent(int step)
         if (m_items[i].enabled) {
             m_current = i;
             update();
+            reportCurrent();
             return;
         }
     }
@@ -377,6 +403,7 @@ void VxOptionsMenu::mouseMoveEvent(QMouseEvent* event)
     if (index >= 0 && m_items[index].enabled && index != m_current) {
         m_current = index;
         update();
+        reportCurrent();
     }
 }
 

@@ -108,6 +108,8 @@ private:
     const Item* find(int id) const;
     int indexAt(const QPoint& pos) const;
     void moveCurrent(int step);
+    // Tells assistive technology which item is current, while the menu shows.
+    void reportCurrent();
     void closeChain();
     static void invokeMember(QObject* receiver, const QByteArray& member, int id);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/widgets/vxlabel.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/skin/vxtheme.h"
 
 #include <QEvent>
@@ -32,6 +33,8 @@ void VxLabel::setText(const QString& text)
     m_rounds = 0;
     updateMarquee();
     update();
+    if (accessibleName().isEmpty())
+        VxAccessibility::notify(this, QAccessible::NameChanged);
 }
 
 void VxLabel::setAlignment(int alignment)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/widgets/vxslider.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/skin/vxtheme.h"
 
 #include <QKeyEvent>
@@ -30,13 +31,20 @@ void VxSlider::setValue(int value)
         return;
     m_value = value;
     update();
+    if (VxAccessibility::reporting()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
     emit valueChanged(value);
 }
 
 void VxSlider::updateLabel(const QString& text)
 {
+    if (m_label == text)
+        return;
     m_label = text;
     update();
+    VxAccessibility::notify(this, QAccessible::NameChanged);
 }
 
 QSize VxSlider::sizeHint() const

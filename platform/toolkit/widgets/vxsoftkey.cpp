@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/toolkit/widgets/vxsoftkey.h"
 
+#include "platform/toolkit/accessibility/vxaccessibility.h"
 #include "platform/toolkit/lists/vxoptionsmenu.h"
 #include "platform/toolkit/skin/vxtheme.h"
 #include "platform/toolkit/toolkitlog.h"
@@ -20,11 +21,14 @@ void VxSoftKey::setText(int index, const QString& text, int priority)
 {
     if (!valid(index))
         return;
+    const QString before = this->text(index);
     if (text.isEmpty())
         m_texts[index].remove(priority);
     else
         m_texts[index].insert(priority, text);
     update();
+    if (this->text(index) != before)
+        VxAccessibility::notify(this, QAccessible::NameChanged, index);
 }
 
 QString VxSoftKey::text(int index) const
@@ -64,9 +68,12 @@ void VxSoftKey::setClickedSlot(int index, QObject* receiver, const char* member)
 
 void VxSoftKey::setButtonEnable(int index, bool enabled)
 {
-    if (valid(index)) {
+    if (valid(index) && m_enabled[index] != enabled) {
         m_enabled[index] = enabled;
         update();
+        QAccessible::State changed;
+        changed.disabled = true;
+        VxAccessibility::notifyState(this, changed, index);
     }
 }
 

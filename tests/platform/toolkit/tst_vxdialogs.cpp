@@ -48,7 +48,7 @@ private slots:
 void TestVxDialogs::noticeWithDisplayTimeClosesItself()
 {
     // A real modal loop: the notice must end it by itself.
-    VxNoticeDlg notice(1, 400, QString(), QStringLiteral("87.5 stored as preset  5"), nullptr, nullptr, true,
+    VxNoticeDlg notice(1, 400, QString(), QStringLiteral("87.5 stored as preset 5"), nullptr, nullptr, true,
                        0);
     QElapsedTimer clock;
     clock.start();

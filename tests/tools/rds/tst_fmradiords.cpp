@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // fmradio-rds, run as people run it: on a log file and on standard input,
 // with bad arguments and a file that is not there.
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -84,6 +85,10 @@ void TestFmradioRds::oneObjectPerGroupLine()
     QCOMPARE(object(r.out.last())["pi"].toString(), QString("D301"));
     QCOMPARE(object(r.out.last())["pty"].toInt(), 10);
     QVERIFY(object(r.out.first())["pi"].isNull());
+    // Block C "E0CD": no alternative frequencies, known once it came twice.
+    QVERIFY(object(r.out.first())["af"].isNull());
+    QVERIFY(object(r.out.last())["af"].isArray());
+    QVERIFY(object(r.out.last())["af"].toArray().isEmpty());
 }
 
 void TestFmradioRds::standardInputAndFiles()

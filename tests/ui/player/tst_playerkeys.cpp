@@ -129,7 +129,7 @@ void TestPlayerKeys::heldDigitStoresWithNotice()
     Frame* frame = startRadio();
     QVERIFY(frame);
     holdKey(frame, Qt::Key_5);
-    QCOMPARE(dialogs(), QStringList{"|87.5 stored as preset  5|alert_pop.gif"});
+    QCOMPARE(dialogs(), QStringList{"|87.5 stored as preset 5|info_pop.gif"});
     const FMRADIO_Preset* p = store()->findPreset(4, 0);
     QVERIFY(p);
     QCOMPARE(p->freq, 87500);

@@ -56,6 +56,7 @@ enum Place
     SliderTitle,      // the volume notice's title
     SliderLabel,      // the volume notice's level line
     Terminal,         // a line on standard error, no widget
+    Spoken,           // read out by a screen reader, no widget
 };
 
 struct Text
@@ -132,6 +133,8 @@ QList<Place> placesOf(const QString& id)
         return listed.value(id);
     if (id.contains(QLatin1String("_RID_CMDLINE_")) || id.contains(QLatin1String("_RID_PRESETFILE_")))
         return {Terminal};
+    if (id.contains(QLatin1String("_RID_A11Y_")))
+        return {Spoken};
     if (id.startsWith(QLatin1String("TXT_RID_SOFTKEY_")))
         return {SoftKey};
     if (id.startsWith(QLatin1String("TXT_RID_OPTION_")))
@@ -364,7 +367,7 @@ void TestTextFit::everyTextFits()
     for (const Text& t : std::as_const(catalogue.texts)) {
         const QStringList texts = shown(t);
         for (const Place place : placesOf(t.id)) {
-            if (place == ProgrammeType || place == Terminal)
+            if (place == ProgrammeType || place == Terminal || place == Spoken)
                 continue; // below, as the station sends it; none
             for (const QString& text : texts) {
                 const QString where = t.id;
@@ -455,6 +458,7 @@ void TestTextFit::everyTextFits()
                 }
                 case ProgrammeType:
                 case Terminal:
+                case Spoken:
                     break;
                 }
             }
@@ -482,10 +486,12 @@ void TestTextFit::everyTextFits()
     }
     // Each text with a widget was put in it at least once.
     const auto inWidgets = std::count_if(catalogue.texts.cbegin(), catalogue.texts.cend(), [](const Text& t) {
-        return placesOf(t.id) != QList<Place>{Terminal};
+        const QList<Place> places = placesOf(t.id);
+        return places != QList<Place>{Terminal} && places != QList<Place>{Spoken};
     });
     QVERIFY(inWidgets > 0);
-    QVERIFY(checked >= inWidgets);
+    QVERIFY2(checked >= inWidgets,
+             qPrintable(QStringLiteral("%1 placements for %2 texts").arg(checked).arg(inWidgets)));
     if (touch > 0)
         QEXPECT_FAIL("", "the phone layout leaves the frequency line too little room", Continue);
     QVERIFY2(frequencyCut.isEmpty(), qPrintable(frequencyCut));

@@ -320,19 +320,23 @@ void TestBandSummaryView::digitKeys()
 void TestBandSummaryView::storeFromMenu_data()
 {
     QTest::addColumn<QString>("existingName"); // null: empty slot
+    QTest::addColumn<int>("existingKHz");
     QTest::addColumn<QString>("rowText");
-    QTest::newRow("empty slot") << QString() << QStringLiteral("98.8");
-    QTest::newRow("occupied, unnamed") << QStringLiteral("") << QStringLiteral("98.8");
-    QTest::newRow("occupied, named") << QStringLiteral("Rock") << QStringLiteral("Rock");
+    // 98.8 is stored: a name stays with its own station only.
+    QTest::newRow("empty slot") << QString() << 0 << QStringLiteral("98.8");
+    QTest::newRow("occupied, unnamed") << QStringLiteral("") << 90000 << QStringLiteral("98.8");
+    QTest::newRow("named, another station") << QStringLiteral("Rock") << 90000 << QStringLiteral("98.8");
+    QTest::newRow("named, the same station") << QStringLiteral("Rock") << 98800 << QStringLiteral("Rock");
 }
 
 void TestBandSummaryView::storeFromMenu()
 {
     QFETCH(QString, existingName);
+    QFETCH(int, existingKHz);
     QFETCH(QString, rowText);
 
     if (!existingName.isNull())
-        QVERIFY(putPreset(1, 3, 90000, existingName));
+        QVERIFY(putPreset(1, 3, existingKHz, existingName));
     QVERIFY(store->setCurrentBand(0));
     QVERIFY(store->setFrequency(98800)); // playing now
     view = openView(1);
@@ -350,8 +354,7 @@ void TestBandSummaryView::storeFromMenu()
     QVERIFY(dialogs()[0].text.startsWith("While on the radio player screen, press and hold"));
     QCOMPARE(dialogs()[0].icon, QStringLiteral("info_pop.gif"));
     QCOMPARE(store->currentBandIndex, quint16(1));
-    QCOMPARE(presetRows(),
-             (QList<QStringList>{{"13", "98800", existingName.isNull() ? QString("") : existingName}}));
+    QCOMPARE(presetRows(), (QList<QStringList>{{"13", "98800", rowText == "98.8" ? QString("") : rowText}}));
     // The stored preset now plays: no Tune for its row.
     QVERIFY(!openMenu(view).contains(View::MenuTune));
     closeMenu(view);
@@ -372,8 +375,8 @@ void TestBandSummaryView::storeByHoldingDigit()
 
     QCOMPARE(dialogs().size(), 1);
     QCOMPARE(dialogs()[0].className, QStringLiteral("VxNoticeDlg"));
-    QCOMPARE(dialogs()[0].text, QStringLiteral("98.8 stored as preset  5\n"));
-    QCOMPARE(dialogs()[0].icon, QStringLiteral("alert_pop.gif"));
+    QCOMPARE(dialogs()[0].text, QStringLiteral("98.8 stored as preset 5"));
+    QCOMPARE(dialogs()[0].icon, QStringLiteral("info_pop.gif"));
     QCOMPARE(currentRow(view), 4);
     QCOMPARE(rowTexts(view)[4], QStringLiteral("98.8"));
     QCOMPARE(rowTexts(view)[0], QStringLiteral("90.0"));
@@ -428,7 +431,7 @@ void TestBandSummaryView::longPressOnARow()
         return;
     }
     QCOMPARE(dialogs().size(), 1);
-    QCOMPARE(dialogs()[0].text, QStringLiteral("98.8 stored as preset  5\n"));
+    QCOMPARE(dialogs()[0].text, QStringLiteral("98.8 stored as preset 5"));
     QCOMPARE(rowTexts(view)[4], QStringLiteral("98.8"));
     QCOMPARE(presetRows(), (QList<QStringList>{{"14", "98800", ""}}));
 }
@@ -579,7 +582,7 @@ void TestBandSummaryView::renamePreset_data()
     QTest::addColumn<QByteArray>("heard"); // the name the station sent, if any
 
     const QString failed = QStringLiteral("The preset was not able to be renamed. Please try again.");
-    QTest::newRow("new name") << QString() << "  Classic FM " << false << "98.8"
+    QTest::newRow("new name") << QString() << "  Classic FM " << false << ""
                               << "Classic FM"
                               << "Classic FM"
                               << "" << QByteArray();
@@ -588,10 +591,10 @@ void TestBandSummaryView::renamePreset_data()
                                            << "98.8"
                                            << ""
                                            << "" << QByteArray();
-    QTest::newRow("frequency text unchanged writes nothing") << QString() << "98.8" << true << "98.8"
-                                                             << "98.8"
-                                                             << ""
-                                                             << "" << QByteArray();
+    QTest::newRow("nothing typed writes nothing") << QString() << "" << true << ""
+                                                  << "98.8"
+                                                  << ""
+                                                  << "" << QByteArray();
     QTest::newRow("failure keeps the old name") << "Jazz"
                                                 << "Blues" << true << "Jazz"
                                                 << "Jazz"
@@ -636,8 +639,10 @@ void TestBandSummaryView::renamePreset()
     view = openView(0);
     view->listBox()->setCurrentItem(3);
     QString seenInitial;
+    QString seenHint;
     answers().append([&](VxPopup& popup) {
         seenInitial = qobject_cast<VxSingleCaptureDlg*>(&popup)->getLineEdit()->text();
+        seenHint = qobject_cast<VxSingleCaptureDlg*>(&popup)->getLineEdit()->placeholderText();
         return saveText(typed)(popup);
     });
     if (!notice.isEmpty())
@@ -651,6 +656,7 @@ void TestBandSummaryView::renamePreset()
     }
 
     QCOMPARE(seenInitial, initial);
+    QCOMPARE(seenHint, QStringLiteral("98.8")); // shown while the field is empty
     QCOMPARE(dialogs()[0].title, QStringLiteral("Preset Name"));
     QCOMPARE(dialogs()[0].text, QStringLiteral("Enter Preset Name:"));
     QCOMPARE(dialogs().size(), notice.isEmpty() ? 1 : 2);
