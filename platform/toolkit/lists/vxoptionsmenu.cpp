@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A row's height: 30, or a finger's width on a touch screen.
@@ -218,10 +219,13 @@ QRect VxOptionsMenu::textRect(int index) const
 
 QSize VxOptionsMenu::sizeHint() const
 {
-    const QFontMetrics fm(font());
+    // The text is drawn at its fractional width: rounded down, it would be
+    // elided by the fraction.
+    const QFontMetricsF fm(font());
     int w = MinWidth;
     for (const Item& item : m_items) {
-        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) + fm.horizontalAdvance(item.text) +
+        w = std::max(w, 2 * Margin + roomBefore(!item.icon.isNull()) +
+                            int(std::ceil(fm.horizontalAdvance(item.text))) +
                             roomAfter(item.submenu || item.checkable));
     }
     return QSize(std::min(w, MaxWidth), count() * rowHeight() + 2 * Margin);

@@ -197,7 +197,9 @@ QStringList shown(const Text& t)
 
 QString tooWide(const QString& text, const QFont& font, int room)
 {
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    // Drawn with its fractional width: a text a fraction of a pixel too
+    // wide is elided.
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
     if (needed <= room)
         return QString();
     return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room);
@@ -464,6 +466,17 @@ void TestTextFit::everyTextFits()
             }
         }
     }
+
+    // The player's own options menu as it opens, each row as it is drawn.
+    QVERIFY(openOptions(frame));
+    VxOptionsMenu* options = frame->optionsMenuWidget();
+    QTest::qWait(50); // shown, polished
+    for (int i = 0; i < options->count(); ++i) {
+        const QString text = options->text(options->idAt(i));
+        note(QStringLiteral("the player's options menu"),
+             tooWide(text, options->font(), options->textRect(i).width()));
+    }
+    options->close(false);
 
     // The programme types of both tables, heard from a station: the RBDS
     // one where the region is North American.
