@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/presetfile.h"
 
+#include "platform/toolkit/text/vxtext.h"
 #include "store/fmradio_band.h"
 
 #include <QFile>
@@ -74,7 +75,9 @@ bool splitRecords(const QString& text, std::vector<Record>& records, QString* wh
                 ++i;
                 for (;;) {
                     if (i >= n) {
-                        fail(why, QStringLiteral("line %1: quoted field not closed").arg(opened));
+                        fail(why, vxTr("FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED",
+                                       "line %1: quoted field not closed")
+                                      .arg(opened));
                         return false;
                     }
                     const QChar q = text.at(i++);
@@ -93,7 +96,9 @@ bool splitRecords(const QString& text, std::vector<Record>& records, QString* wh
                 atFieldStart = false;
                 if (i < n && text.at(i) != QLatin1Char(',') && text.at(i) != QLatin1Char('\n') &&
                     !(text.at(i) == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))) {
-                    fail(why, QStringLiteral("line %1: text after a closing quote").arg(line));
+                    fail(why, vxTr("FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE",
+                                   "line %1: text after a closing quote")
+                                  .arg(line));
                     return false;
                 }
                 continue;
@@ -110,7 +115,9 @@ bool splitRecords(const QString& text, std::vector<Record>& records, QString* wh
                 ++line;
                 endOfRecord = true;
             } else if (c == QLatin1Char('"')) {
-                fail(why, QStringLiteral("line %1: a quote inside an unquoted field").arg(line));
+                fail(why, vxTr("FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD",
+                               "line %1: a quote inside an unquoted field")
+                              .arg(line));
                 return false;
             } else {
                 field += c;
@@ -130,22 +137,28 @@ bool hasControl(const QString& s)
     return std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// A checked name: empty only where `mayBeEmpty`.
-bool checkName(const QString& name, const char* what, bool mayBeEmpty, int line, QString* why)
+// A checked band name (never empty) or preset name (may be empty).
+bool checkName(const QString& name, bool isBand, int line, QString* why)
 {
-    if (name.isEmpty() && !mayBeEmpty) {
-        fail(why, QStringLiteral("line %1: empty %2").arg(line).arg(QLatin1String(what)));
+    if (name.isEmpty() && isBand) {
+        fail(why, vxTr("FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME", "line %1: empty band name").arg(line));
         return false;
     }
     if (name.size() > NameLengthLimit) {
-        fail(why, QStringLiteral("line %1: %2 longer than %3 characters")
+        fail(why, (isBand ? vxTr("FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS",
+                                 "line %1: band name longer than %2 characters")
+                          : vxTr("FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS",
+                                 "line %1: name longer than %2 characters"))
                       .arg(line)
-                      .arg(QLatin1String(what))
                       .arg(NameLengthLimit));
         return false;
     }
     if (hasControl(name)) {
-        fail(why, QStringLiteral("line %1: %2 holds a control character").arg(line).arg(QLatin1String(what)));
+        fail(why, (isBand ? vxTr("FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER",
+                                 "line %1: band name holds a control character")
+                          : vxTr("FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER",
+                                 "line %1: name holds a control character"))
+                      .arg(line));
         return false;
     }
     return true;
@@ -208,7 +221,9 @@ bool PresetFile::read(const QString& path, quint32 lowKHz, quint32 highKHz, std:
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     if (const int bad = firstBadUtf8Line(data)) {
-        fail(why, QStringLiteral("%1: line %2: not UTF-8 text").arg(path).arg(bad));
+        fail(why, vxTr("FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT", "%1: line %2: not UTF-8 text")
+                      .arg(path)
+                      .arg(bad));
         return false;
     }
     std::vector<Record> records;
@@ -223,32 +238,45 @@ bool PresetFile::read(const QString& path, quint32 lowKHz, quint32 highKHz, std:
         return false;
     };
     if (records.empty() || records.front().fields.join(QLatin1Char(',')) != QLatin1String(Header))
-        return refuse(QStringLiteral("line 1: the first line must be %1").arg(QLatin1String(Header)));
+        return refuse(vxTr("FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1", "line 1: the first line must be %1")
+                          .arg(QLatin1String(Header)));
 
     std::vector<BandContent> read;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const Record& rec = records[r];
         const int line = rec.line;
         if (rec.fields.size() != 4)
-            return refuse(QStringLiteral("line %1: %2 fields, expected 4").arg(line).arg(rec.fields.size()));
+            return refuse(vxTrN("FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4",
+                                "line %1: %2 field, expected 4", "line %1: %2 fields, expected 4",
+                                int(rec.fields.size()))
+                              .arg(line)
+                              .arg(rec.fields.size()));
         const QString bandName = rec.fields.at(0).trimmed();
         const QString slotText = rec.fields.at(1).trimmed();
         const QString kHzText = rec.fields.at(2).trimmed();
         const QString name = rec.fields.at(3).trimmed();
-        if (!checkName(bandName, "band name", false, line, &reason) ||
-            !checkName(name, "name", true, line, &reason))
+        if (!checkName(bandName, true, line, &reason) || !checkName(name, false, line, &reason))
             return refuse(reason);
         quint32 slot = 0;
         if (!number(slotText, slot))
-            return refuse(QStringLiteral("line %1: slot '%2' is not a number").arg(line).arg(slotText));
+            return refuse(
+                vxTr("FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER", "line %1: slot '%2' is not a number")
+                    .arg(line)
+                    .arg(slotText));
         if (slot < 1 || slot > 9)
-            return refuse(QStringLiteral("line %1: slot %2 is outside 1-9").arg(line).arg(slot));
+            return refuse(
+                vxTr("FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9", "line %1: slot %2 is outside 1-9")
+                    .arg(line)
+                    .arg(slot));
         quint32 kHz = 0;
         if (!number(kHzText, kHz))
-            return refuse(
-                QStringLiteral("line %1: frequency '%2' is not a number of kHz").arg(line).arg(kHzText));
+            return refuse(vxTr("FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER",
+                               "line %1: frequency '%2' is not a number of kHz")
+                              .arg(line)
+                              .arg(kHzText));
         if (kHz < lowKHz || kHz > highKHz)
-            return refuse(QStringLiteral("line %1: frequency %2 kHz is outside the band (%3-%4 kHz)")
+            return refuse(vxTr("FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4",
+                               "line %1: frequency %2 kHz is outside the band (%3-%4 kHz)")
                               .arg(line)
                               .arg(kHz)
                               .arg(lowKHz)
@@ -262,12 +290,16 @@ bool PresetFile::read(const QString& path, quint32 lowKHz, quint32 highKHz, std:
         const int slotIndex = int(slot) - 1;
         if (std::any_of(band->presets.cbegin(), band->presets.cend(),
                         [&](const BandContent::Preset& p) { return p.slot == slotIndex; }))
-            return refuse(
-                QStringLiteral("line %1: band '%2' has slot %3 twice").arg(line).arg(bandName).arg(slot));
+            return refuse(vxTr("FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE",
+                               "line %1: band '%2' has slot %3 twice")
+                              .arg(line)
+                              .arg(bandName)
+                              .arg(slot));
         band->presets.push_back(BandContent::Preset{slotIndex, kHz, name});
     }
     if (read.empty())
-        return refuse(QStringLiteral("no presets after the first line"));
+        return refuse(
+            vxTr("TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE", "no presets after the first line"));
     bands = std::move(read);
     return true;
 }

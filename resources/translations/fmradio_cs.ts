@@ -837,5 +837,234 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>databázi stanic nelze otevřít</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>řádek %1: pole v uvozovkách není uzavřeno</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>řádek %1: text za uzavírací uvozovkou</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>řádek %1: uvozovka v poli bez uvozovek</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>řádek %1: prázdný název pásma</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>řádek %1: název pásma delší než %2 znaků</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>řádek %1: název delší než %2 znaků</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>řádek %1: název pásma obsahuje řídicí znak</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>řádek %1: název obsahuje řídicí znak</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: řádek %2: není text v UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>řádek 1: první řádek musí být %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>řádek %1: %2 pole, očekávána 4</numerusform>
+            <numerusform>řádek %1: %2 pole, očekávána 4</numerusform>
+            <numerusform>řádek %1: %2 polí, očekávána 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>řádek %1: předvolba „%2“ není číslo</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>řádek %1: předvolba %2 není v rozsahu 1–9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>řádek %1: frekvence „%2“ není číslo v kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>řádek %1: frekvence %2 kHz je mimo pásmo (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>řádek %1: pásmo „%2“ má předvolbu %3 dvakrát</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>za prvním řádkem nejsou žádné předvolby</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_EMPTY</source>
+        <extracomment>%1 empty</extracomment>
+        <translation>%1 prázdná</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_MHZ</source>
+        <extracomment>%1 MHz</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_PRESET_2</source>
+        <extracomment>%1, preset %2</extracomment>
+        <translation>%1, předvolba %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_BAND_1_TO_2</source>
+        <extracomment>Band %1 to %2</extracomment>
+        <translation>Pásmo od %1 do %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SIGNAL_1_OF_2</source>
+        <extracomment>signal %1 of %2</extracomment>
+        <translation>signál %1 z %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SLEEP_OFF_AT_1</source>
+        <extracomment>Sleep timer, off at %1</extracomment>
+        <translation>Časovač vypnutí, vypnutí v %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD</source>
+        <extracomment>Hold</extracomment>
+        <translation>Podržet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD_DESCRIPTION</source>
+        <extracomment>Press and hold</extracomment>
+        <translation>Stisknout a podržet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_CENTRE</source>
+        <extracomment>Centre</extracomment>
+        <translation>Střed</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_DOWN</source>
+        <extracomment>Down</extracomment>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_FREQUENCY</source>
+        <extracomment>Frequency</extracomment>
+        <translation>Frekvence</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_REPEAT</source>
+        <extracomment>Hold to keep stepping</extracomment>
+        <translation>Podržením ladíte dál</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_SEEK</source>
+        <extracomment>Hold to seek the next station</extracomment>
+        <translation>Podržením vyhledáte další stanici</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_LEFT</source>
+        <extracomment>Left</extracomment>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MONO</source>
+        <extracomment>Mono</extracomment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MUTED</source>
+        <extracomment>Muted</extracomment>
+        <translation>Ztlumeno</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_NEXT_PRESET</source>
+        <extracomment>Next preset</extracomment>
+        <translation>Další předvolba</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_PREVIOUS_PRESET</source>
+        <extracomment>Previous preset</extracomment>
+        <translation>Předchozí předvolba</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING</source>
+        <extracomment>Recording</extracomment>
+        <translation>Nahrává se</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING_STOPPED</source>
+        <extracomment>Recording stopped</extracomment>
+        <translation>Nahrávání zastaveno</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RIGHT</source>
+        <extracomment>Right</extracomment>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SLEEP_TIMER_OFF</source>
+        <extracomment>Sleep timer off</extracomment>
+        <translation>Časovač vypnutí vypnut</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SOUND_ON</source>
+        <extracomment>Sound on</extracomment>
+        <translation>Zvuk zapnut</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STEREO</source>
+        <extracomment>Stereo</extracomment>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STOP_SCAN</source>
+        <extracomment>Stop scan</extracomment>
+        <translation>Zastavit prohledávání</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_DOWN</source>
+        <extracomment>Tune down</extracomment>
+        <translation>Ladit dolů</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_UP</source>
+        <extracomment>Tune up</extracomment>
+        <translation>Ladit nahoru</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_UP</source>
+        <extracomment>Up</extracomment>
+        <translation>Nahoru</translation>
+    </message>
 </context>
 </TS>

@@ -836,5 +836,233 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>no se puede abrir la base de emisoras</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>línea %1: campo entre comillas sin cerrar</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>línea %1: texto tras unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>línea %1: comillas dentro de un campo sin comillas</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>línea %1: nombre de banda vacío</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>línea %1: nombre de banda de más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>línea %1: nombre de más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>línea %1: el nombre de banda contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>línea %1: el nombre contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: línea %2: no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>línea 1: la primera línea debe ser %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>línea %1: %2 campo, se esperaban 4</numerusform>
+            <numerusform>línea %1: %2 campos, se esperaban 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>línea %1: la presintonía «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>línea %1: la presintonía %2 no está entre 1 y 9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>línea %1: la frecuencia «%2» no es un número de kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>línea %1: la frecuencia %2 kHz está fuera de la banda (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>línea %1: la banda «%2» tiene dos veces la presintonía %3</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>no hay presintonías tras la primera línea</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_EMPTY</source>
+        <extracomment>%1 empty</extracomment>
+        <translation>%1 vacía</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_MHZ</source>
+        <extracomment>%1 MHz</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_PRESET_2</source>
+        <extracomment>%1, preset %2</extracomment>
+        <translation>%1, presintonía %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_BAND_1_TO_2</source>
+        <extracomment>Band %1 to %2</extracomment>
+        <translation>Banda de %1 a %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SIGNAL_1_OF_2</source>
+        <extracomment>signal %1 of %2</extracomment>
+        <translation>señal %1 de %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SLEEP_OFF_AT_1</source>
+        <extracomment>Sleep timer, off at %1</extracomment>
+        <translation>Temporizador, apagado a las %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD</source>
+        <extracomment>Hold</extracomment>
+        <translation>Mantener</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD_DESCRIPTION</source>
+        <extracomment>Press and hold</extracomment>
+        <translation>Mantener pulsado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_CENTRE</source>
+        <extracomment>Centre</extracomment>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_DOWN</source>
+        <extracomment>Down</extracomment>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_FREQUENCY</source>
+        <extracomment>Frequency</extracomment>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_REPEAT</source>
+        <extracomment>Hold to keep stepping</extracomment>
+        <translation>Mantener para seguir avanzando</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_SEEK</source>
+        <extracomment>Hold to seek the next station</extracomment>
+        <translation>Mantener para buscar la siguiente emisora</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_LEFT</source>
+        <extracomment>Left</extracomment>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MONO</source>
+        <extracomment>Mono</extracomment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MUTED</source>
+        <extracomment>Muted</extracomment>
+        <translation>Silenciado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_NEXT_PRESET</source>
+        <extracomment>Next preset</extracomment>
+        <translation>Presintonía siguiente</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_PREVIOUS_PRESET</source>
+        <extracomment>Previous preset</extracomment>
+        <translation>Presintonía anterior</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING</source>
+        <extracomment>Recording</extracomment>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING_STOPPED</source>
+        <extracomment>Recording stopped</extracomment>
+        <translation>Grabación detenida</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RIGHT</source>
+        <extracomment>Right</extracomment>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SLEEP_TIMER_OFF</source>
+        <extracomment>Sleep timer off</extracomment>
+        <translation>Temporizador apagado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SOUND_ON</source>
+        <extracomment>Sound on</extracomment>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STEREO</source>
+        <extracomment>Stereo</extracomment>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STOP_SCAN</source>
+        <extracomment>Stop scan</extracomment>
+        <translation>Detener exploración</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_DOWN</source>
+        <extracomment>Tune down</extracomment>
+        <translation>Sintonizar hacia abajo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_UP</source>
+        <extracomment>Tune up</extracomment>
+        <translation>Sintonizar hacia arriba</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_UP</source>
+        <extracomment>Up</extracomment>
+        <translation>Arriba</translation>
+    </message>
 </context>
 </TS>

@@ -836,5 +836,233 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>impossible d'ouvrir la base des stations</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>ligne %1 : champ entre guillemets non fermé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>ligne %1 : texte après un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>ligne %1 : guillemet dans un champ sans guillemets</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>ligne %1 : nom de bande vide</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>ligne %1 : nom de bande de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>ligne %1 : nom de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>ligne %1 : le nom de bande contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>ligne %1 : le nom contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1 : ligne %2 : texte non UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>ligne 1 : la première ligne doit être %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>ligne %1 : %2 champ, 4 attendus</numerusform>
+            <numerusform>ligne %1 : %2 champs, 4 attendus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>ligne %1 : la présélection « %2 » n'est pas un nombre</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>ligne %1 : la présélection %2 n'est pas entre 1 et 9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>ligne %1 : la fréquence « %2 » n'est pas un nombre de kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>ligne %1 : la fréquence %2 kHz est hors de la bande (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>ligne %1 : la bande « %2 » a deux fois la présélection %3</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>aucune présélection après la première ligne</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_EMPTY</source>
+        <extracomment>%1 empty</extracomment>
+        <translation>%1 vide</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_MHZ</source>
+        <extracomment>%1 MHz</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_PRESET_2</source>
+        <extracomment>%1, preset %2</extracomment>
+        <translation>%1, présélection %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_BAND_1_TO_2</source>
+        <extracomment>Band %1 to %2</extracomment>
+        <translation>Bande de %1 à %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SIGNAL_1_OF_2</source>
+        <extracomment>signal %1 of %2</extracomment>
+        <translation>signal %1 sur %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SLEEP_OFF_AT_1</source>
+        <extracomment>Sleep timer, off at %1</extracomment>
+        <translation>Arrêt programmé, à %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD</source>
+        <extracomment>Hold</extracomment>
+        <translation>Maintenir</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD_DESCRIPTION</source>
+        <extracomment>Press and hold</extracomment>
+        <translation>Appuyer longuement</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_CENTRE</source>
+        <extracomment>Centre</extracomment>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_DOWN</source>
+        <extracomment>Down</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_FREQUENCY</source>
+        <extracomment>Frequency</extracomment>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_REPEAT</source>
+        <extracomment>Hold to keep stepping</extracomment>
+        <translation>Maintenir pour continuer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_SEEK</source>
+        <extracomment>Hold to seek the next station</extracomment>
+        <translation>Maintenir pour chercher la station suivante</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_LEFT</source>
+        <extracomment>Left</extracomment>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MONO</source>
+        <extracomment>Mono</extracomment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MUTED</source>
+        <extracomment>Muted</extracomment>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_NEXT_PRESET</source>
+        <extracomment>Next preset</extracomment>
+        <translation>Présélection suivante</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_PREVIOUS_PRESET</source>
+        <extracomment>Previous preset</extracomment>
+        <translation>Présélection précédente</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING</source>
+        <extracomment>Recording</extracomment>
+        <translation>Enregistrement en cours</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING_STOPPED</source>
+        <extracomment>Recording stopped</extracomment>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RIGHT</source>
+        <extracomment>Right</extracomment>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SLEEP_TIMER_OFF</source>
+        <extracomment>Sleep timer off</extracomment>
+        <translation>Arrêt programmé désactivé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SOUND_ON</source>
+        <extracomment>Sound on</extracomment>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STEREO</source>
+        <extracomment>Stereo</extracomment>
+        <translation>Stéréo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STOP_SCAN</source>
+        <extracomment>Stop scan</extracomment>
+        <translation>Arrêter le balayage</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_DOWN</source>
+        <extracomment>Tune down</extracomment>
+        <translation>Fréquence inférieure</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_UP</source>
+        <extracomment>Tune up</extracomment>
+        <translation>Fréquence supérieure</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_UP</source>
+        <extracomment>Up</extracomment>
+        <translation>Haut</translation>
+    </message>
 </context>
 </TS>

@@ -836,5 +836,233 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>de zenderdatabase kan niet worden geopend</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>regel %1: veld tussen aanhalingstekens niet gesloten</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>regel %1: tekst na een sluitend aanhalingsteken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>regel %1: aanhalingsteken in een veld zonder aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>regel %1: lege bandnaam</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>regel %1: bandnaam langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>regel %1: naam langer dan %2 tekens</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>regel %1: bandnaam bevat een stuurteken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>regel %1: naam bevat een stuurteken</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: regel %2: geen UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>regel 1: de eerste regel moet %1 zijn</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>regel %1: %2 veld, 4 verwacht</numerusform>
+            <numerusform>regel %1: %2 velden, 4 verwacht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>regel %1: voorkeur '%2' is geen getal</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>regel %1: voorkeur %2 ligt niet tussen 1 en 9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>regel %1: frequentie '%2' is geen getal in kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>regel %1: frequentie %2 kHz ligt buiten de band (%3-%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>regel %1: band '%2' heeft voorkeur %3 twee keer</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>geen voorkeurzenders na de eerste regel</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_EMPTY</source>
+        <extracomment>%1 empty</extracomment>
+        <translation>%1 leeg</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_MHZ</source>
+        <extracomment>%1 MHz</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_PRESET_2</source>
+        <extracomment>%1, preset %2</extracomment>
+        <translation>%1, voorkeur %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_BAND_1_TO_2</source>
+        <extracomment>Band %1 to %2</extracomment>
+        <translation>Band %1 tot %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SIGNAL_1_OF_2</source>
+        <extracomment>signal %1 of %2</extracomment>
+        <translation>signaal %1 van %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SLEEP_OFF_AT_1</source>
+        <extracomment>Sleep timer, off at %1</extracomment>
+        <translation>Slaaptimer, uit om %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD</source>
+        <extracomment>Hold</extracomment>
+        <translation>Vasthouden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD_DESCRIPTION</source>
+        <extracomment>Press and hold</extracomment>
+        <translation>Ingedrukt houden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_CENTRE</source>
+        <extracomment>Centre</extracomment>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_DOWN</source>
+        <extracomment>Down</extracomment>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_FREQUENCY</source>
+        <extracomment>Frequency</extracomment>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_REPEAT</source>
+        <extracomment>Hold to keep stepping</extracomment>
+        <translation>Vasthouden om door te stappen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_SEEK</source>
+        <extracomment>Hold to seek the next station</extracomment>
+        <translation>Vasthouden om de volgende zender te zoeken</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_LEFT</source>
+        <extracomment>Left</extracomment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MONO</source>
+        <extracomment>Mono</extracomment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MUTED</source>
+        <extracomment>Muted</extracomment>
+        <translation>Gedempt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_NEXT_PRESET</source>
+        <extracomment>Next preset</extracomment>
+        <translation>Volgende voorkeur</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_PREVIOUS_PRESET</source>
+        <extracomment>Previous preset</extracomment>
+        <translation>Vorige voorkeur</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING</source>
+        <extracomment>Recording</extracomment>
+        <translation>Opname loopt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING_STOPPED</source>
+        <extracomment>Recording stopped</extracomment>
+        <translation>Opname gestopt</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RIGHT</source>
+        <extracomment>Right</extracomment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SLEEP_TIMER_OFF</source>
+        <extracomment>Sleep timer off</extracomment>
+        <translation>Slaaptimer uit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SOUND_ON</source>
+        <extracomment>Sound on</extracomment>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STEREO</source>
+        <extracomment>Stereo</extracomment>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STOP_SCAN</source>
+        <extracomment>Stop scan</extracomment>
+        <translation>Scannen stoppen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_DOWN</source>
+        <extracomment>Tune down</extracomment>
+        <translation>Omlaag afstemmen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_UP</source>
+        <extracomment>Tune up</extracomment>
+        <translation>Omhoog afstemmen</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_UP</source>
+        <extracomment>Up</extracomment>
+        <translation>Omhoog</translation>
+    </message>
 </context>
 </TS>

@@ -836,5 +836,233 @@
         <extracomment>the station database cannot be opened</extracomment>
         <translation>não é possível abrir o banco de estações</translation>
     </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_QUOTED_FIELD_NOT_CLOSED</source>
+        <extracomment>line %1: quoted field not closed</extracomment>
+        <translation>linha %1: campo entre aspas não fechado</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_TEXT_AFTER_A_CLOSING_QUOTE</source>
+        <extracomment>line %1: text after a closing quote</extracomment>
+        <translation>linha %1: texto após aspas de fechamento</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_A_QUOTE_INSIDE_AN_UNQUOTED_FIELD</source>
+        <extracomment>line %1: a quote inside an unquoted field</extracomment>
+        <translation>linha %1: aspas dentro de um campo sem aspas</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_EMPTY_BAND_NAME</source>
+        <extracomment>line %1: empty band name</extracomment>
+        <translation>linha %1: nome de banda vazio</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: band name longer than %2 characters</extracomment>
+        <translation>linha %1: nome de banda com mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_LONGER_THAN_2_CHARACTERS</source>
+        <extracomment>line %1: name longer than %2 characters</extracomment>
+        <translation>linha %1: nome com mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: band name holds a control character</extracomment>
+        <translation>linha %1: o nome da banda contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_NAME_HOLDS_A_CONTROL_CHARACTER</source>
+        <extracomment>line %1: name holds a control character</extracomment>
+        <translation>linha %1: o nome contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_1_LINE_2_NOT_UTF8_TEXT</source>
+        <extracomment>%1: line %2: not UTF-8 text</extracomment>
+        <translation>%1: linha %2: não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_THE_FIRST_LINE_MUST_BE_1</source>
+        <extracomment>line 1: the first line must be %1</extracomment>
+        <translation>linha 1: a primeira linha deve ser %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>FMT_RID_PRESETFILE_LINE_1_2_FIELDS_EXPECTED_4</source>
+        <extracomment>line %1: %2 fields, expected 4</extracomment>
+        <translation>
+            <numerusform>linha %1: %2 campo, esperados 4</numerusform>
+            <numerusform>linha %1: %2 campos, esperados 4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: slot '%2' is not a number</extracomment>
+        <translation>linha %1: a memória "%2" não é um número</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_SLOT_2_IS_OUTSIDE_1_9</source>
+        <extracomment>line %1: slot %2 is outside 1-9</extracomment>
+        <translation>linha %1: a memória %2 não está entre 1 e 9</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_NOT_A_NUMBER</source>
+        <extracomment>line %1: frequency '%2' is not a number of kHz</extracomment>
+        <translation>linha %1: a frequência "%2" não é um número de kHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_FREQUENCY_2_IS_OUTSIDE_THE_BAND_3_4</source>
+        <extracomment>line %1: frequency %2 kHz is outside the band (%3-%4 kHz)</extracomment>
+        <translation>linha %1: a frequência %2 kHz está fora da banda (%3–%4 kHz)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_PRESETFILE_LINE_1_BAND_2_HAS_SLOT_3_TWICE</source>
+        <extracomment>line %1: band '%2' has slot %3 twice</extracomment>
+        <translation>linha %1: a banda "%2" tem a memória %3 duas vezes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_PRESETFILE_NO_PRESETS_AFTER_THE_FIRST_LINE</source>
+        <extracomment>no presets after the first line</extracomment>
+        <translation>nenhuma memória após a primeira linha</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_EMPTY</source>
+        <extracomment>%1 empty</extracomment>
+        <translation>%1 vazia</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_MHZ</source>
+        <extracomment>%1 MHz</extracomment>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_1_PRESET_2</source>
+        <extracomment>%1, preset %2</extracomment>
+        <translation>%1, memória %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_BAND_1_TO_2</source>
+        <extracomment>Band %1 to %2</extracomment>
+        <translation>Banda de %1 a %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SIGNAL_1_OF_2</source>
+        <extracomment>signal %1 of %2</extracomment>
+        <translation>sinal %1 de %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_A11Y_SLEEP_OFF_AT_1</source>
+        <extracomment>Sleep timer, off at %1</extracomment>
+        <translation>Desligamento automático às %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD</source>
+        <extracomment>Hold</extracomment>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_ACTION_HOLD_DESCRIPTION</source>
+        <extracomment>Press and hold</extracomment>
+        <translation>Manter pressionado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_CENTRE</source>
+        <extracomment>Centre</extracomment>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_DOWN</source>
+        <extracomment>Down</extracomment>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_FREQUENCY</source>
+        <extracomment>Frequency</extracomment>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_REPEAT</source>
+        <extracomment>Hold to keep stepping</extracomment>
+        <translation>Manter para continuar avançando</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_HOLD_TO_SEEK</source>
+        <extracomment>Hold to seek the next station</extracomment>
+        <translation>Manter para buscar a próxima estação</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_LEFT</source>
+        <extracomment>Left</extracomment>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MONO</source>
+        <extracomment>Mono</extracomment>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_MUTED</source>
+        <extracomment>Muted</extracomment>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_NEXT_PRESET</source>
+        <extracomment>Next preset</extracomment>
+        <translation>Próxima memória</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_PREVIOUS_PRESET</source>
+        <extracomment>Previous preset</extracomment>
+        <translation>Memória anterior</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING</source>
+        <extracomment>Recording</extracomment>
+        <translation>Gravando</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RECORDING_STOPPED</source>
+        <extracomment>Recording stopped</extracomment>
+        <translation>Gravação parada</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_RIGHT</source>
+        <extracomment>Right</extracomment>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SLEEP_TIMER_OFF</source>
+        <extracomment>Sleep timer off</extracomment>
+        <translation>Desligamento automático desativado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_SOUND_ON</source>
+        <extracomment>Sound on</extracomment>
+        <translation>Som ativado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STEREO</source>
+        <extracomment>Stereo</extracomment>
+        <translation>Estéreo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_STOP_SCAN</source>
+        <extracomment>Stop scan</extracomment>
+        <translation>Parar varredura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_DOWN</source>
+        <extracomment>Tune down</extracomment>
+        <translation>Sintonizar para baixo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_TUNE_UP</source>
+        <extracomment>Tune up</extracomment>
+        <translation>Sintonizar para cima</translation>
+    </message>
+    <message>
+        <source>TXT_RID_A11Y_UP</source>
+        <extracomment>Up</extracomment>
+        <translation>Cima</translation>
+    </message>
 </context>
 </TS>

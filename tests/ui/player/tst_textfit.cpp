@@ -56,6 +56,7 @@ enum Place
     SliderTitle,      // the volume notice's title
     SliderLabel,      // the volume notice's level line
     Terminal,         // a line on standard error, no widget
+    Spoken,           // read out by a screen reader, no widget
 };
 
 struct Text
@@ -130,8 +131,10 @@ QList<Place> placesOf(const QString& id)
     };
     if (listed.contains(id))
         return listed.value(id);
-    if (id.contains(QLatin1String("_RID_CMDLINE_")))
+    if (id.contains(QLatin1String("_RID_CMDLINE_")) || id.contains(QLatin1String("_RID_PRESETFILE_")))
         return {Terminal};
+    if (id.contains(QLatin1String("_RID_A11Y_")))
+        return {Spoken};
     if (id.startsWith(QLatin1String("TXT_RID_SOFTKEY_")))
         return {SoftKey};
     if (id.startsWith(QLatin1String("TXT_RID_OPTION_")))
@@ -194,7 +197,9 @@ QStringList shown(const Text& t)
 
 QString tooWide(const QString& text, const QFont& font, int room)
 {
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    // Drawn with its fractional width: a text a fraction of a pixel too
+    // wide is elided.
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(text);
     if (needed <= room)
         return QString();
     return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room);
@@ -364,7 +369,7 @@ void TestTextFit::everyTextFits()
     for (const Text& t : std::as_const(catalogue.texts)) {
         const QStringList texts = shown(t);
         for (const Place place : placesOf(t.id)) {
-            if (place == ProgrammeType || place == Terminal)
+            if (place == ProgrammeType || place == Terminal || place == Spoken)
                 continue; // below, as the station sends it; none
             for (const QString& text : texts) {
                 const QString where = t.id;
@@ -455,11 +460,23 @@ void TestTextFit::everyTextFits()
                 }
                 case ProgrammeType:
                 case Terminal:
+                case Spoken:
                     break;
                 }
             }
         }
     }
+
+    // The player's own options menu as it opens, each row as it is drawn.
+    QVERIFY(openOptions(frame));
+    VxOptionsMenu* options = frame->optionsMenuWidget();
+    QTest::qWait(50); // shown, polished
+    for (int i = 0; i < options->count(); ++i) {
+        const QString text = options->text(options->idAt(i));
+        note(QStringLiteral("the player's options menu"),
+             tooWide(text, options->font(), options->textRect(i).width()));
+    }
+    options->close(false);
 
     // The programme types of both tables, heard from a station: the RBDS
     // one where the region is North American.
@@ -482,10 +499,12 @@ void TestTextFit::everyTextFits()
     }
     // Each text with a widget was put in it at least once.
     const auto inWidgets = std::count_if(catalogue.texts.cbegin(), catalogue.texts.cend(), [](const Text& t) {
-        return placesOf(t.id) != QList<Place>{Terminal};
+        const QList<Place> places = placesOf(t.id);
+        return places != QList<Place>{Terminal} && places != QList<Place>{Spoken};
     });
     QVERIFY(inWidgets > 0);
-    QVERIFY(checked >= inWidgets);
+    QVERIFY2(checked >= inWidgets,
+             qPrintable(QStringLiteral("%1 placements for %2 texts").arg(checked).arg(inWidgets)));
     if (touch > 0)
         QEXPECT_FAIL("", "the phone layout leaves the frequency line too little room", Continue);
     QVERIFY2(frequencyCut.isEmpty(), qPrintable(frequencyCut));
