@@ -1066,5 +1066,15 @@
         <extracomment>Up</extracomment>
         <translation>Nahoru</translation>
     </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
+        <extracomment>No station found.</extracomment>
+        <translation>Nenalezena žádná stanice.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
+        <extracomment>Alternative Frequencies</extracomment>
+        <translation>Alternativní frekvence</translation>
+    </message>
 </context>
 </TS>

@@ -1064,5 +1064,15 @@
         <extracomment>Up</extracomment>
         <translation>Arriba</translation>
     </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
+        <extracomment>No station found.</extracomment>
+        <translation>No se encontró ninguna emisora.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
+        <extracomment>Alternative Frequencies</extracomment>
+        <translation>Frecuencias alternativas</translation>
+    </message>
 </context>
 </TS>

@@ -1064,5 +1064,15 @@
         <extracomment>Up</extracomment>
         <translation>Omhoog</translation>
     </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
+        <extracomment>No station found.</extracomment>
+        <translation>Geen zender gevonden.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
+        <extracomment>Alternative Frequencies</extracomment>
+        <translation>Alternatieve frequenties</translation>
+    </message>
 </context>
 </TS>

@@ -1064,5 +1064,15 @@
         <extracomment>Up</extracomment>
         <translation>Upp</translation>
     </message>
+    <message>
+        <source>TXT_RID_INSTRUCTIONALTXT_NO_STATION_FOUND</source>
+        <extracomment>No station found.</extracomment>
+        <translation>Ingen station hittades.</translation>
+    </message>
+    <message>
+        <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
+        <extracomment>Alternative Frequencies</extracomment>
+        <translation>Alternativa frekvenser</translation>
+    </message>
 </context>
 </TS>

@@ -505,8 +505,6 @@ void TestTextFit::everyTextFits()
     QVERIFY(inWidgets > 0);
     QVERIFY2(checked >= inWidgets,
              qPrintable(QStringLiteral("%1 placements for %2 texts").arg(checked).arg(inWidgets)));
-    if (touch > 0)
-        QEXPECT_FAIL("", "the phone layout leaves the frequency line too little room", Continue);
     QVERIFY2(frequencyCut.isEmpty(), qPrintable(frequencyCut));
     QVERIFY2(cuts.isEmpty(),
              qPrintable(QStringLiteral("%1 of %2 cut:\n").arg(cuts.size()).arg(checked) + cuts.join(u'\n')));
