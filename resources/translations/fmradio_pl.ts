@@ -1074,7 +1074,7 @@
     <message>
         <source>TXT_RID_OPTION_ALTERNATIVE_FREQUENCIES</source>
         <extracomment>Alternative Frequencies</extracomment>
-        <translation>Częstotliwości alternatywne</translation>
+        <translation>Częstotliwości AF</translation>
     </message>
 </context>
 </TS>
