@@ -13,8 +13,8 @@ constexpr int ScaleStride = 16;
 constexpr float MaxError = 1;
 // The envelope is averaged by frequency in bins of 7.5 kHz from -120 to
 // +120 kHz (fine enough for an echo of 50 us), over windows of 100 ms at
-// 240 kHz; the first after a reset (the filters before filling) is not
-// taken. The ripple is the variance of the bins' means at unit mean: an
+// 240 kHz; the first SettlingSamples after a reset (the filters before
+// filling) are not taken. The ripple is the variance of the bins' means at unit mean: an
 // echo at -20 dB leaves it near 0.002, one of 10 us at -3 dB 0.02 and more.
 // The depth leaves out bins that hold less than MinShare of a window (the
 // rare extremes of the modulation, and the clicks of noise), and is in
@@ -24,7 +24,7 @@ constexpr float MaxError = 1;
 constexpr float LowestFrequency = -1.6f;
 constexpr float BinsPerUnit = 10;
 constexpr int Window = 24000;
-constexpr int SettlingWindows = 1;
+constexpr int SettlingSamples = 2400;
 constexpr float MinShare = 0.02f;
 constexpr float OnRipple = 0.004f;
 constexpr float OffRipple = 0.002f;
@@ -67,6 +67,7 @@ void CmaEqualiser::reset()
     std::fill(std::begin(m_bins), std::end(m_bins), Bin());
     m_windowFill = 0;
     m_windows = 0;
+    m_skipped = 0;
     m_depth = 1;
     m_ripple = 0;
     m_active = m_alwaysOn;
@@ -81,6 +82,10 @@ void CmaEqualiser::observe(const float* frequency, int count)
         return;
     const float* envelope = m_envelopes.data() + first;
     for (int i = 0; i < count; ++i) {
+        if (m_windows == 0 && m_skipped < SettlingSamples) {
+            ++m_skipped;
+            continue;
+        }
         const int b = std::clamp(int((frequency[i] - LowestFrequency) * BinsPerUnit), 0, Bins - 1);
         const float e = 0.5f * (envelope[i] + envelope[i + 1]);
         Bin& bin = m_bins[b];
@@ -119,7 +124,8 @@ void CmaEqualiser::endWindow()
     }
     std::fill(std::begin(m_bins), std::end(m_bins), Bin());
     m_windowFill = 0;
-    if (++m_windows <= SettlingWindows || n <= used || !any || high <= 0)
+    ++m_windows;
+    if (n <= used || !any || high <= 0)
         return;
     const double between = means - sum * sum / n;
     const double within = squares - means;

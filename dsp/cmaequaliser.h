@@ -83,6 +83,7 @@ private:
     Bin m_bins[Bins];
     int m_windowFill = 0;
     int m_windows = 0;
+    int m_skipped = 0;
     float m_depth = 1;
     float m_ripple = 0;
     bool m_active = false;
