@@ -11,13 +11,25 @@ constexpr float JumpFactor = 16;
 constexpr int ScaleStride = 16;
 // The error is limited so that no single sample can throw the taps off.
 constexpr float MaxError = 1;
-// The envelope is smoothed over about 4 samples (an echo's ripple follows
-// the modulation, mostly below 60 kHz; the noise's is white over the
-// channel), and the variances of the envelope and of the smoothed one
-// followed over about 0.1 s.
-constexpr float EnvelopeAverage = 1.0f / 4;
-constexpr float VarianceAverage = 1.0f / 24000;
-constexpr float NoiseShare = EnvelopeAverage / (2 - EnvelopeAverage);
+// The envelope is averaged by frequency in bins of 7.5 kHz from -120 to
+// +120 kHz (fine enough for an echo of 50 us), over windows of 100 ms at
+// 240 kHz; the first SettlingSamples after a reset (the filters before
+// filling) are not taken. The ripple is the variance of the bins' means at unit mean: an
+// echo at -20 dB leaves it near 0.002, one of 10 us at -3 dB 0.02 and more.
+// The depth leaves out bins that hold less than MinShare of a window (the
+// rare extremes of the modulation, and the clicks of noise), and is in
+// power: an echo at -20 dB leaves it above 0.8, as does a neighbour 20 dB
+// stronger 200 kHz away (whose beat, through the clicks it brings, ripples
+// the averages too); an echo at -6 dB takes it to 0.6 and below.
+constexpr float LowestFrequency = -1.6f;
+constexpr float BinsPerUnit = 10;
+constexpr int Window = 24000;
+constexpr int SettlingSamples = 2400;
+constexpr float MinShare = 0.02f;
+constexpr float OnRipple = 0.004f;
+constexpr float OffRipple = 0.002f;
+constexpr float OnDepth = 0.7f;
+constexpr float OffDepth = 0.8f;
 } // namespace
 
 CmaEqualiser::CmaEqualiser(int taps, int lead, float step)
@@ -34,6 +46,15 @@ void CmaEqualiser::resetTaps()
     m_weights[size_t(m_lead)] = 1;
 }
 
+void CmaEqualiser::setAlwaysOn(bool on)
+{
+    m_alwaysOn = on;
+    if (on && !m_active) {
+        m_active = true;
+        resetTaps();
+    }
+}
+
 void CmaEqualiser::reset()
 {
     resetTaps();
@@ -42,15 +63,82 @@ void CmaEqualiser::reset()
     m_power = 0;
     m_inversePower = 0;
     m_scaleAge = 0;
-    m_envelope = 1;
-    m_variance = 0;
-    m_fastVariance = 0;
-    m_active = false;
+    m_envelopes.assign(size_t(m_lead + 1), 1.0f);
+    std::fill(std::begin(m_bins), std::end(m_bins), Bin());
+    m_windowFill = 0;
+    m_windows = 0;
+    m_skipped = 0;
+    m_depth = 1;
+    m_ripple = 0;
+    m_active = m_alwaysOn;
 }
 
-float CmaEqualiser::ripple() const
+void CmaEqualiser::observe(const float* frequency, int count)
 {
-    return m_variance - NoiseShare * m_fastVariance;
+    // Output i (the input lead samples before it) and the one before it
+    // span frequency[i]: their envelopes lie at i and i + 1 here.
+    const long first = long(m_envelopes.size()) - count - m_lead - 1;
+    if (first < 0)
+        return;
+    const float* envelope = m_envelopes.data() + first;
+    for (int i = 0; i < count; ++i) {
+        if (m_windows == 0 && m_skipped < SettlingSamples) {
+            ++m_skipped;
+            continue;
+        }
+        const int b = std::clamp(int((frequency[i] - LowestFrequency) * BinsPerUnit), 0, Bins - 1);
+        const float e = 0.5f * (envelope[i] + envelope[i + 1]);
+        Bin& bin = m_bins[b];
+        bin.count += 1;
+        bin.sum += e;
+        bin.squares += e * e;
+        if (++m_windowFill == Window)
+            endWindow();
+    }
+    m_envelopes.erase(m_envelopes.begin(), m_envelopes.end() - (m_lead + 1));
+}
+
+void CmaEqualiser::endWindow()
+{
+    // The variance of the bins' means about the whole mean, less what the
+    // spread within the bins leaves in means of that many samples; and the
+    // lowest mean against the highest among the bins well filled.
+    double n = 0, sum = 0, squares = 0, means = 0;
+    int used = 0;
+    float low = 0, high = 0;
+    bool any = false;
+    for (const Bin& bin : m_bins) {
+        if (bin.count == 0)
+            continue;
+        ++used;
+        n += bin.count;
+        sum += bin.sum;
+        squares += bin.squares;
+        means += double(bin.sum) * bin.sum / bin.count;
+        if (bin.count < MinShare * Window)
+            continue;
+        const float mean = bin.sum / bin.count;
+        low = any ? std::min(low, mean) : mean;
+        high = any ? std::max(high, mean) : mean;
+        any = true;
+    }
+    std::fill(std::begin(m_bins), std::end(m_bins), Bin());
+    m_windowFill = 0;
+    ++m_windows;
+    if (n <= used || !any || high <= 0)
+        return;
+    const double between = means - sum * sum / n;
+    const double within = squares - means;
+    m_ripple = float((between - (used - 1) * within / (n - used)) / n / (sum * sum / (n * n)));
+    m_depth = low / high;
+    if (m_alwaysOn)
+        return;
+    if (!m_active && m_ripple > OnRipple && m_depth < OnDepth) {
+        m_active = true;
+        resetTaps();
+    } else if (m_active && (m_ripple < OffRipple || m_depth > OffDepth)) {
+        m_active = false;
+    }
 }
 
 void CmaEqualiser::process(std::complex<float>* samples, int count)
@@ -72,19 +160,7 @@ void CmaEqualiser::process(std::complex<float>* samples, int count)
             m_scaleAge = 0;
             m_inversePower = 1.0f / std::max(m_power, 1e-20f);
         }
-        const float envelope = power * m_inversePower;
-        m_envelope += EnvelopeAverage * (envelope - m_envelope);
-        m_variance += VarianceAverage * ((m_envelope - 1) * (m_envelope - 1) - m_variance);
-        m_fastVariance += VarianceAverage * ((envelope - 1) * (envelope - 1) - m_fastVariance);
-        // White noise keeps NoiseShare of its envelope variance through the
-        // smoothing; what is left above that is the echo's ripple.
-        const float slowRipple = ripple();
-        if (!m_active && slowRipple > m_onLevel) {
-            m_active = true;
-            resetTaps();
-        } else if (m_active && slowRipple < m_offLevel) {
-            m_active = false;
-        }
+        m_envelopes.push_back(power * m_inversePower);
         // The history twice over, so the last n samples always lie in a row:
         // x[0] the oldest, x[n - 1] the newest.
         m_history[size_t(m_position)] = in;

@@ -39,13 +39,10 @@ constexpr unsigned ResamplerPhases = 64;
 // Our own polyphase resampler takes ratios of up to this many phases.
 constexpr long MaxRationalPhases = 64;
 // The echo equaliser: 16 taps at 240 kHz (67 us), 4 of them ahead of the
-// main path; it starts where the envelope's slow ripple reaches a variance of
-// EqualiserOn (an echo of 10 us at about -12 dB) and rests below EqualiserOff.
+// main path.
 constexpr int EqualiserTaps = 16;
 constexpr int EqualiserLead = 4;
 constexpr float EqualiserStep = 0.03f;
-constexpr float EqualiserOn = 0.004f;
-constexpr float EqualiserOff = 0.002f;
 
 // The discriminator takes the phase step between neighbouring samples, the
 // frequency averaged over one sample: the multiplex comes out shaped by
@@ -190,10 +187,7 @@ void FmReceiver::setOffset(double hz)
 void FmReceiver::setEqualiser(Equaliser mode)
 {
     m_equaliserMode = mode;
-    if (mode == Equaliser::On)
-        m_equaliser.setLevels(-1, -2);
-    else
-        m_equaliser.setLevels(EqualiserOn, EqualiserOff);
+    m_equaliser.setAlwaysOn(mode == Equaliser::On);
 }
 
 void FmReceiver::reset()
@@ -304,6 +298,8 @@ void FmReceiver::process(const std::complex<float>* samples, int count)
         store(m_mpx.data() + i, y);
     }
     m_mpx.resize(produced);
+    if (m_equaliserMode != Equaliser::Off)
+        m_equaliser.observe(m_mpx.data(), int(produced));
     if (!m_dcKnown) {
         // A new station starts from its own mean, not with a thump.
         double sum = 0;

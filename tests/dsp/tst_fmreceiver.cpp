@@ -742,18 +742,24 @@ void TestFmReceiver::echoEqualiser_data()
     QTest::addColumn<double>("cnDb");
     QTest::addColumn<bool>("equalised");
     QTest::addColumn<double>("separationDb"); // with the equaliser at least
-    QTest::newRow("no echo") << 0.0 << 0.0 << 40.0 << false << 40.0;
-    QTest::newRow("no echo, C/N 12") << 0.0 << 0.0 << 12.0 << false << 40.0;
-    QTest::newRow("10 us at -20 dB") << 10.0 << -20.0 << 40.0 << false << 25.0;
-    QTest::newRow("10 us at -3 dB") << 10.0 << -3.0 << 30.0 << true << 25.0;
+    QTest::addColumn<double>("neighbourDb");  // a station 200 kHz above, this much stronger
+    const double none = NAN;
+    QTest::newRow("no echo") << 0.0 << 0.0 << 40.0 << false << 40.0 << none;
+    QTest::newRow("no echo, C/N 12") << 0.0 << 0.0 << 12.0 << false << 40.0 << none;
+    QTest::newRow("no echo, neighbour +10 dB") << 0.0 << 0.0 << 30.0 << false << 40.0 << 10.0;
+    QTest::newRow("no echo, neighbour +20 dB") << 0.0 << 0.0 << 30.0 << false << 30.0 << 20.0;
+    QTest::newRow("10 us at -20 dB") << 10.0 << -20.0 << 40.0 << false << 25.0 << none;
+    QTest::newRow("10 us at -3 dB") << 10.0 << -3.0 << 30.0 << true << 25.0 << none;
     // A short echo costs little here; the equaliser's own noise on its taps
     // costs more, but leaves the separation well above 30 dB.
-    QTest::newRow("3 us at -6 dB") << 3.0 << -6.0 << 30.0 << true << 35.0;
+    QTest::newRow("3 us at -6 dB") << 3.0 << -6.0 << 30.0 << true << 35.0 << none;
 }
 
 // The equaliser starts where an echo makes the envelope ripple and brings
-// the separation back; on a clean channel, also a noisy one, or with a faint
-// echo it rests and the sound is what it is without it.
+// the separation back; on a clean channel, also a noisy one, beside a
+// strong neighbour (whose beat makes the envelope ripple too) or with a
+// faint echo it rests from the first sample to the last, and the sound is
+// what it is without it.
 void TestFmReceiver::echoEqualiser()
 {
     QFETCH(double, delayUs);
@@ -761,18 +767,30 @@ void TestFmReceiver::echoEqualiser()
     QFETCH(double, cnDb);
     QFETCH(bool, equalised);
     QFETCH(double, separationDb);
+    QFETCH(double, neighbourDb);
     StationParams s;
     s.cnDb = cnDb;
     s.leftHz = 1000;
     s.leftAmp = 0.5;
-    Recording rec = oneStation(s, 2);
+    Recording rec = oneStation(s, 2, -100000);
     rec.impairments.echoDelayUs = delayUs;
     rec.impairments.echoLevelDb = levelDb;
+    if (!std::isnan(neighbourDb)) {
+        StationParams n;
+        n.offsetHz = 100000;
+        n.cnDb = cnDb + neighbourDb;
+        n.leftHz = 400;
+        n.rightHz = 3000;
+        n.pi = 0x1234;
+        rec.stations.push_back(n);
+    }
     // The stereo blend would answer what the equaliser leaves of an echo.
-    const Reception with = receive(rec, 100000, 50, FmReceiver::Equaliser::Auto, false);
-    const Reception without = receive(rec, 100000, 50, FmReceiver::Equaliser::Off, false);
+    const Reception with = receive(rec, -100000, 50, FmReceiver::Equaliser::Auto, false);
+    const Reception without = receive(rec, -100000, 50, FmReceiver::Equaliser::Off, false);
     QCOMPARE(with.equalised, equalised);
     QVERIFY(!without.equalised);
+    if (!equalised)
+        QCOMPARE(with.equalisedEach.count(true), 0);
     auto separation = [](const Reception& r) {
         return dB(toneAmplitude(r.audio, 0, 1000) / toneAmplitude(r.audio, 1, 1000));
     };
