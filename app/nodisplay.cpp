@@ -2,6 +2,7 @@
 #include "app/nodisplay.h"
 
 #include "platform/toolkit/app/vxapplication.h"
+#include "platform/toolkit/text/vxtext.h"
 #include "platform/tuner/tunerchooser.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,10 @@ int runWithoutDisplay(int& argc, char** argv, const QList<RemoteCommand>& comman
     const int status = TunerChooser::apply(app.arguments());
     if (status >= 0)
         return status;
-    std::fputs("fmradio: no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-               stderr);
+    std::fprintf(stderr, "fmradio: %s\n",
+                 vxTr("TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON",
+                      "no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)")
+                     .toLocal8Bit()
+                     .constData());
     return 1;
 }

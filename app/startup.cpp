@@ -50,10 +50,14 @@ int fmradioMain(FMRADIO_Application* app, Preloader& preload, int scale, const Q
     StoreLock lock;
     if (lock.acquire() == StoreLock::Result::HeldByOther) {
         // Without the bus the commands cannot reach it: they are not taken.
-        std::fprintf(stderr, "fmradio: already running as process %lld on %s; %s\n",
-                     static_cast<long long>(lock.holderPid()), qPrintable(lock.path()),
-                     commands.isEmpty() ? "this copy ends"
-                                        : "without a session bus the commands cannot reach it");
+        const QString line = commands.isEmpty()
+                                 ? vxTr("FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS",
+                                        "already running as process %1 on %2; this copy ends")
+                                 : vxTr("FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS",
+                                        "already running as process %1 on %2; without a session bus the "
+                                        "commands cannot reach it");
+        std::fprintf(stderr, "fmradio: %s\n",
+                     line.arg(lock.holderPid()).arg(lock.path()).toLocal8Bit().constData());
         return end(commands.isEmpty() ? 0 : 1);
     }
     // The tuner is chosen before anything else of the radio's own, so that

@@ -1076,5 +1076,86 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Alternativní frekvence</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>již běží jako proces %1 nad %2; tato kopie končí</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>již běží jako proces %1 nad %2; bez sběrnice sezení se k němu příkazy nedostanou</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>není displej, na kterém rádio ukázat (není nastaveno DISPLAY ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Použití: fmradio [VOLBA]... [PŘÍKAZ]...
+FM rádio s předvolbami stanic v pásmech.
+
+  --tuner=BACKEND         přijímač: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT nebo
+                          iq:FILE,rate=R,centre=F; --tuner=list je vypíše
+  --scale=N               vykreslí obrazovku telefonu N-krát zvětšenou
+                          (1 až 4; výchozí: třetina obrazovky)
+  --export-presets=FILE   zapíše předvolby všech pásem do FILE (CSV)
+                          a skončí
+  --import-presets=FILE   přidá pásma ze FILE (CSV) jako nová pásma
+                          a skončí (běžící rádio udělá obojí samo)
+  -h, --help              zobrazí tuto nápovědu a skončí
+  --version               zobrazí verzi a licenci a skončí
+  -platform NAME          vlastní volby Qt (-platform, -display, -style, ...)
+                          jdou do Qt
+
+Příkazy pro běžící rádio, bez potřeby displeje (když rádio neběží, spustí
+se a pak je provede):
+  --record                začne nahrávat přijímaný zvuk
+  --stop-recording        ukončí nahrávání
+  --sleep=MINUTES         skončí po MINUTES (0 až 1440), uloží jako při
+                          ukončení a posledních 30 s zvuk ztlumí;
+                          --sleep=0 zruší časovač vypnutí
+  --auto-store            uloží nejsilnější stanice do nového pásma
+
+Návratový kód: 0, když rádio skončilo nebo bylo běžící rádio přeneseno do
+popředí či přijalo příkazy; 1, když běžící rádio odmítlo příkaz, soubor
+předvoleb nešlo zapsat nebo přečíst (jeden řádek na standardním chybovém
+výstupu řekne proč) nebo není displej, na kterém rádio ukázat; 2 při chybné
+volbě nebo zadaném tuneru, který nelze použít.
+</translation>
+    </message>
 </context>
 </TS>

@@ -1074,5 +1074,88 @@
         <extracomment>no presets after the first line</extracomment>
         <translation>keine Sender nach der ersten Zeile</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>läuft bereits als Prozess %1 auf %2; diese Kopie endet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>läuft bereits als Prozess %1 auf %2; ohne Sitzungsbus erreichen die Befehle es nicht</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>keine Anzeige, auf der das Radio erscheinen kann (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Aufruf: fmradio [OPTION]... [BEFEHL]...
+Ein UKW-Radio mit Senderspeichern in Bändern.
+
+  --tuner=BACKEND         der Empfänger: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT oder
+                          iq:FILE,rate=R,centre=F; --tuner=list zeigt sie
+  --scale=N               den Telefonbildschirm N-fach vergrößert zeichnen
+                          (1 bis 4; Vorgabe: ein Drittel des Bildschirms)
+  --export-presets=FILE   die Sender aller Bänder in FILE (CSV) schreiben
+                          und beenden
+  --import-presets=FILE   die Bänder aus FILE (CSV) als neue Bänder
+                          hinzufügen und beenden (ein laufendes Radio
+                          erledigt beides selbst)
+  -h, --help              diese Hilfe anzeigen und beenden
+  --version               Version und Lizenz anzeigen und beenden
+  -platform NAME          Qts eigene Optionen (-platform, -display, -style,
+                          ...) gehen an Qt
+
+Befehle an das laufende Radio, ohne dass eine Anzeige nötig ist (läuft kein
+Radio, startet es und führt sie dann aus):
+  --record                die Aufnahme des Empfangenen starten
+  --stop-recording        die Aufnahme beenden
+  --sleep=MINUTES         nach MINUTES (0 bis 1440) beenden und dabei wie
+                          beim Beenden speichern, in den letzten 30 s den
+                          Ton ausblenden; --sleep=0 hebt den Schlaf-Timer auf
+  --auto-store            die stärksten Sender in einem neuen Band speichern
+
+Rückgabewert: 0, wenn das Radio endete oder ein laufendes nach vorn geholt
+wurde oder die Befehle annahm; 1, wenn das laufende Radio einen Befehl
+ablehnte, eine Senderdatei nicht geschrieben oder gelesen werden konnte (eine
+Zeile in der Standardfehlerausgabe nennt den Grund) oder keine Anzeige für
+das Radio da ist; 2 bei einer ungültigen Option oder einem genannten Tuner,
+der sich nicht verwenden lässt.
+</translation>
+    </message>
 </context>
 </TS>

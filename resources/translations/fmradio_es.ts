@@ -1074,5 +1074,87 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Frecuencias alternativas</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>ya se está ejecutando como proceso %1 sobre %2; esta copia termina</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>ya se está ejecutando como proceso %1 sobre %2; sin un bus de sesión las órdenes no pueden llegarle</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>no hay pantalla donde mostrar la radio (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Uso: fmradio [OPCIÓN]... [ORDEN]...
+Una radio FM con presintonías de emisoras agrupadas en bandas.
+
+  --tuner=BACKEND         el receptor: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT o
+                          iq:FILE,rate=R,centre=F; --tuner=list los muestra
+  --scale=N               dibuja la pantalla del teléfono N veces su tamaño
+                          (1 a 4; predeterminado: un tercio de la pantalla)
+  --export-presets=FILE   escribe las presintonías de cada banda en FILE
+                          (CSV) y termina
+  --import-presets=FILE   añade las bandas de FILE (CSV) como bandas nuevas
+                          y termina (una radio en marcha hace cualquiera
+                          de las dos cosas por sí misma)
+  -h, --help              muestra esta ayuda y termina
+  --version               muestra la versión y la licencia y termina
+  -platform NAME          las opciones propias de Qt (-platform, -display,
+                          -style, ...) van a Qt
+
+Órdenes, dadas a la radio en marcha, sin necesidad de pantalla (si no hay
+ninguna radio en marcha, la radio se inicia y luego actúa):
+  --record                empieza a grabar lo que se recibe
+  --stop-recording        termina la grabación
+  --sleep=MINUTES         sale tras MINUTES (0 a 1440), guardando como al
+                          salir, con el sonido desvaneciéndose en los
+                          últimos 30 s; --sleep=0 cancela el temporizador
+  --auto-store            guarda las emisoras más fuertes en una banda nueva
+
+Estado de salida: 0 si la radio terminó, o si una radio en marcha pasó al
+frente o aceptó las órdenes; 1 si la radio en marcha rechazó una orden, no se
+pudo escribir o leer un archivo de presintonías (una línea en la salida de
+error dice por qué), o no hay pantalla donde mostrar la radio; 2 si hay una
+opción incorrecta o un sintonizador indicado que no se puede usar.
+</translation>
+    </message>
 </context>
 </TS>

@@ -1074,5 +1074,89 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Fréquences alternatives</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>déjà en cours d'exécution en tant que processus %1 sur %2 ; cette copie se termine</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>déjà en cours d'exécution en tant que processus %1 sur %2 ; sans bus de session, les commandes ne peuvent l'atteindre</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>aucun affichage où montrer la radio (ni DISPLAY ni WAYLAND_DISPLAY n'est défini)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Utilisation : fmradio [OPTION]... [COMMANDE]...
+Une radio FM avec des présélections de stations rangées en bandes.
+
+  --tuner=BACKEND         le récepteur : auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT ou
+                          iq:FILE,rate=R,centre=F ; --tuner=list les liste
+  --scale=N               dessiner l'écran du téléphone N fois sa taille
+                          (1 à 4 ; par défaut : un tiers de l'écran)
+  --export-presets=FILE   écrire les présélections de chaque bande dans
+                          FILE (CSV) et terminer
+  --import-presets=FILE   ajouter les bandes de FILE (CSV) comme nouvelles
+                          bandes et terminer (une radio en cours
+                          d'exécution fait l'un ou l'autre elle-même)
+  -h, --help              afficher cette aide et terminer
+  --version               afficher la version et la licence et terminer
+  -platform NAME          les options propres à Qt (-platform, -display,
+                          -style, ...) vont à Qt
+
+Commandes, données à la radio en cours d'exécution, sans affichage
+nécessaire (si aucune radio ne tourne, la radio démarre puis agit) :
+  --record                démarrer l'enregistrement de ce qui est reçu
+  --stop-recording        arrêter l'enregistrement
+  --sleep=MINUTES         quitter après MINUTES (0 à 1440) en enregistrant
+                          comme en quittant, le son s'estompant pendant les
+                          30 dernières s ; --sleep=0 annule la mise en veille
+  --auto-store            mémoriser les stations les plus fortes dans une
+                          nouvelle bande
+
+Code de sortie : 0 si la radio s'est terminée, ou si une radio en cours a été
+mise au premier plan ou a pris les commandes ; 1 si la radio en cours a refusé
+une commande, si un fichier de présélections n'a pu être écrit ou lu (une
+ligne sur la sortie d'erreur dit pourquoi), ou s'il n'y a pas d'affichage où
+montrer la radio ; 2 pour une option incorrecte ou un tuner nommé
+inutilisable.
+</translation>
+    </message>
 </context>
 </TS>

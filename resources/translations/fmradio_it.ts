@@ -1074,5 +1074,89 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Frequenze alternative</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>già in esecuzione come processo %1 su %2; questa copia termina</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>già in esecuzione come processo %1 su %2; senza un bus di sessione i comandi non possono raggiungerla</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>nessuno schermo su cui mostrare la radio (né DISPLAY né WAYLAND_DISPLAY è impostata)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Uso: fmradio [OPZIONE]... [COMANDO]...
+Una radio FM con preselezioni di stazioni raccolte in bande.
+
+  --tuner=BACKEND         il ricevitore: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT o
+                          iq:FILE,rate=R,centre=F; --tuner=list li elenca
+  --scale=N               disegna lo schermo del telefono N volte la sua
+                          dimensione (da 1 a 4; predefinito: un terzo dello
+                          schermo)
+  --export-presets=FILE   scrive le preselezioni di ogni banda in FILE (CSV)
+                          e termina
+  --import-presets=FILE   aggiunge le bande di FILE (CSV) come nuove bande
+                          e termina (una radio in esecuzione fa l'una o
+                          l'altra cosa da sé)
+  -h, --help              mostra questo aiuto ed esce
+  --version               mostra la versione e la licenza ed esce
+  -platform NAME          le opzioni proprie di Qt (-platform, -display,
+                          -style, ...) vanno a Qt
+
+Comandi, dati alla radio in esecuzione, senza bisogno di uno schermo (se
+nessuna radio è in esecuzione, la radio si avvia e poi agisce):
+  --record                avvia la registrazione di ciò che si riceve
+  --stop-recording        termina la registrazione
+  --sleep=MINUTES         esce dopo MINUTES (da 0 a 1440), salvando come
+                          all'uscita, con il suono che sfuma negli ultimi
+                          30 s; --sleep=0 annulla lo spegnimento programmato
+  --auto-store            memorizza le stazioni più forti in una nuova banda
+
+Stato di uscita: 0 se la radio è terminata, o se una radio in esecuzione è
+stata portata in primo piano o ha accettato i comandi; 1 se la radio in
+esecuzione ha rifiutato un comando, un file di preselezioni non si è potuto
+scrivere o leggere (una riga sullo standard error spiega perché), o non c'è
+uno schermo su cui mostrare la radio; 2 per un'opzione errata o un
+sintonizzatore indicato che non si può usare.
+</translation>
+    </message>
 </context>
 </TS>

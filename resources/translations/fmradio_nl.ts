@@ -1074,5 +1074,87 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Alternatieve frequenties</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>draait al als proces %1 op %2; deze kopie stopt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>draait al als proces %1 op %2; zonder sessiebus kunnen de opdrachten het niet bereiken</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>geen scherm om de radio op te tonen (DISPLAY noch WAYLAND_DISPLAY is ingesteld)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Gebruik: fmradio [OPTIE]... [OPDRACHT]...
+Een FM-radio met voorkeurzenders in banden.
+
+  --tuner=BACKEND         de ontvanger: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT of
+                          iq:FILE,rate=R,centre=F; --tuner=list toont ze
+  --scale=N               het telefoonscherm N keer zo groot tekenen (1 tot
+                          4; standaard: een derde van het scherm)
+  --export-presets=FILE   de voorkeurzenders van elke band naar FILE (CSV)
+                          schrijven en stoppen
+  --import-presets=FILE   de banden uit FILE (CSV) als nieuwe banden
+                          toevoegen en stoppen (een draaiende radio doet
+                          beide zelf)
+  -h, --help              deze hulptekst tonen en stoppen
+  --version               de versie en licentie tonen en stoppen
+  -platform NAME          Qt's eigen opties (-platform, -display, -style,
+                          ...) gaan naar Qt
+
+Opdrachten, gegeven aan de draaiende radio, zonder dat een scherm nodig is
+(draait er geen radio, dan start de radio en voert ze daarna uit):
+  --record                beginnen met opnemen van wat ontvangen wordt
+  --stop-recording        de opname beëindigen
+  --sleep=MINUTES         na MINUTES (0 tot 1440) afsluiten en opslaan zoals
+                          bij afsluiten, met het geluid wegvloeiend in de
+                          laatste 30 s; --sleep=0 annuleert de slaaptimer
+  --auto-store            de sterkste zenders in een nieuwe band opslaan
+
+Afsluitwaarde: 0 als de radio stopte, of een draaiende radio naar voren werd
+gehaald of de opdrachten aannam; 1 als de draaiende radio een opdracht
+weigerde, een voorkeurbestand niet geschreven of gelezen kon worden (één
+regel op standaardfout zegt waarom), of er geen scherm is om de radio op te
+tonen; 2 bij een ongeldige optie of een genoemde tuner die niet bruikbaar is.
+</translation>
+    </message>
 </context>
 </TS>

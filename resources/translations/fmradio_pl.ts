@@ -1076,5 +1076,89 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Częstotliwości AF</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>już działa jako proces %1 na %2; ta kopia kończy działanie</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>już działa jako proces %1 na %2; bez magistrali sesji polecenia do niego nie dotrą</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>brak ekranu, na którym można pokazać radio (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Użycie: fmradio [OPCJA]... [POLECENIE]...
+Radio FM ze stacjami zapamiętanymi w pasmach.
+
+  --tuner=BACKEND         odbiornik: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT lub
+                          iq:FILE,rate=R,centre=F; --tuner=list je wypisuje
+  --scale=N               rysuje ekran telefonu N razy większy (od 1 do 4;
+                          domyślnie: jedna trzecia ekranu)
+  --export-presets=FILE   zapisuje stacje każdego pasma do FILE (CSV)
+                          i kończy działanie
+  --import-presets=FILE   dodaje pasma z FILE (CSV) jako nowe pasma
+                          i kończy działanie (działające radio robi
+                          jedno i drugie samo)
+  -h, --help              wyświetla tę pomoc i kończy działanie
+  --version               wyświetla wersję i licencję i kończy działanie
+  -platform NAME          własne opcje Qt (-platform, -display, -style, ...)
+                          trafiają do Qt
+
+Polecenia, przekazywane działającemu radiu, bez potrzeby ekranu (gdy radio
+nie działa, uruchamia się, a potem je wykonuje):
+  --record                rozpoczyna nagrywanie odbieranego dźwięku
+  --stop-recording        kończy nagrywanie
+  --sleep=MINUTES         kończy działanie po MINUTES (od 0 do 1440),
+                          zapisując jak przy wyjściu, a przez ostatnie 30 s
+                          wycisza dźwięk; --sleep=0 anuluje wyłącznik
+                          czasowy
+  --auto-store            zapisuje najsilniejsze stacje w nowym paśmie
+
+Kod wyjścia: 0, gdy radio zakończyło działanie albo działające radio zostało
+wysunięte na wierzch lub przyjęło polecenia; 1, gdy działające radio
+odrzuciło polecenie, nie udało się zapisać lub odczytać pliku stacji (jeden
+wiersz na standardowym wyjściu błędów podaje przyczynę) albo nie ma ekranu,
+na którym można pokazać radio; 2 przy błędnej opcji lub wskazanym tunerze,
+którego nie można użyć.
+</translation>
+    </message>
 </context>
 </TS>

@@ -1074,5 +1074,88 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Frequências alternativas</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>já em execução como processo %1 em %2; esta cópia termina</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>já em execução como processo %1 em %2; sem um barramento de sessão os comandos não podem alcançá-lo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>não há tela para mostrar o rádio (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Uso: fmradio [OPÇÃO]... [COMANDO]...
+Um rádio FM com memórias de estações agrupadas em bandas.
+
+  --tuner=BACKEND         o receptor: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT ou
+                          iq:FILE,rate=R,centre=F; --tuner=list os mostra
+  --scale=N               desenha a tela do telefone N vezes o seu tamanho
+                          (1 a 4; padrão: um terço da tela)
+  --export-presets=FILE   grava as memórias de cada banda em FILE (CSV)
+                          e sai
+  --import-presets=FILE   adiciona as bandas de FILE (CSV) como bandas
+                          novas e sai (um rádio em execução faz qualquer
+                          uma das duas coisas sozinho)
+  -h, --help              mostra esta ajuda e sai
+  --version               mostra a versão e a licença e sai
+  -platform NAME          as opções próprias do Qt (-platform, -display,
+                          -style, ...) vão para o Qt
+
+Comandos, dados ao rádio em execução, sem precisar de tela (sem um rádio em
+execução, o rádio inicia e depois age):
+  --record                começa a gravar o que é recebido
+  --stop-recording        termina a gravação
+  --sleep=MINUTES         sai após MINUTES (0 a 1440), salvando como ao
+                          sair, com o som sumindo nos últimos 30 s;
+                          --sleep=0 cancela o timer de desligamento
+  --auto-store            guarda as estações mais fortes em uma banda nova
+
+Status de saída: 0 quando o rádio terminou, ou um rádio em execução foi
+trazido para a frente ou aceitou os comandos; 1 quando o rádio em execução
+recusou um comando, um arquivo de memórias não pôde ser gravado ou lido (uma
+linha na saída de erro padrão diz por quê), ou não há tela para mostrar o
+rádio; 2 para uma opção inválida ou um sintonizador indicado que não pode
+ser usado.
+</translation>
+    </message>
 </context>
 </TS>

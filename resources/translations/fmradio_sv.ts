@@ -1074,5 +1074,86 @@
         <extracomment>Alternative Frequencies</extracomment>
         <translation>Alternativa frekvenser</translation>
     </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_THIS_COPY_ENDS</source>
+        <extracomment>already running as process %1 on %2; this copy ends</extracomment>
+        <translation>körs redan som process %1 på %2; denna kopia avslutas</translation>
+    </message>
+    <message>
+        <source>FMT_RID_CMDLINE_ALREADY_RUNNING_AS_PROCESS_1_ON_2_NO_BUS</source>
+        <extracomment>already running as process %1 on %2; without a session bus the commands cannot reach it</extracomment>
+        <translation>körs redan som process %1 på %2; utan sessionsbuss kan kommandona inte nå den</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_NO_DISPLAY_TO_SHOW_THE_RADIO_ON</source>
+        <extracomment>no display to show the radio on (neither DISPLAY nor WAYLAND_DISPLAY is set)</extracomment>
+        <translation>ingen skärm att visa radion på (varken DISPLAY eller WAYLAND_DISPLAY är satt)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CMDLINE_HELP</source>
+        <extracomment>Usage: fmradio [OPTION]... [COMMAND]...
+An FM radio with station presets in bands.
+
+  --tuner=BACKEND         the receiver: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT or
+                          iq:FILE,rate=R,centre=F; --tuner=list shows them
+  --scale=N               draw the phone screen N times its size (1 to 4;
+                          default: a third of the screen)
+  --export-presets=FILE   write every band's presets to FILE (CSV) and end
+  --import-presets=FILE   add the bands of FILE (CSV) as new bands and end
+                          (a radio that runs does either itself)
+  -h, --help              show this help and end
+  --version               show the version and licence and end
+  -platform NAME          Qt's own options (-platform, -display, -style, ...)
+                          go to Qt
+
+Commands, given to the radio that runs, with no display needed (without a
+radio running, the radio starts and then acts):
+  --record                start recording what is received
+  --stop-recording        end the recording
+  --sleep=MINUTES         quit after MINUTES (0 to 1440), saving as Quit does,
+                          the last 30 s fading the sound out; --sleep=0
+                          cancels the sleep timer
+  --auto-store            store the strongest stations in a new band
+
+Exit status: 0 when the radio ended, or a running one was raised or took the
+commands; 1 when the running radio refused a command, a preset file could not
+be written or read (one line on standard error says why), or there is no
+display to show the radio on; 2 for a bad option or a named tuner that cannot
+be used.
+</extracomment>
+        <translation>Användning: fmradio [FLAGGA]... [KOMMANDO]...
+En FM-radio med förvalda stationer i band.
+
+  --tuner=BACKEND         mottagaren: auto, simulated, v4l2[:DEVICE],
+                          rtlsdr[:INDEX], rtltcp:HOST:PORT eller
+                          iq:FILE,rate=R,centre=F; --tuner=list visar dem
+  --scale=N               rita telefonskärmen N gånger sin storlek (1 till
+                          4; standard: en tredjedel av skärmen)
+  --export-presets=FILE   skriv varje bands förval till FILE (CSV) och
+                          avsluta
+  --import-presets=FILE   lägg till banden i FILE (CSV) som nya band och
+                          avsluta (en radio som körs gör båda själv)
+  -h, --help              visa denna hjälp och avsluta
+  --version               visa version och licens och avsluta
+  -platform NAME          Qt:s egna flaggor (-platform, -display, -style,
+                          ...) går till Qt
+
+Kommandon till radion som körs, utan att någon skärm behövs (körs ingen
+radio startar radion och utför dem sedan):
+  --record                börja spela in det som tas emot
+  --stop-recording        avsluta inspelningen
+  --sleep=MINUTES         avsluta efter MINUTES (0 till 1440) och spara som
+                          vid avslut, med ljudet uttonat de sista 30 s;
+                          --sleep=0 avbryter insomningstimern
+  --auto-store            spara de starkaste stationerna i ett nytt band
+
+Slutstatus: 0 när radion avslutades, eller en radio som körs lyftes fram
+eller tog emot kommandona; 1 när radion som körs vägrade ett kommando, en
+förvalsfil inte kunde skrivas eller läsas (en rad på standard fel säger
+varför), eller det inte finns någon skärm att visa radion på; 2 vid en
+felaktig flagga eller en namngiven mottagare som inte kan användas.
+</translation>
+    </message>
 </context>
 </TS>

@@ -18,10 +18,15 @@ struct Run
     QByteArray err;
 };
 
-Run runRadio(const QStringList& args)
+Run runRadio(const QStringList& args, const QString& locale = QString())
 {
     QProcess radio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) {
+        env.remove("LANGUAGE");
+        env.insert("LANG", locale);
+        env.insert("LC_ALL", locale);
+    }
     env.remove("DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
     radio.setProcessEnvironment(env);
@@ -47,6 +52,32 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Every option the program knows has its own line in the help, in every
+// language, its explanation in one column (a continuation line starts there).
+QString helpPattern()
+{
+    const QString more = QStringLiteral("(?: {26}\\S[^\\n]*\\n)*");
+    return "^[^\\n]+ fmradio .*\\n  --tuner=BACKEND {9}\\S[^\\n]*\\n" + more +
+           "  --scale=N {15}\\S[^\\n]*\\n" + more + "  --export-presets=FILE {3}\\S[^\\n]*\\n" + more +
+           "  --import-presets=FILE {3}\\S[^\\n]*\\n" + more + "  -h, --help {14}\\S[^\\n]*\\n" + more +
+           "  --version {15}\\S[^\\n]*\\n" +
+           ".*\\n  --record {16}\\S[^\\n]*\\n  --stop-recording {8}\\S[^\\n]*\\n"
+           "  --sleep=MINUTES {9}\\S[^\\n]*\\n" +
+           more + "  --auto-store {12}\\S[^\\n]*\\n";
+}
+
+// What a terminal of 80 columns shows whole.
+bool fitsTerminal(const QString& text, QString* wide)
+{
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.size() >= 80) {
+            *wide = line;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -59,6 +90,8 @@ private slots:
     void commands();
     void programAnswers_data();
     void programAnswers();
+    void helpInEachLanguage_data();
+    void helpInEachLanguage();
     void presetFilesWithNoRadioRunning();
     void presetFilesRefusedWhileARadioHoldsTheStore();
 };
@@ -175,19 +208,7 @@ void TestCommandLine::programAnswers_data()
     QTest::addColumn<QString>("stdoutPattern");
     QTest::addColumn<QString>("stderrPattern");
 
-    // Every option the program knows has its own line in the help, its
-    // explanation in one column (a continuation line starts there).
-    const QString more = QStringLiteral("(?: {26}\\S[^\\n]*\\n)*");
-    QTest::newRow("--help") << QStringList{"--help"} << 0
-                            << "^Usage: fmradio .*\\n  --tuner=BACKEND {9}\\S[^\\n]*\\n" + more +
-                                   "  --scale=N {15}\\S[^\\n]*\\n" + more +
-                                   "  --export-presets=FILE {3}\\S[^\\n]*\\n" + more +
-                                   "  --import-presets=FILE {3}\\S[^\\n]*\\n" + more +
-                                   "  -h, --help {14}\\S[^\\n]*\\n" + more + "  --version {15}\\S[^\\n]*\\n" +
-                                   ".*\\n  --record {16}\\S[^\\n]*\\n  --stop-recording {8}\\S[^\\n]*\\n"
-                                   "  --sleep=MINUTES {9}\\S[^\\n]*\\n" +
-                                   more + "  --auto-store {12}\\S[^\\n]*\\n"
-                            << "^$";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << helpPattern() << "^$";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "^Usage: fmradio .*\\n  -h, --help[^\\n]*\\n"
                         << "^$";
     QTest::newRow("--version")
@@ -242,9 +263,32 @@ void TestCommandLine::programAnswers()
                  .hasMatch(),
              qPrintable(out));
     QVERIFY2(QRegularExpression(stderrPattern).match(err).hasMatch(), qPrintable(err));
-    // What a terminal of 80 columns shows whole.
-    for (const QString& line : out.split(QLatin1Char('\n')))
-        QVERIFY2(line.size() < 80, qPrintable(line));
+    QString wide;
+    QVERIFY2(fitsTerminal(out, &wide), qPrintable(wide));
+}
+
+void TestCommandLine::helpInEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* locale :
+         {"de_DE", "fr_FR", "es_ES", "it_IT", "nl_NL", "pl_PL", "pt_BR", "cs_CZ", "sv_SE"})
+        QTest::newRow(locale) << QString::fromLatin1(locale) + QStringLiteral(".UTF-8");
+}
+
+void TestCommandLine::helpInEachLanguage()
+{
+    QFETCH(QString, locale);
+    const Run english = runRadio({"--help"}, QStringLiteral("C.UTF-8"));
+    const Run run = runRadio({"--help"}, locale);
+    QCOMPARE(run.status, 0);
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY2(out != QString::fromUtf8(english.out), "the help is not translated");
+    QVERIFY2(QRegularExpression(helpPattern(), QRegularExpression::DotMatchesEverythingOption)
+                 .match(out)
+                 .hasMatch(),
+             qPrintable(out));
+    QString wide;
+    QVERIFY2(fitsTerminal(out, &wide), qPrintable(wide));
 }
 
 void TestCommandLine::presetFilesWithNoRadioRunning()
