@@ -46,17 +46,6 @@ bool SoundServer::start()
         std::fprintf(stderr, "could not start a PulseAudio server (pulseaudio, pactl)\n");
         return false;
     }
-    // FMRADIO_BENCH_SERVER_RT=1: all the server's threads real-time, as a
-    // phone's sound server runs (PulseAudio on a desktop makes only its
-    // device threads real-time; the one that talks to clients waits for a
-    // processor like any other).
-    if (qEnvironmentVariableIntValue("FMRADIO_BENCH_SERVER_RT") == 1) {
-        int status = 0;
-        const pid_t chrt =
-            processes::spawn({"chrt", "-a", "-r", "-p", "5", QByteArray::number(m_server)}, true);
-        if (chrt < 0 || waitpid(chrt, &status, 0) != chrt || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            std::fprintf(stderr, "the sound server could not be made real-time (chrt)\n");
-    }
     m_recorder = processes::spawn({"parec", "-d", "bench.monitor", "--latency-msec=20", "--raw"}, true);
     return true;
 }

@@ -39,7 +39,6 @@ AudioOutput::AudioOutput()
                        framesFor(m_targetMs.load(), DefaultRate));
     m_stream.setPrepare([this] { m_buffer.prepare(); });
     m_stream.setFill([this](float* samples, int frames) { fill(samples, frames); });
-    m_stream.setShape([this](float* samples, int frames, bool again) { shape(samples, frames, again); });
     m_stream.setChooser([this](const QList<PulseDevice>& sinks) -> std::optional<OutputChoice> {
         return chooseOutput(sinks, m_path.load());
     });
@@ -73,39 +72,28 @@ void AudioOutput::setTargetMilliseconds(int ms)
 void AudioOutput::flush()
 {
     m_buffer.clear();
-    m_stream.flush();
 }
 
 void AudioOutput::setVolume(int level)
 {
-    const float before = m_volume.targetGain();
     m_volume.setLevel(level);
-    volumeChanged(before);
+    updatePause();
 }
 
 void AudioOutput::setMuted(bool muted)
 {
-    const float before = m_volume.targetGain();
     m_volume.setMuted(muted);
-    volumeChanged(before);
+    updatePause();
 }
 
-void AudioOutput::volumeChanged(float gainBefore)
+void AudioOutput::updatePause()
 {
-    if (m_volume.targetGain() == gainBefore)
-        return;
-    // The first change since the last rewrite sets where its ramp starts.
-    if (!m_rewritePending.exchange(true))
-        m_gainBefore = gainBefore;
     const bool pause = m_volume.isMuted() || m_volume.level() == 0;
-    if (pause != m_stream.isPaused()) {
-        if (!pause)
-            m_buffer.clear(); // what was written before the pause is stale
-        m_stream.setPaused(pause);
+    if (pause == m_stream.isPaused())
         return;
-    }
-    // What the server holds plays at the new volume soon, not once it is heard.
-    m_stream.rewriteQueued();
+    if (!pause)
+        m_buffer.clear(); // what was written before the pause is stale
+    m_stream.setPaused(pause);
 }
 
 // On the stream's thread, within its chooser run: the path is the port's
@@ -126,14 +114,6 @@ void AudioOutput::setPath(AudioPath path)
         m_stream.chooseAgain();
 }
 
-void AudioOutput::setStreamBuffer(int latencyMs, int requestMs)
-{
-    m_streamLatencyMs = latencyMs;
-    m_streamRequestMs = requestMs;
-    if (!m_hasGenerator.load())
-        m_stream.setPlaybackBuffer(latencyMs, requestMs);
-}
-
 void AudioOutput::setGenerator(Generator generator, int sampleRate)
 {
     const bool wasStarted = m_stream.isStarted();
@@ -143,12 +123,6 @@ void AudioOutput::setGenerator(Generator generator, int sampleRate)
     m_hasGenerator = bool(m_generator);
     if (m_generator)
         m_rate = std::clamp(sampleRate, 1, MaxRate);
-    // A generator makes its samples when asked: the server may hold seconds
-    // of them, and the output wakes a few times a second.
-    if (m_generator)
-        m_stream.setPlaybackBuffer(GeneratorQueueMs, GeneratorRequestMs);
-    else
-        m_stream.setPlaybackBuffer(m_streamLatencyMs, m_streamRequestMs);
     if (wasStarted)
         start();
 }
@@ -203,6 +177,7 @@ void AudioOutput::reportDrops(int frames)
 
 void AudioOutput::fill(float* interleavedStereo, int frames)
 {
+    const int rate = m_rate.load();
     if (m_generator) {
         m_generator(interleavedStereo, frames);
     } else if (!m_buffer.read(interleavedStereo, frames)) {
@@ -212,15 +187,5 @@ void AudioOutput::fill(float* interleavedStereo, int frames)
             qCInfo(lcAudio, "sound output ran dry %llu times", total - m_reportedUnderruns.exchange(total));
         }
     }
-}
-
-void AudioOutput::shape(float* interleavedStereo, int frames, bool again)
-{
-    const int rate = m_rate.load();
-    if (!again) {
-        m_volume.apply(interleavedStereo, frames, rate);
-        return;
-    }
-    m_rewritePending = false;
-    m_volume.applyAgain(interleavedStereo, frames, rate, m_gainBefore.load());
+    m_volume.apply(interleavedStereo, frames, rate);
 }

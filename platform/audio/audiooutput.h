@@ -23,13 +23,6 @@
 // sound server the radio stays silent and the output connects by itself once
 // one is there (see PulseStream).
 //
-// A generator's samples are made when the server asks for them: the server
-// then holds GeneratorQueueMs of them and asks for GeneratorRequestMs at a
-// time. Written samples can be no further ahead than their source: the
-// server holds what the stream buffer says (PulseStream's default unless
-// set). Either way a change of volume or mute is written in place of what
-// the server holds (PulseStream::rewriteQueued()), and flush() drops it.
-//
 // Muted or at level 0 the output fades out and its stream is corked: nothing
 // wakes for it until it plays again, and the server may suspend the device.
 // Samples written meanwhile are dropped without a word. The server's pause
@@ -39,15 +32,12 @@ class AudioOutput
 public:
     static constexpr int BufferMilliseconds = 200;
     // The fill the output holds; after the buffer ran dry, playing waits
-    // until this much is queued. Small: more waits at the server (see
-    // PulseStream::DefaultLatencyMs), where a busy machine interrupts it.
-    static constexpr int TargetMilliseconds = 40;
+    // until this much is queued.
+    static constexpr int TargetMilliseconds = 100;
     // The least target: a source writing in blocks of a few milliseconds.
     static constexpr int MinTargetMilliseconds = 20;
     static constexpr int DefaultRate = 48000;
     static constexpr int MaxRate = 192000;
-    static constexpr int GeneratorQueueMs = 2000;
-    static constexpr int GeneratorRequestMs = 500;
 
     // Makes samples on the output thread, in place of the buffer.
     using Generator = std::function<void(float* interleavedStereo, int frames)>;
@@ -73,14 +63,14 @@ public:
     // than TargetMilliseconds and is heard that much sooner. Drops what waits.
     void setTargetMilliseconds(int ms);
     int targetMilliseconds() const { return m_targetMs.load(); }
-    // Any thread: drops the samples waiting to be played, here and at the
-    // server; written samples play again once the target is queued anew, a
-    // generator's at once.
+    // Any thread: drops the samples waiting to be played (the stream's own
+    // buffer on the server plays out); playing starts again once the target
+    // is queued anew.
     void flush();
-    // For written samples: how much the server holds and how much it asks
-    // for at a time (see PulseStream::setPlaybackBuffer); from the next
-    // start().
-    void setStreamBuffer(int latencyMs, int requestMs);
+    // For a source that writes often and evenly: the server holds less and
+    // asks in smaller steps (see PulseStream::setPlaybackBuffer); from the
+    // next start().
+    void setStreamBuffer(int latencyMs, int requestMs) { m_stream.setPlaybackBuffer(latencyMs, requestMs); }
     bool isStarted() const { return m_stream.isStarted(); }
     // Playing on a device of a sound server right now.
     bool isPlaying() const { return m_stream.isStreaming(); }
@@ -106,9 +96,8 @@ public:
 
 private:
     void fill(float* interleavedStereo, int frames);
-    void shape(float* interleavedStereo, int frames, bool again);
-    void volumeChanged(float gainBefore);
     void reportDrops(int frames);
+    void updatePause();
     void portChanged(const PulseDevice& sink);
 
     ClockedBuffer m_buffer;
@@ -117,11 +106,6 @@ private:
     std::atomic<int> m_rate{DefaultRate};
     std::atomic<int> m_targetMs{TargetMilliseconds};
     std::mutex m_rateMutex; // one writer at a time changes the rate
-    int m_streamLatencyMs = PulseStream::DefaultLatencyMs;
-    int m_streamRequestMs = PulseStream::DefaultRequestMs;
-    // The gain before the changes the next rewrite of the queue carries.
-    std::atomic<float> m_gainBefore{1.0f};
-    std::atomic<bool> m_rewritePending{false};
 
     // Output thread only (set while the stream is stopped).
     Generator m_generator;

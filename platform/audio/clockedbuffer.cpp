@@ -8,28 +8,20 @@
 namespace {
 
 constexpr int ChunkFrames = 64;
-// The control. Real clocks differ by a hundred parts per million or so, and
-// a listener hears the pitch move long before the buffer is in danger: so
-// the ratio follows the clocks slowly and never far. It is the sum of an
-// estimate of the clocks' ratio (the integral of the fill's error, Integral
-// per second of error held for a second, at most MaxAdjust from 1) and a
-// correction of the fill (Proportional per second of error, at most
-// MaxCorrection), and it moves by at most SlewPerSecond each second. It
-// settles within minutes; a block written late or a burst after a busy
-// moment moves the pitch by less than a listener notices, the correction
-// being that small.
-constexpr double Proportional = 0.05;
-constexpr double Integral = 3e-5;
-constexpr double MaxCorrection = 60e-6;
-constexpr double SlewPerSecond = 40e-6;
-// The fill is smoothed over SmoothingSeconds, so writes in blocks do not
-// make the pitch wobble.
+// The control: the ratio moves by Proportional per second of fill error and
+// by Integral per second of that error held for a second; critically damped,
+// it settles within a minute and leaves no lasting error. The fill is
+// smoothed over SmoothingSeconds, so writes in blocks do not make the pitch
+// wobble.
+constexpr double Proportional = 0.5;
+constexpr double Integral = 0.05;
 constexpr double SmoothingSeconds = 0.5;
-// After the buffer (re)fills, the fill is only watched this long: its mean
-// then is what the control holds. Read just after the output took a
-// request and before the source's next block, it sits below the target by
-// about a block and the resampler's delay, however the clocks run.
-constexpr double SettleSeconds = 1.0;
+// Within this much of its target the fill is left alone: a source that
+// writes in blocks, a little early or late, does not move the pitch at all;
+// only a drift that adds up goes beyond it. A third of a low target at most,
+// so a drift is met well before the buffer runs dry.
+constexpr double DeadBandSeconds = 0.02;
+constexpr double DeadBandShare = 0.3;
 
 } // namespace
 
@@ -43,7 +35,6 @@ void ClockedBuffer::configure(int rate, int limitFrames, int targetFrames)
     m_rate = std::max(rate, 1);
     m_ring.setLimit(limitFrames);
     m_target = std::clamp(targetFrames, 1, limitFrames);
-    m_newClock = true; // another source, perhaps: its clock is not known
     clear();
 }
 
@@ -86,17 +77,10 @@ bool ClockedBuffer::read(float* interleavedStereo, int frames)
         }
         m_priming = false;
         m_fill = target;
-        m_settling = SettleSeconds;
-        m_settledSum = 0;
-        m_settledFrames = 0;
-        // A retune, a stall or a loop of the source leaves the clocks as
-        // they were: the ratio goes on where it was.
-        if (m_newClock.exchange(false)) {
-            m_integral = 0;
-            m_ratio = 1.0;
-        }
+        m_integral = 0;
         m_resampler->reset();
-        m_resampler->setRatio(m_ratio.load());
+        m_resampler->setRatio(1.0);
+        m_ratio = 1.0;
     }
     const std::size_t wanted = std::size_t(frames) * 2;
     while (m_pending.size() < wanted) {
@@ -122,23 +106,15 @@ void ClockedBuffer::control(int frames)
     const double rate = m_rate.load();
     const double seconds = frames / rate;
     const double fill = m_ring.queuedFrames() + double(m_pending.size() / 2);
-    if (m_settling > 0) {
-        m_settling -= seconds;
-        m_settledSum += fill * frames;
-        m_settledFrames += frames;
-        m_fill = m_reference = m_settledSum / m_settledFrames;
-        return; // the ratio stays as it was
-    }
     m_fill += (fill - m_fill) * std::min(1.0, seconds / SmoothingSeconds);
-    const double error = (m_fill - m_reference) / rate; // seconds of sound too many
+    const double target = m_target.load();
+    const double off = (m_fill - target) / rate; // seconds of sound too many
+    const double deadBand = std::min(DeadBandSeconds, DeadBandShare * target / rate);
+    const double error = off > 0 ? std::max(off - deadBand, 0.0) : std::min(off + deadBand, 0.0);
     m_integral = std::clamp(m_integral + error * seconds, -MaxAdjust / Integral, MaxAdjust / Integral);
     // Too much waiting: fewer output frames per input frame, so it drains.
-    const double correction = std::clamp(Proportional * error, -MaxCorrection, MaxCorrection);
-    const double wanted = 1.0 - correction - Integral * m_integral;
-    const double before = m_ratio.load();
-    const double step = SlewPerSecond * seconds;
-    const double ratio = std::clamp(std::clamp(wanted, before - step, before + step),
-                                    1.0 - MaxAdjust - MaxCorrection, 1.0 + MaxAdjust + MaxCorrection);
+    const double ratio =
+        std::clamp(1.0 - Proportional * error - Integral * m_integral, 1.0 - MaxAdjust, 1.0 + MaxAdjust);
     m_resampler->setRatio(ratio);
     m_ratio = ratio;
 }

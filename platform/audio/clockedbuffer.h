@@ -13,19 +13,17 @@
 // stick's capture device, a software receiver on its worker thread); the
 // output reads on the sound server's request. Where the two clocks differ,
 // a plain buffer fills up or runs dry every so often, and each time a click
-// is heard; here the reader resamples by a ratio that holds the buffer at the
-// fill it had once filled to its target (a proportional-integral control on
-// the fill, smoothed over half a second), so the sound plays on without a
-// break, a few hundredths of a percent higher or lower.
-//
-// The ratio moves slowly and, once it has found the clocks' own ratio, stays
-// within about a hundred parts per million of it through a source that stalls,
-// loops or is flushed: a steady tone stays steady.
+// is heard; here the reader resamples by a ratio that holds the buffer at its
+// target fill (a proportional-integral control on the fill, smoothed over
+// half a second), so the sound plays on without a break, a few hundredths of
+// a percent higher or lower. Within a few hundredths of a second of its
+// target the fill is left alone, so blocks written early or late do not
+// move the pitch.
 class ClockedBuffer
 {
 public:
-    // The clocks' ratio the control follows is at most this far from 1.
-    static constexpr double MaxAdjust = 1e-3;
+    // The control moves the ratio at most this far from 1.
+    static constexpr double MaxAdjust = 0.02;
 
     explicit ClockedBuffer(int capacityFrames);
 
@@ -58,17 +56,12 @@ private:
     std::atomic<int> m_rate{48000};
     std::atomic<bool> m_restart{true};
     std::atomic<double> m_ratio{1.0};
-    std::atomic<bool> m_newClock{true};
 
     // Output thread only.
     std::unique_ptr<DriftResampler> m_resampler;
     std::vector<float> m_pending; // resampled, not yet played
     std::vector<float> m_chunk;
     bool m_priming = true;
-    double m_fill = 0;      // smoothed fill, in frames
-    double m_reference = 0; // the fill held, in frames
-    double m_settling = 0;  // seconds left before the control acts
-    double m_settledSum = 0;
-    double m_settledFrames = 0;
+    double m_fill = 0;     // smoothed fill, in frames
     double m_integral = 0; // of the fill's error, in seconds times seconds
 };

@@ -41,7 +41,6 @@ struct PulseLibrary
     X(stream_drop)                                                                                           \
     X(stream_flush)                                                                                          \
     X(stream_get_device_name)                                                                                \
-    X(stream_get_latency)                                                                                    \
     X(stream_get_sample_spec)                                                                                \
     X(stream_get_state)                                                                                      \
     X(stream_new_with_proplist)                                                                              \
@@ -52,7 +51,6 @@ struct PulseLibrary
     X(stream_set_state_callback)                                                                             \
     X(stream_set_write_callback)                                                                             \
     X(stream_unref)                                                                                          \
-    X(stream_update_timing_info)                                                                             \
     X(stream_write)                                                                                          \
     X(strerror)                                                                                              \
     X(threaded_mainloop_free)                                                                                \

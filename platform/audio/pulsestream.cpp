@@ -5,7 +5,6 @@
 
 #include "platform/audio/pulselibrary.h"
 #include "platform/audio/pulseloadgate.h"
-#include "platform/audio/realtimepriority.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,8 +39,8 @@ void PulseStream::setPlaybackBuffer(int latencyMs, int requestMs)
     m_requestMs = std::clamp(requestMs, 1, m_latencyMs.load());
 }
 
-// A paused playback stream whose queue could not be written anew is corked
-// this long after the pause began: what it held before has been heard.
+// A paused playback stream is corked once this much has been written after
+// the pause began: what it held before, and the fade, have been heard.
 pa_usec_t PulseStream::corkAfterUs() const
 {
     return pa_usec_t(m_latencyMs.load() + 2 * m_requestMs.load()) * 1000;
@@ -161,164 +160,18 @@ void PulseStream::setPaused(bool paused)
                 pa.operation_unref(op);
             m_corked = true;
         } else if (paused) {
-            // The fade-out goes in place of what is queued; corked once it
-            // is heard (onTiming).
-            requestRewrite();
+            m_pausedFrames = 0; // corked by onWritable once the fade is heard
         } else if (m_corked) {
             if (m_direction == Direction::Playback) {
                 if (pa_operation* op = pa.stream_flush(m_stream, nullptr, nullptr))
                     pa.operation_unref(op);
-                m_history.clear();
             }
             if (pa_operation* op = pa.stream_cork(m_stream, 0, nullptr, nullptr))
                 pa.operation_unref(op);
             m_corked = false;
-        } else {
-            // Resumed before the cork: what was faded out is written again.
-            cancelCork();
-            requestRewrite();
         }
     }
     pa.threaded_mainloop_unlock(m_loop);
-}
-
-void PulseStream::flush()
-{
-    if (m_direction != Direction::Playback || !loop())
-        return;
-    pa.threaded_mainloop_lock(m_loop);
-    // Corked, nothing is heard of the queue: resuming drops it.
-    if (m_stream && pa.stream_get_state(m_stream) == PA_STREAM_READY && !m_corked) {
-        // The server's own flush would leave what its device was given
-        // already (as much as the queue's length, on some): written over
-        // instead, the device is asked to take it back.
-        m_replaceAsked = true;
-        requestRewrite();
-        if (!m_rewriteAsked) {
-            m_replaceAsked = false;
-            if (pa_operation* op = pa.stream_flush(m_stream, nullptr, nullptr))
-                pa.operation_unref(op);
-            m_history.clear();
-        }
-    }
-    pa.threaded_mainloop_unlock(m_loop);
-}
-
-void PulseStream::rewriteQueued()
-{
-    if (m_direction != Direction::Playback || !loop())
-        return;
-    pa.threaded_mainloop_lock(m_loop);
-    if (m_stream && pa.stream_get_state(m_stream) == PA_STREAM_READY && !m_corked)
-        requestRewrite();
-    pa.threaded_mainloop_unlock(m_loop);
-}
-
-void PulseStream::requestRewrite()
-{
-    if (m_rewriteAsked)
-        return; // the answer on its way rewrites with what is set by then
-    if (pa_operation* op = pa.stream_update_timing_info(m_stream, &PulseStream::onTiming, this)) {
-        pa.operation_unref(op);
-        m_rewriteAsked = true;
-    } else if (m_paused) {
-        scheduleCork(corkAfterUs());
-    }
-}
-
-void PulseStream::onTiming(pa_stream* stream, int success, void* userdata)
-{
-    PulseStream* s = self(userdata);
-    s->m_rewriteAsked = false;
-    const bool replacing = std::exchange(s->m_replaceAsked, false);
-    if (stream != s->m_stream)
-        return;
-    if (replacing && (!success || s->rewriteFrom(stream) < 0)) {
-        if (pa_operation* op = pa.stream_flush(stream, nullptr, nullptr))
-            pa.operation_unref(op);
-        s->m_history.clear();
-    } else if (replacing) {
-        s->replace(stream);
-    } else if (success) {
-        s->rewrite(stream);
-    }
-    if (s->m_paused && !s->m_corked)
-        s->scheduleCork(success ? pa_usec_t(CorkAfterRewriteMs) * 1000 : s->corkAfterUs());
-}
-
-qint64 PulseStream::rewriteFrom(pa_stream* stream) const
-{
-    pa_usec_t latency = 0;
-    int negative = 0;
-    if (pa.stream_get_latency(stream, &latency, &negative) != 0)
-        return -1;
-    const qint64 unplayed = negative ? 0 : qint64(latency) * m_rate / 1000000;
-    const qint64 margin = qint64(RewriteMarginMs) * m_rate / 1000;
-    return std::max(m_history.written() - unplayed + margin, m_history.oldest());
-}
-
-void PulseStream::replace(pa_stream* stream)
-{
-    const qint64 written = m_history.written();
-    const qint64 from = rewriteFrom(stream);
-    const int frames = int(std::max<qint64>(written - from, 0));
-    if (frames == 0)
-        return;
-    m_history.rewindTo(from);
-    m_rewritten.resize(size_t(frames) * 2);
-    m_fill(m_rewritten.data(), frames);
-    m_history.append(m_rewritten.data(), frames);
-    if (m_shape)
-        m_shape(m_rewritten.data(), frames, false);
-    const size_t bytes = size_t(frames) * FrameBytes;
-    pa.stream_write(stream, m_rewritten.data(), bytes, nullptr, -int64_t(bytes), PA_SEEK_RELATIVE);
-}
-
-void PulseStream::rewrite(pa_stream* stream)
-{
-    const qint64 written = m_history.written();
-    const qint64 at = rewriteFrom(stream);
-    const qint64 from = at < 0 ? written : at;
-    m_history.copySince(from, m_rewritten);
-    const int frames = int(m_rewritten.size() / 2);
-    if (m_shape)
-        m_shape(m_rewritten.data(), frames, true);
-    if (frames == 0)
-        return;
-    const size_t bytes = size_t(frames) * FrameBytes;
-    // Back over what is queued and not yet heard: the server plays this
-    // in its place (asking its device to take back what it was given).
-    pa.stream_write(stream, m_rewritten.data(), bytes, nullptr, -int64_t(bytes), PA_SEEK_RELATIVE);
-}
-
-void PulseStream::scheduleCork(pa_usec_t afterUs)
-{
-    cancelCork();
-    timeval when;
-    pa.gettimeofday(&when);
-    pa.timeval_add(&when, afterUs);
-    pa_mainloop_api* api = pa.threaded_mainloop_get_api(m_loop);
-    m_cork = api->time_new(api, &when, &PulseStream::onCorkDue, this);
-}
-
-void PulseStream::cancelCork()
-{
-    if (!m_cork)
-        return;
-    pa_mainloop_api* api = pa.threaded_mainloop_get_api(m_loop);
-    api->time_free(m_cork);
-    m_cork = nullptr;
-}
-
-void PulseStream::onCorkDue(pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata)
-{
-    PulseStream* s = self(userdata);
-    s->cancelCork();
-    if (!s->m_paused || s->m_corked || !s->m_stream || pa.stream_get_state(s->m_stream) != PA_STREAM_READY)
-        return;
-    if (pa_operation* op = pa.stream_cork(s->m_stream, 1, nullptr, nullptr))
-        pa.operation_unref(op);
-    s->m_corked = true;
 }
 
 void PulseStream::chooseAgain()
@@ -375,9 +228,6 @@ void PulseStream::dropStream()
 {
     m_streaming = false;
     m_corked = false;
-    m_rewriteAsked = false;
-    cancelCork();
-    m_history.clear();
     if (!m_stream)
         return;
     pa.stream_set_state_callback(m_stream, nullptr, nullptr);
@@ -530,8 +380,6 @@ void PulseStream::openStream()
     if (m_direction == Direction::Playback) {
         attr.tlength = uint32_t(pa.usec_to_bytes(pa_usec_t(m_latencyMs.load()) * 1000, &sampleFormat));
         attr.minreq = uint32_t(pa.usec_to_bytes(pa_usec_t(m_requestMs.load()) * 1000, &sampleFormat));
-        // All that may be queued, and what comes in with a request.
-        m_history.setCapacity(int(qint64(m_rate) * (m_latencyMs.load() + 2 * m_requestMs.load()) / 1000));
         pa.stream_set_write_callback(m_stream, &PulseStream::onWritable, this);
         result = pa.stream_connect_playback(
             m_stream, device, &attr, pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | corked), nullptr, nullptr);
@@ -582,14 +430,6 @@ void PulseStream::cancelRetry()
 void PulseStream::onConnectDue(pa_mainloop_api*, void* userdata)
 {
     PulseStream* s = self(userdata);
-    // The stream's thread feeds the sound (or takes it from a capture
-    // device): it runs first when the machine is busy.
-    if (!s->m_raised) {
-        s->m_raised = true;
-        realtimepriority::raiseThisThread(
-            realtimepriority::OutputPriority,
-            s->m_direction == Direction::Playback ? "the sound output" : "the sound capture", true);
-    }
     // Stopped since, or connected or waiting to retry already.
     if (s->m_wanted && !s->m_context && !s->m_retry)
         s->connectContext();
@@ -766,18 +606,19 @@ void PulseStream::onWritable(pa_stream* stream, size_t bytes, void* userdata)
             pa.stream_cancel_write(stream);
             return;
         }
-        s->writeFilled(stream, static_cast<float*>(data), frames);
+        s->m_fill(static_cast<float*>(data), frames);
+        pa.stream_write(stream, data, size_t(frames) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= size_t(frames) * FrameBytes;
+        if (s->m_paused)
+            s->m_pausedFrames += frames;
     }
-}
-
-void PulseStream::writeFilled(pa_stream* stream, float* samples, int frames)
-{
-    m_fill(samples, frames);
-    m_history.append(samples, frames);
-    if (m_shape)
-        m_shape(samples, frames, false);
-    pa.stream_write(stream, samples, size_t(frames) * FrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+    if (s->m_paused &&
+        s->m_pausedFrames >=
+            qint64(pa.usec_to_bytes(s->corkAfterUs(), pa.stream_get_sample_spec(stream)) / FrameBytes)) {
+        if (pa_operation* op = pa.stream_cork(stream, 1, nullptr, nullptr))
+            pa.operation_unref(op);
+        s->m_corked = true;
+    }
 }
 
 void PulseStream::onReadable(pa_stream* stream, size_t, void* userdata)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/audio/outputchoice.h"
-#include "platform/audio/playbackhistory.h"
 #include "platform/audio/pulsedevice.h"
 
 #include <QByteArray>
@@ -15,7 +14,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
 struct pa_context;
 struct pa_stream;
@@ -39,13 +37,6 @@ struct timeval;
 // follows the server's devices as they come and go, asking the chooser again.
 // Nothing runs while the stream is stopped or corked.
 //
-// A playback stream may keep a long queue at the server (seconds: it then
-// wakes rarely and survives a busy machine) and still react at once: flush()
-// drops what is queued, and rewriteQueued() writes what is queued and not
-// yet heard anew through the shape function (the volume), a few tens of
-// milliseconds from now on, so a change of volume is heard then and not once
-// the queue has played out.
-//
 // A playback stream carries the application's name, id and icon and the
 // role "music", so mixers show it and the server's role policies apply: the
 // server's request to pause it (a phone call starting) and to go on are
@@ -67,10 +58,6 @@ public:
         Record
     };
     using Fill = std::function<void(float* interleavedStereo, int frames)>;
-    // Playback: applied in place to what the fill function made before it
-    // goes to the server; `again` for what is written a second time by
-    // rewriteQueued().
-    using Shape = std::function<void(float* interleavedStereo, int frames, bool again)>;
     using Deliver = std::function<void(const float* interleavedStereo, int frames)>;
     // Picks a device by name from the server's sinks (playback) or sources
     // (record); an empty name is the server's default, none at all means no
@@ -86,17 +73,8 @@ public:
     // The device the stream plays on, after the server changed its port.
     using PortChanged = std::function<void(const PulseDevice&)>;
 
-    // The server's own part of a playback stream's latency: it plays on
-    // from it while this process or its own thread that talks to clients
-    // waits for a processor.
-    static constexpr int DefaultLatencyMs = 120;
+    static constexpr int DefaultLatencyMs = 60;
     static constexpr int DefaultRequestMs = 20;
-    // What rewriteQueued() leaves as it is: the server's answer and the
-    // rewrite must reach it before this has been heard.
-    static constexpr int RewriteMarginMs = 30;
-    // A pause corks the stream this long after the fade-out was written
-    // in place of what was queued (the fade of the shape function included).
-    static constexpr int CorkAfterRewriteMs = RewriteMarginMs + 40;
     static constexpr int FirstRetryMs = 250;
     static constexpr int LastRetryMs = 4000;
 
@@ -107,7 +85,6 @@ public:
 
     // Set before the first start().
     void setFill(Fill fill) { m_fill = std::move(fill); }
-    void setShape(Shape shape) { m_shape = std::move(shape); }
     void setDeliver(Deliver deliver) { m_deliver = std::move(deliver); }
     void setPrepare(Prepare prepare) { m_prepare = std::move(prepare); }
     void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
@@ -125,26 +102,14 @@ public:
     // Asks the chooser again and reopens the stream on the device it picks.
     void chooseAgain();
 
-    // Paused, a record stream is corked at once; a playback stream has what
-    // it queued written anew (its shape function is expected to fade out,
-    // see rewriteQueued()) and is corked once that fade is heard. Resuming
-    // drops what waits in the server and plays new samples at once. Kept
-    // across reopening.
+    // Paused, a record stream is corked at once; a playback stream plays
+    // on until what it wrote before has been heard (its fill function is
+    // expected to fade out) and is corked then. Resuming drops what waits
+    // in the server and plays new samples at once. Kept across reopening.
     void setPaused(bool paused);
     bool isPaused() const { return m_paused.load(); }
     // Corked on the server right now: nothing is asked of the fill function.
     bool isCorked() const { return m_corked.load(); }
-
-    // Playback, any thread: what the server holds and will not play within
-    // RewriteMarginMs is replaced by as many new samples from the fill
-    // function (silence, where it has none yet). Where the server cannot say
-    // how much it holds, all it holds is dropped.
-    void flush();
-    // Playback, any thread: what the server holds and will not play within
-    // RewriteMarginMs is written again through the shape function (with
-    // `again`), from the samples the fill function gave. Where the server
-    // cannot say how much it holds, nothing changes.
-    void rewriteQueued();
 
     bool isStarted() const { return m_wanted.load(); }
     // The stream is open on a device of a server.
@@ -153,18 +118,6 @@ public:
 
 private:
     pa_usec_t corkAfterUs() const;
-    // Asks the server how much it holds; onTiming() rewrites then, and
-    // replaces when asked to.
-    void requestRewrite();
-    // Where the queue may be written anew from: RewriteMarginMs ahead of
-    // what is heard. -1 when the server did not say.
-    qint64 rewriteFrom(pa_stream* stream) const;
-    void rewrite(pa_stream* stream);
-    void replace(pa_stream* stream);
-    void scheduleCork(pa_usec_t afterUs);
-    void cancelCork();
-    // Writes `frames` through the shape function and keeps them.
-    void writeFilled(pa_stream* stream, float* samples, int frames);
     // On the loader thread: loads the client library, makes and starts the
     // loop and, when still wanted, connects.
     void makeLoop();
@@ -203,10 +156,6 @@ private:
     static void onOperationDone(pa_context* context, int success, void* self);
     static void onWritable(pa_stream* stream, size_t bytes, void* self);
     static void onReadable(pa_stream* stream, size_t bytes, void* self);
-    static void onTiming(pa_stream* stream, int success, void* self);
-    static void onCorkDue(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
-    static void onRewriteDue(pa_mainloop_api* api, void* self);
-    static void onFlushDue(pa_mainloop_api* api, void* self);
     static void onConnectDue(pa_mainloop_api* api, void* self);
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv, void* self);
 
@@ -215,7 +164,6 @@ private:
     std::atomic<int> m_requestMs{DefaultRequestMs};
     const QByteArray m_streamName;
     Fill m_fill;
-    Shape m_shape;
     Deliver m_deliver;
     Prepare m_prepare;
     Chooser m_chooser;
@@ -235,7 +183,6 @@ private:
     int m_retryMs = FirstRetryMs;
     int m_rate = 48000;
     bool m_warned = false;
-    bool m_raised = false; // the loop's thread asked for real-time priority
     QList<PulseDevice> m_devices;
     QByteArray m_chosen;      // what the chooser picked; empty: the default
     QByteArray m_device;      // where the stream plays
@@ -244,12 +191,8 @@ private:
     QByteArray m_pendingPort; // asked for, not yet seen active
     QByteArray m_restoreSink; // where a port is to be put back at stop
     QByteArray m_restorePort;
-    QByteArray m_ourPort;            // the port we switched m_restoreSink to
-    pa_time_event* m_cork = nullptr; // a pause's cork, once the fade is heard
-    PlaybackHistory m_history;       // playback: what was written, unshaped
-    std::vector<float> m_rewritten;
-    bool m_rewriteAsked = false; // a timing update for a rewrite is on its way
-    bool m_replaceAsked = false; // and it is to replace what is queued
+    QByteArray m_ourPort;      // the port we switched m_restoreSink to
+    qint64 m_pausedFrames = 0; // written since a playback pause began
 
     std::atomic<bool> m_wanted{false};
     std::atomic<bool> m_streaming{false};

@@ -54,12 +54,3 @@ void SoftwareVolume::apply(float* interleavedStereo, int frames, int sampleRate)
     for (float* s = interleavedStereo + 2 * i; s != interleavedStereo + 2 * frames; ++s)
         *s *= gain;
 }
-
-void SoftwareVolume::applyAgain(float* interleavedStereo, int frames, int sampleRate, float fromGain)
-{
-    m_gain = fromGain;
-    m_target = fromGain;
-    apply(interleavedStereo, frames, sampleRate);
-    // However few frames there were: the ramp is over.
-    m_gain = m_target;
-}

@@ -25,14 +25,10 @@ public:
 
     // Scales `frames` interleaved stereo frames in place.
     void apply(float* interleavedStereo, int frames, int sampleRate);
-    // The same for frames that were scaled with `fromGain` once and are
-    // scaled again now: the ramp to the target starts at their beginning.
-    // The next apply() goes on from the target.
-    void applyAgain(float* interleavedStereo, int frames, int sampleRate, float fromGain);
-    // The gain the level and the mute ask for.
-    float targetGain() const;
 
 private:
+    float targetGain() const;
+
     std::atomic<int> m_level{MaxLevel};
     std::atomic<bool> m_muted{false};
     // Audio thread only.

@@ -176,7 +176,7 @@ int IqFileSource::read(std::complex<float>* out, int max, QString* error)
     // Replay in real time: wait until these samples are due.
     if (!m_clock.isValid())
         m_clock.start();
-    const qint64 dueMs = qint64(double(m_delivered) * 1000.0 / (m_rate * m_pace));
+    const qint64 dueMs = qint64(double(m_delivered) * 1000.0 / m_rate);
     const qint64 waitMs = dueMs - m_clock.elapsed();
     if (waitMs > 0)
         QThread::msleep(quint64(std::min<qint64>(waitMs, 200)));

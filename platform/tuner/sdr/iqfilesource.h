@@ -25,10 +25,6 @@ public:
     int read(std::complex<float>* out, int max, QString* error) override;
 
     qint64 frames() const { return m_frames; }
-    // Replays as a dongle whose crystal is `ppm` parts per million fast
-    // (below 0: slow) would deliver: the samples come that much sooner, the
-    // rate said stays the same.
-    void setClockError(int ppm) { m_pace = 1.0 + ppm * 1e-6; }
 
     static constexpr double MinRate = 200000;
     static constexpr double MaxRate = 20000000;
@@ -48,7 +44,6 @@ private:
     QString m_path;
     SdrChoice::Format m_format;
     double m_rate;
-    double m_pace = 1.0;
     qint64 m_centre;
     QFile m_file;
     Sample m_sample = Sample::U8;

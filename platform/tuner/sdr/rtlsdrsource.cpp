@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/sdr/rtlsdrsource.h"
 
-#include "platform/audio/realtimepriority.h"
-
 #include "platform/tuner/sdr/rtlsdrlibrary.h"
 #include "platform/tuner/sdr/sdrlog.h"
 
@@ -150,8 +148,6 @@ bool RtlSdrSource::open(QString* error)
     // The thread owns the device from here on: it closes it when the
     // transfers end, however they end.
     std::thread([stream = m_stream] {
-        // Only hands the transfers on: short, and the receiver waits for it.
-        realtimepriority::raiseThisThread(realtimepriority::OutputPriority, "the dongle's transfers", true);
         rtl.read_async(stream->device, &Stream::onTransfer, stream.get(), Transfers, TransferBytes);
         std::lock_guard<std::mutex> lock(stream->mutex);
         rtl.close(stream->device);

@@ -44,7 +44,7 @@ bool parseOptions(const QStringList& items, SdrChoice* choice, QString* error)
             const double db = value.toLower() == QLatin1String("auto") ? -1 : value.toDouble(&ok);
             ok = ok && db <= 60;
             choice->gainDb = db < 0 ? -1 : db;
-        } else if (ok && key == QLatin1String("ppm")) {
+        } else if (ok && key == QLatin1String("ppm") && choice->kind != SdrChoice::Kind::File) {
             const int ppm = value.toInt(&ok);
             ok = ok && std::abs(ppm) <= 500;
             choice->ppm = ppm;

@@ -6,12 +6,10 @@
 #include <optional>
 
 // What a --tuner= value names for the software receiver:
-//   iq:FILE[,rate=R][,centre=F][,format=cu8|cs16|cf32|wav][,ppm=N]
+//   iq:FILE[,rate=R][,centre=F][,format=cu8|cs16|cf32|wav]
 //   rtltcp:HOST:PORT[,rate=R][,gain=DB|auto][,ppm=N]
 //   rtlsdr[:INDEX][,rate=R][,gain=DB|auto][,ppm=N]
 // Rates and frequencies are in Hz and take a k, M or G suffix (2.4M, 98.5M).
-// A recording's ppm replays it as fast or slow as a dongle's crystal that
-// far off would deliver it.
 struct SdrChoice
 {
     enum class Kind

@@ -34,13 +34,9 @@ std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
     }
     std::unique_ptr<IqSource> source;
     switch (choice.kind) {
-    case SdrChoice::Kind::File: {
-        auto file = std::make_unique<IqFileSource>(choice.path, choice.format, choice.rate, choice.centreHz);
-        if (choice.ppm)
-            file->setClockError(*choice.ppm);
-        source = std::move(file);
+    case SdrChoice::Kind::File:
+        source = std::make_unique<IqFileSource>(choice.path, choice.format, choice.rate, choice.centreHz);
         break;
-    }
     case SdrChoice::Kind::RtlTcp:
         source =
             std::make_unique<RtlTcpSource>(choice.host, choice.port, choice.rate, choice.gainDb, choice.ppm);

@@ -2,7 +2,6 @@
 #include "platform/tuner/sdr/sdrworker.h"
 
 #include "dsp/powerlevels.h"
-#include "platform/audio/realtimepriority.h"
 #include "platform/tuner/sdr/iqsource.h"
 #include "platform/tuner/sdr/sdrlog.h"
 
@@ -181,10 +180,6 @@ bool SdrWorker::advanceSearch(Search& search, PowerLevels& levels)
 
 void SdrWorker::run()
 {
-    // The sound comes from here: it runs first when the machine is busy.
-    // Not through RealtimeKit: catching up with a source after a stall
-    // keeps this thread busy longer than that service allows.
-    realtimepriority::raiseThisThread(realtimepriority::ReceiverPriority, "the receiver's worker", false);
     const double rate = m_source.sampleRate();
     FmReceiver receiver(rate);
     receiver.setAudioSink(m_sinks.audio);

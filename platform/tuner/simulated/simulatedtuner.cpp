@@ -62,9 +62,6 @@ AudioOutput& SimulatedTuner::output()
 
 void SimulatedTuner::updateSound()
 {
-    // What the output holds of the station before is not heard.
-    const bool retuned = m_frequency != m_soundKHz;
-    m_soundKHz = m_frequency;
     m_sound.tune(m_frequency, levelAt(m_frequency));
     m_feedSound.tune(m_frequency, levelAt(m_frequency));
     updateRds();
@@ -72,8 +69,6 @@ void SimulatedTuner::updateSound()
     updateDrive();
     if (!m_output)
         return;
-    if (retuned)
-        m_output->flush();
     m_output->setVolume(m_volume);
     m_output->setMuted(m_muted);
 }

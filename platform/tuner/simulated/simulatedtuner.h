@@ -189,7 +189,6 @@ private:
 
     StationSound m_sound;
     std::unique_ptr<AudioOutput> m_output; // after m_sound: it plays it
-    int m_soundKHz = 0;                    // the frequency m_sound was tuned to last
     StationSound m_feedSound;              // the same station, for the sample sink
     SoundFeed m_feed{m_feedSound};         // after m_feedSound: it generates it
 };

@@ -76,18 +76,8 @@ bool SoundServer::start()
     while (timer.elapsed() < 20000) {
         if (m_process.state() != QProcess::Running)
             return false;
-        if (serverAnswers()) {
-            // All its threads real-time, as a phone's sound server runs, where
-            // this process may grant it: a machine busy with other work then
-            // does not starve the server and pass for a fault of the client.
-            QProcess chrt;
-            chrt.setProcessChannelMode(QProcess::MergedChannels);
-            chrt.start(QStringLiteral("chrt"),
-                       {QStringLiteral("-a"), QStringLiteral("-r"), QStringLiteral("-p"), QStringLiteral("5"),
-                        QString::number(m_process.processId())});
-            chrt.waitForFinished(5000);
+        if (serverAnswers())
             return true;
-        }
         QThread::msleep(100);
     }
     return false;

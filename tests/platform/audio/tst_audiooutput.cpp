@@ -6,24 +6,19 @@
 #include "platform/audio/audiooutput.h"
 #include "platform/audio/captureloop.h"
 #include "platform/audio/pulseloadgate.h"
-#include "platform/audio/realtimepriority.h"
 #include "platform/audio/receiversound.h"
 #include "tests/common/testsupport.h"
 #include "tests/platform/audio/soundserver.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <memory>
-#include <sched.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -32,51 +27,33 @@ constexpr double SilenceDb = -70.0;
 constexpr double ToneAmplitude = 0.5;
 const double ToneDb = 20.0 * std::log10(ToneAmplitude / std::sqrt(2.0)); // about -9 dB
 
-// Writes a stereo tone into an output as fast as it plays, every 10 ms from
-// a thread of its own, keeping a little ahead of it; or, paced, as a source
-// whose clock runs that much fast or slow against the computer's. The
-// thread asks for real-time priority as a receiver's worker does, so that a
-// machine busy with other work starves neither.
+// Writes a stereo tone into an output as fast as it plays, from a timer,
+// keeping a little ahead of it; or, paced, as a source whose clock runs that
+// much fast or slow against the computer's.
 class ToneFeeder
 {
 public:
-    // Ahead of the output by most of its buffer.
+    // Ahead of the output by most of its buffer, so a late timer on a busy
+    // machine does not run it dry.
     static constexpr int LeadMs = 120;
 
     ToneFeeder(AudioOutput& output, double hz, int rate, bool asInt16)
         : m_output(output), m_hz(hz), m_rate(rate), m_int16(asInt16)
     {
-        m_thread = std::thread([this] { run(); });
-    }
-    ~ToneFeeder()
-    {
-        m_stop = true;
-        m_thread.join();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { feed(); });
+        m_clock.start();
+        m_timer.start(10);
     }
 
     void setPace(double pace) { m_pace = pace; }
 
 private:
-    void run()
+    void feed()
     {
-        realtimepriority::raiseThisThread(realtimepriority::ReceiverPriority, "the tone feeder", false);
-        QElapsedTimer clock;
-        clock.start();
-        double sourceMs = 0;
-        qint64 lastMs = 0;
-        auto next = std::chrono::steady_clock::now();
-        while (!m_stop) {
-            const qint64 now = clock.elapsed();
-            sourceMs += double(now - lastMs) * m_pace.load();
-            lastMs = now;
-            feed(qint64((sourceMs + LeadMs) * m_rate / 1000));
-            next += std::chrono::milliseconds(10);
-            std::this_thread::sleep_until(next);
-        }
-    }
-
-    void feed(qint64 due)
-    {
+        const qint64 now = m_clock.elapsed();
+        m_sourceMs += double(now - m_lastMs) * m_pace;
+        m_lastMs = now;
+        const qint64 due = qint64((m_sourceMs + LeadMs) * m_rate / 1000);
         const int frames = int(due - m_written);
         if (frames <= 0)
             return;
@@ -98,10 +75,12 @@ private:
     double m_hz;
     int m_rate;
     bool m_int16;
-    qint64 m_written = 0; // feeder thread only
-    std::atomic<double> m_pace{1.0};
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    qint64 m_written = 0;
+    double m_pace = 1.0;
+    double m_sourceMs = 0;
+    qint64 m_lastMs = 0;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
 };
 
 // The largest step from a tone's course: x[n+1] + x[n-1] - 2 cos(w) x[n]
@@ -133,9 +112,6 @@ private slots:
     void aStopWhileTheSoundLibraryLoadsHolds();
     void aHeldLibraryWaitsForItsRelease();
     void aFlushSilencesWhatWaitedAndPlaysWhatComesNext();
-    void aLongQueueStillActsAtOnce_data();
-    void aLongQueueStillActsAtOnce();
-    void onlyTheSoundThreadsRunRealTime();
     void aDriftingSourcePlaysWithoutABreak_data();
     void aDriftingSourcePlaysWithoutABreak();
     void captureLoopPlaysTheSourceWithTheVolume();
@@ -307,147 +283,6 @@ void TestAudioOutput::aFlushSilencesWhatWaitedAndPlaysWhatComesNext()
              qPrintable(QString::number(sound::typicalToneShare(heard, {700.0}))));
 }
 
-namespace {
-
-// What the server holds of the one playback stream, in ms; -1 when it
-// cannot be asked.
-int serverQueueMs()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
-    if (!pactl.waitForFinished(10000))
-        return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Buffer Latency: (\\d+) usec"))
-                                          .match(QString::fromUtf8(pactl.readAllStandardOutput()));
-    return m.hasMatch() ? int(m.captured(1).toLongLong() / 1000) : -1;
-}
-
-enum class Change
-{
-    Retune,
-    Volume,
-    Mute,
-    Unmute
-};
-
-} // namespace
-
-// A generator's output keeps seconds of sound at the server and still
-// changes what is heard within the times a listener expects: a retune
-// within 100 ms, the volume and a mute within 50 ms, an unmute within 100 ms.
-void TestAudioOutput::aLongQueueStillActsAtOnce_data()
-{
-    QTest::addColumn<int>("change");
-    QTest::addColumn<double>("withinSeconds");
-    QTest::newRow("retune") << int(Change::Retune) << 0.1;
-    QTest::newRow("volume") << int(Change::Volume) << 0.05;
-    QTest::newRow("mute") << int(Change::Mute) << 0.05;
-    QTest::newRow("unmute") << int(Change::Unmute) << 0.1;
-}
-
-void TestAudioOutput::aLongQueueStillActsAtOnce()
-{
-    QFETCH(int, change);
-    QFETCH(double, withinSeconds);
-    // The recorder hears what was played up to its own 20 ms before.
-    constexpr double RecorderLatency = 0.02;
-    std::atomic<double> hz{1000.0};
-    double phase = 0;
-    AudioOutput output;
-    output.setGenerator(
-        [&](float* samples, int frames) {
-            const double step = 2.0 * M_PI * hz.load() / 48000;
-            for (int i = 0; i < frames; ++i, phase += step)
-                samples[2 * i] = samples[2 * i + 1] = float(ToneAmplitude * std::sin(phase));
-        },
-        48000);
-    output.setPath(AudioPath::Headset);
-    output.start();
-    QVERIFY(
-        testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; }, 15000));
-    QVERIFY2(serverQueueMs() >= 1000, qPrintable(QString::number(serverQueueMs())));
-    if (change == int(Change::Unmute)) {
-        output.setMuted(true);
-        QVERIFY(testsupport::waitFor([&] { return output.isCorked(); }, 2000));
-        QVERIFY(sound::levelDb(headphones->record(0.1)) < SilenceDb);
-    }
-
-    switch (Change(change)) {
-    case Change::Retune:
-        hz = 700.0;
-        output.flush();
-        break;
-    case Change::Volume:
-        output.setVolume(3);
-        break;
-    case Change::Mute:
-        output.setMuted(true);
-        break;
-    case Change::Unmute:
-        output.setMuted(false);
-        break;
-    }
-    const QVector<float> heard = headphones->record(0.3, withinSeconds + RecorderLatency);
-    const double level = sound::typicalLevelDb(heard);
-    switch (Change(change)) {
-    case Change::Retune:
-        QVERIFY2(sound::typicalToneShare(heard, {700.0}) > 0.9,
-                 qPrintable(QString::number(sound::typicalToneShare(heard, {700.0}))));
-        break;
-    case Change::Volume:
-        QVERIFY2(std::abs(ToneDb - 16.0 - level) < 1.0, qPrintable(QString::number(level)));
-        break;
-    case Change::Mute:
-        QVERIFY2(sound::levelDb(heard) < SilenceDb, qPrintable(QString::number(sound::levelDb(heard))));
-        // Corked once the fade is heard: nothing wakes for it.
-        QVERIFY(testsupport::waitFor([&] { return output.isCorked(); }, 1000));
-        break;
-    case Change::Unmute:
-        QVERIFY2(sound::levelDb(heard) > ToneDb - 1.0, qPrintable(QString::number(sound::levelDb(heard))));
-        break;
-    }
-}
-
-namespace {
-
-// The scheduling policy of each thread of this process, by its name.
-QMultiMap<QString, int> threadPolicies()
-{
-    QMultiMap<QString, int> policies;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            policies.insert(QString::fromUtf8(comm.readAll().trimmed()), sched_getscheduler(tid.toInt()));
-    }
-    return policies;
-}
-
-} // namespace
-
-// The thread that feeds the sound runs real-time where the process may ask
-// for it (here: the tests run with the right to), the GUI thread never.
-void TestAudioOutput::onlyTheSoundThreadsRunRealTime()
-{
-    bool allowed = false;
-    std::thread([&] {
-        sched_param param{};
-        param.sched_priority = 1;
-        allowed = sched_setscheduler(0, SCHED_RR, &param) == 0;
-    }).join();
-    if (!allowed)
-        QSKIP("this process may not ask for real-time scheduling itself");
-    AudioOutput output;
-    output.setPath(AudioPath::Headset);
-    output.start();
-    QVERIFY(testsupport::waitFor([&] { return output.isPlaying(); }, 15000));
-    const QMultiMap<QString, int> policies = threadPolicies();
-    QVERIFY(policies.contains(QStringLiteral("fmradio-play")));
-    for (int policy : policies.values(QStringLiteral("fmradio-play")))
-        QCOMPARE(policy & ~SCHED_RESET_ON_FORK, SCHED_RR);
-    QCOMPARE(sched_getscheduler(0), SCHED_OTHER);
-}
-
 void TestAudioOutput::aDriftingSourcePlaysWithoutABreak_data()
 {
     QTest::addColumn<double>("drift"); // the source's clock against the sound card's
@@ -456,10 +291,11 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak_data()
     // As a USB stick's or a dongle's crystal is off.
     QTest::newRow("100 ppm") << 100e-6 << 5.0 << false;
     QTest::newRow("100 ppm, low latency") << 100e-6 << 5.0 << true;
-    // As far off as the output follows a clock.
+    // Far off: a plain buffer held at the same fill would overflow within
+    // 10 s, and lose sound from then on.
     // (Not at the software receiver's low latency: its source is a
     // dongle's crystal or the system clock.)
-    QTest::newRow("1000 ppm") << 1000e-6 << 11.0 << false;
+    QTest::newRow("1 %") << 0.01 << 11.0 << false;
 }
 
 void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
@@ -494,11 +330,15 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
         const double level = sound::typicalLevelDb(heard);
         QVERIFY2(std::abs(level - ToneDb) < 1.0, qPrintable(QString::number(level)));
         const double worst = largestBreak(heard, Hz, ToneAmplitude);
-
         QVERIFY2(
             worst < 0.02,
             qPrintable(
                 QStringLiteral("pace %1: a break of %2 of the amplitude").arg(pace, 0, 'f', 6).arg(worst)));
+        if (drift >= 0.01) {
+            // Far enough off to see which way the control turned.
+            QVERIFY2(pace > 1.0 ? output.ratio() < 1.0 - drift / 2 : output.ratio() > 1.0 + drift / 2,
+                     qPrintable(QString::number(output.ratio(), 'f', 6)));
+        }
     }
     QCOMPARE(output.droppedFrames(), quint64(0));
     QCOMPARE(output.underruns(), quint64(0));

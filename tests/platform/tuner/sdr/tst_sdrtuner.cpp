@@ -171,8 +171,6 @@ void TestSdrTuner::choices_data()
     QTest::newRow("file, format and Hz")
         << "iq:x.bin,format=cf32,rate=960000,center=100000000" << true << "file x.bin 2 960000 100000000";
     QTest::newRow("wav needs no rate") << "iq:rec.wav,centre=101M" << true << "file rec.wav 3 0 101000000";
-    QTest::newRow("file with a clock error")
-        << "iq:a.cu8,rate=1M,centre=98M,ppm=-100" << true << "file a.cu8 0 1000000 98000000 ppm -100";
     QTest::newRow("file without rate") << "iq:a.cu8,centre=98M" << false << "rate";
     QTest::newRow("file without centre") << "iq:a.cs16,rate=1M" << false << "centre";
     QTest::newRow("file with a bad rate") << "iq:a.cu8,rate=fast,centre=98M" << false << "rate=fast";
@@ -216,8 +214,7 @@ void TestSdrTuner::choices()
                       .arg(choice.path)
                       .arg(int(choice.format))
                       .arg(choice.rate, 0, 'f', 0)
-                      .arg(choice.centreHz) +
-                  (choice.ppm ? QString(" ppm %1").arg(*choice.ppm) : QString());
+                      .arg(choice.centreHz);
     else if (choice.kind == SdrChoice::Kind::RtlTcp)
         summary = QString("tcp %1 %2 %3 %4 %5")
                       .arg(choice.host)
