@@ -267,8 +267,11 @@ void TestPlayerDisplay::stripFollowsResize()
     resetAll();
     FMRADIO_UI_MainFrame* frame = startRadio();
     QVERIFY(frame);
+    // Wider and a little taller, still of the picture's shape: the strip
+    // keeps its height and its lines stand beside the five-way control (a
+    // much taller screen, a phone's, stacks them; see tst_phonescreen).
     const int H = frame->controllerStrip()->height();
-    frame->resize(320, 480);
+    frame->resize(320, 420);
     const QRect content = frame->contentArea()->geometry();
     QCOMPARE(frame->controllerStrip()->geometry(), QRect(0, content.height() - H, 320, H));
     QCOMPARE(frame->controllerStrip()->vxBackground().size(), QSize(320, H));
