@@ -143,8 +143,13 @@ State applied(State state, const QStringList& op)
     const int band = op.value(2).toInt();
     const int channel = band * 10 + op.value(3).toInt();
     if (kind == QLatin1String("store")) {
-        Preset& p = state.presets[channel]; // a new preset has an empty name
-        p.freq = op.value(4).toInt();
+        // A new preset has an empty name; one stored over keeps its name
+        // only while it stays on its station.
+        Preset& p = state.presets[channel];
+        const int freq = op.value(4).toInt();
+        if (p.freq != freq)
+            p.name.clear();
+        p.freq = freq;
     } else if (kind == QLatin1String("rename")) {
         state.presets[channel].name = unhexName(op.value(4));
     } else if (kind == QLatin1String("band")) {
