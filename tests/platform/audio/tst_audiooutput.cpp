@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -96,6 +97,24 @@ double largestBreak(const QVector<float>& samples, double hz, double amplitude)
     return worst / amplitude;
 }
 
+// The longest time the machine stopped this process's threads while it
+// slept 10 ms at a time for the given time: a virtual machine whose host
+// holds its processors stops every program, the sound server too, for tens
+// of milliseconds.
+qint64 longestMachinePauseMs(int forMs)
+{
+    QElapsedTimer total;
+    total.start();
+    qint64 worst = 0;
+    while (total.elapsed() < forMs) {
+        QElapsedTimer slept;
+        slept.start();
+        QThread::msleep(10);
+        worst = std::max(worst, slept.elapsed() - 10);
+    }
+    return worst;
+}
+
 } // namespace
 
 class TestAudioOutput : public QObject
@@ -120,6 +139,7 @@ private slots:
 private:
     std::unique_ptr<SoundServer> server;
     std::unique_ptr<SinkRecorder> headphones;
+    qint64 machinePauseMs = 0;
 };
 
 void TestAudioOutput::initTestCase()
@@ -131,6 +151,7 @@ void TestAudioOutput::initTestCase()
     QVERIFY(server->start());
     headphones = std::make_unique<SinkRecorder>(QStringLiteral("headphones"));
     QVERIFY(headphones->start());
+    machinePauseMs = longestMachinePauseMs(3000);
 }
 
 void TestAudioOutput::cleanupTestCase()
@@ -308,6 +329,14 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
     // holds it to that margin.
     if (lowLatency && testsupport::underSanitizers())
         QSKIP("low latency is a timing margin; the plain build checks it");
+    // A break here measures the output's own margin of tens of milliseconds;
+    // where the whole machine stops for longer (the server, the source and
+    // the recorder with it), every player breaks and nothing is learnt of
+    // this one.
+    if (machinePauseMs > 30)
+        QSKIP(qPrintable(QStringLiteral("this machine stops for up to %1 ms at a time, longer than the "
+                                        "output's margin")
+                             .arg(machinePauseMs)));
     constexpr double Hz = 1000.0;
     AudioOutput output;
     output.setPath(AudioPath::Headset);
