@@ -48,7 +48,7 @@ bool callRoot(const QString& method)
     return ok;
 }
 
-QString focusWindow(const QString& title)
+QString findWindow(const QString& title)
 {
     QString id;
     testsupport::waitFor(
@@ -57,8 +57,6 @@ QString focusWindow(const QString& title)
             return !id.isEmpty();
         },
         10000);
-    if (!id.isEmpty())
-        run("xdotool", {"windowfocus", "--sync", id});
     return id;
 }
 

@@ -23,9 +23,10 @@ QString playerctl(const QStringList& args, bool* ok = nullptr);
 // Calls a method of the radio's MPRIS root interface with dbus-send.
 bool callRoot(const QString& method);
 
-// Gives the keyboard to the first visible window titled `title`; its
-// window id, empty when there is none.
-QString focusWindow(const QString& title);
+// The first visible window titled `title` (its id, empty when there is
+// none). It is not focused: keys go where the X server sends them, as a
+// user's keyboard does.
+QString findWindow(const QString& title);
 
 // Ends the process if it still runs.
 void stop(QProcess& radio);

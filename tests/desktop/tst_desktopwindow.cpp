@@ -202,7 +202,7 @@ void TestDesktopWindow::softKeysWorkAtScaleTwo()
 {
     QProcess radio;
     QVERIFY(desktopfixture::startRadio(radio, {"--scale=2"}));
-    const QString id = desktopfixture::focusWindow("FM Radio");
+    const QString id = desktopfixture::findWindow("FM Radio");
     QVERIFY(!id.isEmpty());
     const QString geometry = run("xdotool", {"getwindowgeometry", "--shell", id});
     QVERIFY2(geometry.contains("WIDTH=480\nHEIGHT=640"), qPrintable(geometry));

@@ -143,7 +143,7 @@ void TestMpris::playerctlControlsTheRadio()
     QVERIFY(waitForTitle("87.5 FM"));
 
     // A preset chosen with its digit key in the window: its name is the title.
-    QVERIFY(!focusWindow("FM Radio").isEmpty());
+    QVERIFY(!findWindow("FM Radio").isEmpty());
     run("xdotool", {"key", "2"});
     QVERIFY(waitForTitle("Jazz"));
     QVERIFY(changes.waitFor("Metadata", "Jazz"));
@@ -297,7 +297,7 @@ void TestMpris::stopRateAndNoTrack()
 void TestMpris::windowMatchesTheLauncherEntry()
 {
     QVERIFY(startRadio(m_radio));
-    const QString id = focusWindow("FM Radio");
+    const QString id = findWindow("FM Radio");
     QVERIFY(!id.isEmpty());
     QSettings entry(QStringLiteral(FMRADIO_SOURCE_DIR "/data/org.vesk.fmradio.desktop"),
                     QSettings::IniFormat);
