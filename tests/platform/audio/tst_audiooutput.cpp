@@ -7,6 +7,7 @@
 #include "platform/audio/captureloop.h"
 #include "platform/audio/pulseloadgate.h"
 #include "platform/audio/receiversound.h"
+#include "tests/common/stallwatch.h"
 #include "tests/common/testsupport.h"
 #include "tests/platform/audio/soundserver.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -97,22 +97,36 @@ double largestBreak(const QVector<float>& samples, double hz, double amplitude)
     return worst / amplitude;
 }
 
-// The longest time the machine stopped this process's threads while it
-// slept 10 ms at a time for the given time: a virtual machine whose host
-// holds its processors stops every program, the sound server too, for tens
-// of milliseconds.
-qint64 longestMachinePauseMs(int forMs)
+// What the headphones played for `seconds`, and the longest time the machine
+// stopped while it was recorded.
+struct Take
 {
-    QElapsedTimer total;
-    total.start();
-    qint64 worst = 0;
-    while (total.elapsed() < forMs) {
-        QElapsedTimer slept;
-        slept.start();
-        QThread::msleep(10);
-        worst = std::max(worst, slept.elapsed() - 10);
+    QVector<float> heard;
+    bool held = false; // whether it passed the caller's check
+    qint64 stallMs = 0;
+};
+
+// A machine that stops for longer than this breaks every player, the sound
+// server's own streams too, and tells nothing of the output.
+constexpr qint64 StallLimitMs = 30;
+
+// Records takes until one passes `holds`, or one fails while the machine ran
+// throughout, which is the output's own fault; two at most. A take that
+// fails while the machine stopped is taken again.
+Take recordTake(SinkRecorder& sink, double seconds, double settleSeconds,
+                const std::function<bool(const QVector<float>&)>& holds)
+{
+    Take take;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        testsupport::StallWatch watch;
+        take.heard = sink.record(seconds, settleSeconds);
+        take.stallMs = watch.longestMs();
+        take.held = holds(take.heard);
+        if (take.held || take.stallMs <= StallLimitMs)
+            break;
+        qInfo("the machine stopped for %lld ms during the take: taken again", take.stallMs);
     }
-    return worst;
+    return take;
 }
 
 } // namespace
@@ -139,7 +153,6 @@ private slots:
 private:
     std::unique_ptr<SoundServer> server;
     std::unique_ptr<SinkRecorder> headphones;
-    qint64 machinePauseMs = 0;
 };
 
 void TestAudioOutput::initTestCase()
@@ -151,7 +164,6 @@ void TestAudioOutput::initTestCase()
     QVERIFY(server->start());
     headphones = std::make_unique<SinkRecorder>(QStringLiteral("headphones"));
     QVERIFY(headphones->start());
-    machinePauseMs = longestMachinePauseMs(3000);
 }
 
 void TestAudioOutput::cleanupTestCase()
@@ -183,7 +195,14 @@ void TestAudioOutput::writtenSamplesPlayAtTheirRate()
     // Samples at another rate reopen the stream first.
     QVERIFY(
         testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; }, 10000));
-    const QVector<float> heard = headphones->record(0.5);
+    const Take take = recordTake(*headphones, 0.5, 0.25, [hz](const QVector<float>& heard) {
+        return std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0 &&
+               sound::typicalToneShare(heard, {hz}) > 0.7;
+    });
+    const QVector<float>& heard = take.heard;
+    if (!take.held && take.stallMs > StallLimitMs)
+        QSKIP(qPrintable(
+            QStringLiteral("the machine stopped for up to %1 ms in each of two takes").arg(take.stallMs)));
     QVERIFY2(std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0,
              qPrintable(QString::number(sound::typicalLevelDb(heard))));
     // At the rate it was written: the tone keeps its pitch.
@@ -329,14 +348,6 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
     // holds it to that margin.
     if (lowLatency && testsupport::underSanitizers())
         QSKIP("low latency is a timing margin; the plain build checks it");
-    // A break here measures the output's own margin of tens of milliseconds;
-    // where the whole machine stops for longer (the server, the source and
-    // the recorder with it), every player breaks and nothing is learnt of
-    // this one.
-    if (machinePauseMs > 30)
-        QSKIP(qPrintable(QStringLiteral("this machine stops for up to %1 ms at a time, longer than the "
-                                        "output's margin")
-                             .arg(machinePauseMs)));
     constexpr double Hz = 1000.0;
     AudioOutput output;
     output.setPath(AudioPath::Headset);
@@ -354,8 +365,17 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
     // heard is the whole tone, a little higher, then a little lower.
     for (const double pace : {1.0 + drift, 1.0 - drift}) {
         feeder.setPace(pace);
-        const QVector<float> heard = headphones->record(seconds, 0.0);
+        // A break measures the output's own margin of tens of milliseconds,
+        // unless the whole machine stopped for longer meanwhile.
+        const Take take = recordTake(*headphones, seconds, 0.0, [](const QVector<float>& heard) {
+            return largestBreak(heard, Hz, ToneAmplitude) < 0.02;
+        });
+        const QVector<float>& heard = take.heard;
         QVERIFY(!heard.isEmpty());
+        if (!take.held && take.stallMs > StallLimitMs)
+            QSKIP(qPrintable(QStringLiteral("the machine stopped for up to %1 ms in each of two takes, "
+                                            "longer than the output's margin")
+                                 .arg(take.stallMs)));
         const double level = sound::typicalLevelDb(heard);
         QVERIFY2(std::abs(level - ToneDb) < 1.0, qPrintable(QString::number(level)));
         const double worst = largestBreak(heard, Hz, ToneAmplitude);
