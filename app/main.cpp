@@ -6,9 +6,13 @@
 #include "app/presetfilecommand.h"
 #include "app/startup.h"
 #include "desktop/activationtoken.h"
+#include "platform/toolkit/text/vxtext.h"
+#include "platform/tuner/tunertext.h"
 
 int main(int argc, char** argv)
 {
+    // The tuner's answers to --tuner read in the language of the radio's own.
+    setTunerTextLookup(&vxTr);
     CommandLine commandLine;
     int status = 0;
     if (commandLine.answer(argc, argv, status))

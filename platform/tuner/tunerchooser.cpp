@@ -7,6 +7,7 @@
 #include "platform/tuner/sdr/sdrtuner.h"
 #include "platform/tuner/simulated/simulatedtuner.h"
 #include "platform/tuner/tunerlog.h"
+#include "platform/tuner/tunertext.h"
 #include "platform/tuner/v4l2/v4l2device.h"
 #include "platform/tuner/v4l2/v4l2tuner.h"
 
@@ -24,8 +25,20 @@
 namespace {
 
 const QString Option = QStringLiteral("--tuner=");
-const char* const Usage = "use auto, simulated, v4l2, v4l2:DEVICE, rtlsdr, rtlsdr:INDEX, rtltcp:HOST:PORT, "
-                          "iq:FILE,rate=RATE,centre=FREQUENCY or list";
+const char* const Choices = "auto, simulated, v4l2, v4l2:DEVICE, rtlsdr, rtlsdr:INDEX, rtltcp:HOST:PORT, "
+                            "iq:FILE,rate=RATE,centre=FREQUENCY or list";
+
+// One line saying why the receiver `choice` names cannot be used.
+QString cannotUse(const QString& choice, const QString& why)
+{
+    return tunerText("FMT_RID_TUNER_1_2", "tuner %1: %2").arg(choice, why);
+}
+
+QString unknownTuner(const QString& choice)
+{
+    return tunerText("FMT_RID_TUNER_UNKNOWN_1_USE_2", "unknown tuner '%1' (use %2)")
+        .arg(choice, QLatin1String(Choices));
+}
 
 // Tuners made for a device stay for the life of the process.
 V4l2Tuner* v4l2TunerFor(const QString& path)
@@ -219,7 +232,8 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
     if (choice == QLatin1String("v4l2")) {
         const QString path = firstReceiver();
         if (path.isEmpty()) {
-            *error = QStringLiteral("tuner v4l2: no V4L2 FM receiver found");
+            *error =
+                cannotUse(choice, tunerText("TXT_RID_TUNER_NO_V4L2_RECEIVER", "no V4L2 FM receiver found"));
             return nullptr;
         }
         *description = QStringLiteral("v4l2:") + path;
@@ -232,7 +246,7 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
         // A receiver another program holds is still the one asked for: the
         // radio then reports its audio as held.
         if (!device.open(path, true, &why) && device.error() != EBUSY) {
-            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            *error = cannotUse(choice, why);
             return nullptr;
         }
         *description = choice;
@@ -242,13 +256,13 @@ TunerBackend* TunerChooser::choose(const QString& choice, QString* description, 
         QString why;
         TunerBackend* sdr = sdrTunerFor(choice, &why);
         if (!sdr) {
-            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            *error = cannotUse(choice, why);
             return nullptr;
         }
         *description = choice;
         return sdr;
     }
-    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(choice, QLatin1String(Usage));
+    *error = unknownTuner(choice);
     return nullptr;
 }
 
@@ -257,9 +271,11 @@ void TunerChooser::list()
     const QStringList found = receivers() + dongles();
     for (const QString& line : found)
         writeLine(stdout, line);
-    writeLine(stdout, QStringLiteral("simulated\tthe simulated tuner"));
+    writeLine(stdout,
+              QStringLiteral("simulated\t") + tunerText("TXT_RID_TUNER_SIMULATED", "the simulated tuner"));
     if (found.isEmpty())
-        writeLine(stderr, QStringLiteral("fmradio: no FM receiver or RTL-SDR dongle found"));
+        writeLine(stderr, QStringLiteral("fmradio: ") + tunerText("TXT_RID_TUNER_NONE_FOUND",
+                                                                  "no FM receiver or RTL-SDR dongle found"));
 }
 
 bool TunerChooser::wellFormed(const QString& choice, QString* error)
@@ -271,7 +287,7 @@ bool TunerChooser::wellFormed(const QString& choice, QString* error)
         V4l2Device device;
         QString why;
         if (!device.open(choice.mid(5), true, &why) && device.error() != EBUSY) {
-            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            *error = cannotUse(choice, why);
             return false;
         }
         return true;
@@ -280,12 +296,12 @@ bool TunerChooser::wellFormed(const QString& choice, QString* error)
         SdrChoice parsed;
         QString why;
         if (!SdrChoice::parse(choice, &parsed, &why)) {
-            *error = QStringLiteral("tuner ") + choice + QStringLiteral(": ") + why;
+            *error = cannotUse(choice, why);
             return false;
         }
         return true;
     }
-    *error = QStringLiteral("unknown tuner '%1' (%2)").arg(choice, QLatin1String(Usage));
+    *error = unknownTuner(choice);
     return false;
 }
 

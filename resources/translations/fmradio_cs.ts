@@ -1157,5 +1157,240 @@ výstupu řekne proč) nebo není displej, na kterém rádio ukázat; 2 při chy
 volbě nebo zadaném tuneru, který nelze použít.
 </translation>
     </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2</source>
+        <extracomment>tuner %1: %2</extracomment>
+        <translation>tuner %1: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_UNKNOWN_1_USE_2</source>
+        <extracomment>unknown tuner '%1' (use %2)</extracomment>
+        <translation>neznámý tuner „%1“ (použijte %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_V4L2_RECEIVER</source>
+        <extracomment>no V4L2 FM receiver found</extracomment>
+        <translation>nebyl nalezen žádný přijímač FM V4L2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_SIMULATED</source>
+        <extracomment>the simulated tuner</extracomment>
+        <translation>simulovaný tuner</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NONE_FOUND</source>
+        <extracomment>no FM receiver or RTL-SDR dongle found</extracomment>
+        <translation>nebyl nalezen žádný přijímač FM ani klíč RTL-SDR</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_FIND_1_2</source>
+        <extracomment>cannot find %1: %2</extracomment>
+        <translation>%1 nelze najít: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_CONNECT_TO_1_2_3</source>
+        <extracomment>cannot connect to %1:%2: %3</extracomment>
+        <translation>nelze se připojit k %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_SENT_NOTHING_FOR_3_MS</source>
+        <extracomment>%1:%2 sent nothing for %3 ms</extracomment>
+        <translation>%1:%2 nic neposlal po dobu %3 ms</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION</source>
+        <extracomment>%1:%2 closed the connection</extracomment>
+        <translation>%1:%2 ukončil spojení</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_TAKES_NO_COMMANDS</source>
+        <extracomment>%1:%2 takes no commands</extracomment>
+        <translation>%1:%2 nepřijímá příkazy</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_SEND_TO_1_2_3</source>
+        <extracomment>cannot send to %1:%2: %3</extracomment>
+        <translation>nelze odeslat na %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_IS_NOT_AN_RTL_TCP_SERVER</source>
+        <extracomment>%1:%2 is not an rtl_tcp server</extracomment>
+        <translation>%1:%2 není server rtl_tcp</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_SIGNAL_PROCESSING_MISSING_1</source>
+        <extracomment>the software receiver's signal processing is missing: %1</extracomment>
+        <translation>chybí zpracování signálu softwarového přijímače: %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_BAD_OPTION_1</source>
+        <extracomment>bad option "%1"</extracomment>
+        <translation>chybná volba „%1“</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_FILE_NAMED</source>
+        <extracomment>no file named</extracomment>
+        <translation>není uveden žádný soubor</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_SAMPLE_RATE</source>
+        <extracomment>no sample rate (rate=...)</extracomment>
+        <translation>chybí vzorkovací frekvence (rate=...)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_CENTRE</source>
+        <extracomment>no centre frequency (centre=...)</extracomment>
+        <translation>chybí středová frekvence (centre=...)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_HOST_PORT</source>
+        <extracomment>"%1" is not HOST:PORT</extracomment>
+        <translation>„%1“ není HOST:PORT</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_DONGLE_NUMBER</source>
+        <extracomment>"%1" is not a dongle number</extracomment>
+        <translation>„%1“ není číslo klíče</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER</source>
+        <extracomment>"%1" is not a software receiver</extracomment>
+        <translation>„%1“ není softwarový přijímač</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_WAV_FILE</source>
+        <extracomment>%1 is not a WAV file</extracomment>
+        <translation>%1 není soubor WAV</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_NO_2_CHUNK</source>
+        <extracomment>%1 has no %2 chunk</extracomment>
+        <translation>%1 nemá blok %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_FMT_CHUNK</source>
+        <extracomment>%1 has a broken fmt chunk</extracomment>
+        <translation>%1 má poškozený blok fmt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_SHORT_FMT_CHUNK</source>
+        <extracomment>%1 has a short fmt chunk</extracomment>
+        <translation>%1 má příliš krátký blok fmt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_2_CHANNELS</source>
+        <extracomment>%1 has %2 channels, I/Q needs 2</extracomment>
+        <translation>%1 má kanálů: %2, I/Q potřebuje 2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_BIT_FORMAT_3_NOT_SUPPORTED</source>
+        <extracomment>%1: %2-bit samples of format %3 are not supported</extracomment>
+        <translation>%1: %2bitové vzorky ve formátu %3 nejsou podporovány</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_RECORDED_AT_2_HZ</source>
+        <extracomment>%1 is recorded at %2 Hz, not at the rate given</extracomment>
+        <translation>%1 je nahrán při %2 Hz, ne při zadané frekvenci</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_DATA_BEFORE_FMT</source>
+        <extracomment>%1 has its data before its fmt chunk</extracomment>
+        <translation>%1 má data před blokem fmt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_CUT_SHORT</source>
+        <extracomment>%1 is cut short: its data does not fill its last sample</extracomment>
+        <translation>%1 je useknutý: data nevyplňují poslední vzorek</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_CHUNK</source>
+        <extracomment>%1 has a broken chunk</extracomment>
+        <translation>%1 má poškozený blok</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_SIZE_2_NOT_WHOLE_3_BYTE_SAMPLES</source>
+        <extracomment>%1: its size (%2 bytes) is not a whole number of %3-byte samples</extracomment>
+        <translation>%1: velikost (%2 bajtů) není celým počtem %3bajtových vzorků</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HOLDS_NO_SAMPLES</source>
+        <extracomment>%1 holds no samples</extracomment>
+        <translation>%1 neobsahuje žádné vzorky</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_RATE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a sample rate of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>vzorkovací frekvence %1 Hz je mimo rozsah %2 až %3 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CENTRE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a centre of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>středová frekvence %1 Hz je mimo rozsah %2 až %3 Hz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_LIBRTLSDR_CANNOT_BE_LOADED</source>
+        <extracomment>librtlsdr cannot be loaded</extracomment>
+        <translation>librtlsdr nelze načíst</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_NO_DONGLE_1_2_FOUND</source>
+        <extracomment>there is no RTL-SDR dongle %1 (%2 found)</extracomment>
+        <translation>klíč RTL-SDR %1 neexistuje (nalezeno: %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_DONGLE_FOUND</source>
+        <extracomment>no RTL-SDR dongle found</extracomment>
+        <translation>nebyl nalezen žádný klíč RTL-SDR</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_OPEN_DONGLE_1</source>
+        <extracomment>cannot open RTL-SDR dongle %1 (in use, or no access to it)</extracomment>
+        <translation>klíč RTL-SDR %1 nelze otevřít (používá se, nebo k němu není přístup)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_RATE_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a sample rate of %2 Hz</extracomment>
+        <translation>klíč RTL-SDR %1 odmítá vzorkovací frekvenci %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_CORRECTION_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a correction of %2 ppm</extracomment>
+        <translation>klíč RTL-SDR %1 odmítá korekci %2 ppm</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_GAIN</source>
+        <extracomment>RTL-SDR dongle %1 refuses the gain setting</extracomment>
+        <translation>klíč RTL-SDR %1 odmítá nastavení zisku</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_FREQUENCY_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses the frequency %2 Hz</extracomment>
+        <translation>klíč RTL-SDR %1 odmítá frekvenci %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_CANNOT_STREAM</source>
+        <extracomment>RTL-SDR dongle %1 cannot start streaming</extracomment>
+        <translation>klíč RTL-SDR %1 nemůže začít přenos</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_V4L2_DEVICE</source>
+        <extracomment>is not a V4L2 device</extracomment>
+        <translation>není zařízení V4L2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_RADIO_DEVICE</source>
+        <extracomment>is not a radio device</extracomment>
+        <translation>není rádiové zařízení</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_TUNER</source>
+        <extracomment>has no tuner</extracomment>
+        <translation>nemá tuner</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_FM_RANGE</source>
+        <extracomment>has no FM range</extracomment>
+        <translation>nemá pásmo FM</translation>
+    </message>
 </context>
 </TS>

@@ -1157,5 +1157,240 @@ das Radio da ist; 2 bei einer ungültigen Option oder einem genannten Tuner,
 der sich nicht verwenden lässt.
 </translation>
     </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2</source>
+        <extracomment>tuner %1: %2</extracomment>
+        <translation>Tuner %1: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_UNKNOWN_1_USE_2</source>
+        <extracomment>unknown tuner '%1' (use %2)</extracomment>
+        <translation>unbekannter Tuner „%1“ (möglich: %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_V4L2_RECEIVER</source>
+        <extracomment>no V4L2 FM receiver found</extracomment>
+        <translation>kein V4L2-UKW-Empfänger gefunden</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_SIMULATED</source>
+        <extracomment>the simulated tuner</extracomment>
+        <translation>der simulierte Tuner</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NONE_FOUND</source>
+        <extracomment>no FM receiver or RTL-SDR dongle found</extracomment>
+        <translation>kein UKW-Empfänger und kein RTL-SDR-Stick gefunden</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_FIND_1_2</source>
+        <extracomment>cannot find %1: %2</extracomment>
+        <translation>%1 nicht gefunden: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_CONNECT_TO_1_2_3</source>
+        <extracomment>cannot connect to %1:%2: %3</extracomment>
+        <translation>keine Verbindung zu %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_SENT_NOTHING_FOR_3_MS</source>
+        <extracomment>%1:%2 sent nothing for %3 ms</extracomment>
+        <translation>%1:%2 hat %3 ms lang nichts gesendet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION</source>
+        <extracomment>%1:%2 closed the connection</extracomment>
+        <translation>%1:%2 hat die Verbindung beendet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_TAKES_NO_COMMANDS</source>
+        <extracomment>%1:%2 takes no commands</extracomment>
+        <translation>%1:%2 nimmt keine Befehle an</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_SEND_TO_1_2_3</source>
+        <extracomment>cannot send to %1:%2: %3</extracomment>
+        <translation>kann nicht an %1:%2 senden: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_IS_NOT_AN_RTL_TCP_SERVER</source>
+        <extracomment>%1:%2 is not an rtl_tcp server</extracomment>
+        <translation>%1:%2 ist kein rtl_tcp-Server</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_SIGNAL_PROCESSING_MISSING_1</source>
+        <extracomment>the software receiver's signal processing is missing: %1</extracomment>
+        <translation>dem Software-Empfänger fehlt die Signalverarbeitung: %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_BAD_OPTION_1</source>
+        <extracomment>bad option "%1"</extracomment>
+        <translation>ungültige Angabe „%1“</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_FILE_NAMED</source>
+        <extracomment>no file named</extracomment>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_SAMPLE_RATE</source>
+        <extracomment>no sample rate (rate=...)</extracomment>
+        <translation>keine Abtastrate (rate=...)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_CENTRE</source>
+        <extracomment>no centre frequency (centre=...)</extracomment>
+        <translation>keine Mittenfrequenz (centre=...)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_HOST_PORT</source>
+        <extracomment>"%1" is not HOST:PORT</extracomment>
+        <translation>„%1“ ist nicht HOST:PORT</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_DONGLE_NUMBER</source>
+        <extracomment>"%1" is not a dongle number</extracomment>
+        <translation>„%1“ ist keine Sticknummer</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER</source>
+        <extracomment>"%1" is not a software receiver</extracomment>
+        <translation>„%1“ ist kein Software-Empfänger</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_WAV_FILE</source>
+        <extracomment>%1 is not a WAV file</extracomment>
+        <translation>%1 ist keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_NO_2_CHUNK</source>
+        <extracomment>%1 has no %2 chunk</extracomment>
+        <translation>%1 hat keinen %2-Block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_FMT_CHUNK</source>
+        <extracomment>%1 has a broken fmt chunk</extracomment>
+        <translation>%1 hat einen beschädigten fmt-Block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_SHORT_FMT_CHUNK</source>
+        <extracomment>%1 has a short fmt chunk</extracomment>
+        <translation>%1 hat einen zu kurzen fmt-Block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_2_CHANNELS</source>
+        <extracomment>%1 has %2 channels, I/Q needs 2</extracomment>
+        <translation>%1 hat %2 Kanäle, I/Q braucht 2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_BIT_FORMAT_3_NOT_SUPPORTED</source>
+        <extracomment>%1: %2-bit samples of format %3 are not supported</extracomment>
+        <translation>%1: %2-Bit-Abtastwerte im Format %3 werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_RECORDED_AT_2_HZ</source>
+        <extracomment>%1 is recorded at %2 Hz, not at the rate given</extracomment>
+        <translation>%1 ist mit %2 Hz aufgenommen, nicht mit der angegebenen Rate</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_DATA_BEFORE_FMT</source>
+        <extracomment>%1 has its data before its fmt chunk</extracomment>
+        <translation>%1 hat seine Daten vor dem fmt-Block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_CUT_SHORT</source>
+        <extracomment>%1 is cut short: its data does not fill its last sample</extracomment>
+        <translation>%1 ist abgeschnitten: die Daten füllen den letzten Abtastwert nicht</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_CHUNK</source>
+        <extracomment>%1 has a broken chunk</extracomment>
+        <translation>%1 hat einen beschädigten Block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_SIZE_2_NOT_WHOLE_3_BYTE_SAMPLES</source>
+        <extracomment>%1: its size (%2 bytes) is not a whole number of %3-byte samples</extracomment>
+        <translation>%1: die Größe (%2 Byte) ist kein Vielfaches von %3-Byte-Abtastwerten</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HOLDS_NO_SAMPLES</source>
+        <extracomment>%1 holds no samples</extracomment>
+        <translation>%1 enthält keine Abtastwerte</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_RATE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a sample rate of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>eine Abtastrate von %1 Hz liegt außerhalb von %2 bis %3 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CENTRE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a centre of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>eine Mittenfrequenz von %1 Hz liegt außerhalb von %2 bis %3 Hz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_LIBRTLSDR_CANNOT_BE_LOADED</source>
+        <extracomment>librtlsdr cannot be loaded</extracomment>
+        <translation>librtlsdr lässt sich nicht laden</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_NO_DONGLE_1_2_FOUND</source>
+        <extracomment>there is no RTL-SDR dongle %1 (%2 found)</extracomment>
+        <translation>es gibt keinen RTL-SDR-Stick %1 (%2 gefunden)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_DONGLE_FOUND</source>
+        <extracomment>no RTL-SDR dongle found</extracomment>
+        <translation>kein RTL-SDR-Stick gefunden</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_OPEN_DONGLE_1</source>
+        <extracomment>cannot open RTL-SDR dongle %1 (in use, or no access to it)</extracomment>
+        <translation>RTL-SDR-Stick %1 lässt sich nicht öffnen (belegt oder kein Zugriff)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_RATE_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a sample rate of %2 Hz</extracomment>
+        <translation>RTL-SDR-Stick %1 lehnt eine Abtastrate von %2 Hz ab</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_CORRECTION_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a correction of %2 ppm</extracomment>
+        <translation>RTL-SDR-Stick %1 lehnt eine Korrektur von %2 ppm ab</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_GAIN</source>
+        <extracomment>RTL-SDR dongle %1 refuses the gain setting</extracomment>
+        <translation>RTL-SDR-Stick %1 lehnt die Verstärkungseinstellung ab</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_FREQUENCY_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses the frequency %2 Hz</extracomment>
+        <translation>RTL-SDR-Stick %1 lehnt die Frequenz %2 Hz ab</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_CANNOT_STREAM</source>
+        <extracomment>RTL-SDR dongle %1 cannot start streaming</extracomment>
+        <translation>RTL-SDR-Stick %1 kann die Übertragung nicht starten</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_V4L2_DEVICE</source>
+        <extracomment>is not a V4L2 device</extracomment>
+        <translation>ist kein V4L2-Gerät</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_RADIO_DEVICE</source>
+        <extracomment>is not a radio device</extracomment>
+        <translation>ist kein Radiogerät</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_TUNER</source>
+        <extracomment>has no tuner</extracomment>
+        <translation>hat keinen Tuner</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_FM_RANGE</source>
+        <extracomment>has no FM range</extracomment>
+        <translation>hat keinen UKW-Bereich</translation>
+    </message>
 </context>
 </TS>

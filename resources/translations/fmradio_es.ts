@@ -1156,5 +1156,240 @@ error dice por qué), o no hay pantalla donde mostrar la radio; 2 si hay una
 opción incorrecta o un sintonizador indicado que no se puede usar.
 </translation>
     </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2</source>
+        <extracomment>tuner %1: %2</extracomment>
+        <translation>sintonizador %1: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_UNKNOWN_1_USE_2</source>
+        <extracomment>unknown tuner '%1' (use %2)</extracomment>
+        <translation>sintonizador «%1» desconocido (use %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_V4L2_RECEIVER</source>
+        <extracomment>no V4L2 FM receiver found</extracomment>
+        <translation>no se encontró ningún receptor de FM V4L2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_SIMULATED</source>
+        <extracomment>the simulated tuner</extracomment>
+        <translation>el sintonizador simulado</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NONE_FOUND</source>
+        <extracomment>no FM receiver or RTL-SDR dongle found</extracomment>
+        <translation>no se encontró ningún receptor de FM ni dongle RTL-SDR</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_FIND_1_2</source>
+        <extracomment>cannot find %1: %2</extracomment>
+        <translation>no se encuentra %1: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_CONNECT_TO_1_2_3</source>
+        <extracomment>cannot connect to %1:%2: %3</extracomment>
+        <translation>no se puede conectar con %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_SENT_NOTHING_FOR_3_MS</source>
+        <extracomment>%1:%2 sent nothing for %3 ms</extracomment>
+        <translation>%1:%2 no envió nada durante %3 ms</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION</source>
+        <extracomment>%1:%2 closed the connection</extracomment>
+        <translation>%1:%2 cerró la conexión</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_TAKES_NO_COMMANDS</source>
+        <extracomment>%1:%2 takes no commands</extracomment>
+        <translation>%1:%2 no acepta órdenes</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_SEND_TO_1_2_3</source>
+        <extracomment>cannot send to %1:%2: %3</extracomment>
+        <translation>no se puede enviar a %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_IS_NOT_AN_RTL_TCP_SERVER</source>
+        <extracomment>%1:%2 is not an rtl_tcp server</extracomment>
+        <translation>%1:%2 no es un servidor rtl_tcp</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_SIGNAL_PROCESSING_MISSING_1</source>
+        <extracomment>the software receiver's signal processing is missing: %1</extracomment>
+        <translation>falta el procesamiento de señal del receptor por software: %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_BAD_OPTION_1</source>
+        <extracomment>bad option "%1"</extracomment>
+        <translation>opción «%1» incorrecta</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_FILE_NAMED</source>
+        <extracomment>no file named</extracomment>
+        <translation>no se indicó ningún archivo</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_SAMPLE_RATE</source>
+        <extracomment>no sample rate (rate=...)</extracomment>
+        <translation>sin frecuencia de muestreo (rate=...)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_CENTRE</source>
+        <extracomment>no centre frequency (centre=...)</extracomment>
+        <translation>sin frecuencia central (centre=...)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_HOST_PORT</source>
+        <extracomment>"%1" is not HOST:PORT</extracomment>
+        <translation>«%1» no es HOST:PORT</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_DONGLE_NUMBER</source>
+        <extracomment>"%1" is not a dongle number</extracomment>
+        <translation>«%1» no es un número de dongle</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER</source>
+        <extracomment>"%1" is not a software receiver</extracomment>
+        <translation>«%1» no es un receptor por software</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_WAV_FILE</source>
+        <extracomment>%1 is not a WAV file</extracomment>
+        <translation>%1 no es un archivo WAV</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_NO_2_CHUNK</source>
+        <extracomment>%1 has no %2 chunk</extracomment>
+        <translation>%1 no tiene bloque %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_FMT_CHUNK</source>
+        <extracomment>%1 has a broken fmt chunk</extracomment>
+        <translation>%1 tiene un bloque fmt dañado</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_SHORT_FMT_CHUNK</source>
+        <extracomment>%1 has a short fmt chunk</extracomment>
+        <translation>%1 tiene un bloque fmt demasiado corto</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_2_CHANNELS</source>
+        <extracomment>%1 has %2 channels, I/Q needs 2</extracomment>
+        <translation>%1 tiene %2 canales; I/Q necesita 2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_BIT_FORMAT_3_NOT_SUPPORTED</source>
+        <extracomment>%1: %2-bit samples of format %3 are not supported</extracomment>
+        <translation>%1: no se admiten muestras de %2 bits en formato %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_RECORDED_AT_2_HZ</source>
+        <extracomment>%1 is recorded at %2 Hz, not at the rate given</extracomment>
+        <translation>%1 está grabado a %2 Hz, no a la frecuencia indicada</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_DATA_BEFORE_FMT</source>
+        <extracomment>%1 has its data before its fmt chunk</extracomment>
+        <translation>%1 tiene los datos antes del bloque fmt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_CUT_SHORT</source>
+        <extracomment>%1 is cut short: its data does not fill its last sample</extracomment>
+        <translation>%1 está truncado: sus datos no llenan la última muestra</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_CHUNK</source>
+        <extracomment>%1 has a broken chunk</extracomment>
+        <translation>%1 tiene un bloque dañado</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_SIZE_2_NOT_WHOLE_3_BYTE_SAMPLES</source>
+        <extracomment>%1: its size (%2 bytes) is not a whole number of %3-byte samples</extracomment>
+        <translation>%1: su tamaño (%2 bytes) no es un número entero de muestras de %3 bytes</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HOLDS_NO_SAMPLES</source>
+        <extracomment>%1 holds no samples</extracomment>
+        <translation>%1 no contiene muestras</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_RATE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a sample rate of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>una frecuencia de muestreo de %1 Hz está fuera de %2 a %3 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CENTRE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a centre of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>una frecuencia central de %1 Hz está fuera de %2 a %3 Hz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_LIBRTLSDR_CANNOT_BE_LOADED</source>
+        <extracomment>librtlsdr cannot be loaded</extracomment>
+        <translation>no se puede cargar librtlsdr</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_NO_DONGLE_1_2_FOUND</source>
+        <extracomment>there is no RTL-SDR dongle %1 (%2 found)</extracomment>
+        <translation>no hay dongle RTL-SDR %1 (encontrados: %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_DONGLE_FOUND</source>
+        <extracomment>no RTL-SDR dongle found</extracomment>
+        <translation>no se encontró ningún dongle RTL-SDR</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_OPEN_DONGLE_1</source>
+        <extracomment>cannot open RTL-SDR dongle %1 (in use, or no access to it)</extracomment>
+        <translation>no se puede abrir el dongle RTL-SDR %1 (en uso o sin acceso)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_RATE_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a sample rate of %2 Hz</extracomment>
+        <translation>el dongle RTL-SDR %1 rechaza una frecuencia de muestreo de %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_CORRECTION_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a correction of %2 ppm</extracomment>
+        <translation>el dongle RTL-SDR %1 rechaza una corrección de %2 ppm</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_GAIN</source>
+        <extracomment>RTL-SDR dongle %1 refuses the gain setting</extracomment>
+        <translation>el dongle RTL-SDR %1 rechaza el ajuste de ganancia</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_FREQUENCY_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses the frequency %2 Hz</extracomment>
+        <translation>el dongle RTL-SDR %1 rechaza la frecuencia %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_CANNOT_STREAM</source>
+        <extracomment>RTL-SDR dongle %1 cannot start streaming</extracomment>
+        <translation>el dongle RTL-SDR %1 no puede iniciar la transmisión</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_V4L2_DEVICE</source>
+        <extracomment>is not a V4L2 device</extracomment>
+        <translation>no es un dispositivo V4L2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_RADIO_DEVICE</source>
+        <extracomment>is not a radio device</extracomment>
+        <translation>no es un dispositivo de radio</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_TUNER</source>
+        <extracomment>has no tuner</extracomment>
+        <translation>no tiene sintonizador</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_FM_RANGE</source>
+        <extracomment>has no FM range</extracomment>
+        <translation>no tiene banda de FM</translation>
+    </message>
 </context>
 </TS>

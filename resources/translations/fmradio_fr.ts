@@ -1158,5 +1158,240 @@ montrer la radio ; 2 pour une option incorrecte ou un tuner nommé
 inutilisable.
 </translation>
     </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2</source>
+        <extracomment>tuner %1: %2</extracomment>
+        <translation>tuner %1 : %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_UNKNOWN_1_USE_2</source>
+        <extracomment>unknown tuner '%1' (use %2)</extracomment>
+        <translation>tuner « %1 » inconnu (utilisez %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_V4L2_RECEIVER</source>
+        <extracomment>no V4L2 FM receiver found</extracomment>
+        <translation>aucun récepteur FM V4L2 trouvé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_SIMULATED</source>
+        <extracomment>the simulated tuner</extracomment>
+        <translation>le tuner simulé</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NONE_FOUND</source>
+        <extracomment>no FM receiver or RTL-SDR dongle found</extracomment>
+        <translation>aucun récepteur FM ni clé RTL-SDR trouvé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_FIND_1_2</source>
+        <extracomment>cannot find %1: %2</extracomment>
+        <translation>impossible de trouver %1 : %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_CONNECT_TO_1_2_3</source>
+        <extracomment>cannot connect to %1:%2: %3</extracomment>
+        <translation>impossible de se connecter à %1:%2 : %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_SENT_NOTHING_FOR_3_MS</source>
+        <extracomment>%1:%2 sent nothing for %3 ms</extracomment>
+        <translation>%1:%2 n’a rien envoyé pendant %3 ms</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION</source>
+        <extracomment>%1:%2 closed the connection</extracomment>
+        <translation>%1:%2 a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_TAKES_NO_COMMANDS</source>
+        <extracomment>%1:%2 takes no commands</extracomment>
+        <translation>%1:%2 n’accepte aucune commande</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_SEND_TO_1_2_3</source>
+        <extracomment>cannot send to %1:%2: %3</extracomment>
+        <translation>impossible d’envoyer à %1:%2 : %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_IS_NOT_AN_RTL_TCP_SERVER</source>
+        <extracomment>%1:%2 is not an rtl_tcp server</extracomment>
+        <translation>%1:%2 n’est pas un serveur rtl_tcp</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_SIGNAL_PROCESSING_MISSING_1</source>
+        <extracomment>the software receiver's signal processing is missing: %1</extracomment>
+        <translation>le traitement du signal du récepteur logiciel manque : %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_BAD_OPTION_1</source>
+        <extracomment>bad option "%1"</extracomment>
+        <translation>option « %1 » incorrecte</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_FILE_NAMED</source>
+        <extracomment>no file named</extracomment>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_SAMPLE_RATE</source>
+        <extracomment>no sample rate (rate=...)</extracomment>
+        <translation>aucune fréquence d’échantillonnage (rate=...)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_CENTRE</source>
+        <extracomment>no centre frequency (centre=...)</extracomment>
+        <translation>aucune fréquence centrale (centre=...)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_HOST_PORT</source>
+        <extracomment>"%1" is not HOST:PORT</extracomment>
+        <translation>« %1 » n’est pas de la forme HOST:PORT</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_DONGLE_NUMBER</source>
+        <extracomment>"%1" is not a dongle number</extracomment>
+        <translation>« %1 » n’est pas un numéro de clé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER</source>
+        <extracomment>"%1" is not a software receiver</extracomment>
+        <translation>« %1 » n’est pas un récepteur logiciel</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_WAV_FILE</source>
+        <extracomment>%1 is not a WAV file</extracomment>
+        <translation>%1 n’est pas un fichier WAV</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_NO_2_CHUNK</source>
+        <extracomment>%1 has no %2 chunk</extracomment>
+        <translation>%1 n’a pas de bloc %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_FMT_CHUNK</source>
+        <extracomment>%1 has a broken fmt chunk</extracomment>
+        <translation>%1 a un bloc fmt endommagé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_SHORT_FMT_CHUNK</source>
+        <extracomment>%1 has a short fmt chunk</extracomment>
+        <translation>%1 a un bloc fmt trop court</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_2_CHANNELS</source>
+        <extracomment>%1 has %2 channels, I/Q needs 2</extracomment>
+        <translation>%1 a %2 canaux, l’I/Q en demande 2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_BIT_FORMAT_3_NOT_SUPPORTED</source>
+        <extracomment>%1: %2-bit samples of format %3 are not supported</extracomment>
+        <translation>%1 : les échantillons de %2 bits au format %3 ne sont pas pris en charge</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_RECORDED_AT_2_HZ</source>
+        <extracomment>%1 is recorded at %2 Hz, not at the rate given</extracomment>
+        <translation>%1 est enregistré à %2 Hz, pas à la fréquence indiquée</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_DATA_BEFORE_FMT</source>
+        <extracomment>%1 has its data before its fmt chunk</extracomment>
+        <translation>%1 a ses données avant son bloc fmt</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_CUT_SHORT</source>
+        <extracomment>%1 is cut short: its data does not fill its last sample</extracomment>
+        <translation>%1 est tronqué : ses données ne remplissent pas le dernier échantillon</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_CHUNK</source>
+        <extracomment>%1 has a broken chunk</extracomment>
+        <translation>%1 a un bloc endommagé</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_SIZE_2_NOT_WHOLE_3_BYTE_SAMPLES</source>
+        <extracomment>%1: its size (%2 bytes) is not a whole number of %3-byte samples</extracomment>
+        <translation>%1 : sa taille (%2 octets) n’est pas un nombre entier d’échantillons de %3 octets</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HOLDS_NO_SAMPLES</source>
+        <extracomment>%1 holds no samples</extracomment>
+        <translation>%1 ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_RATE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a sample rate of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>une fréquence d’échantillonnage de %1 Hz est hors de %2 à %3 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CENTRE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a centre of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>une fréquence centrale de %1 Hz est hors de %2 à %3 Hz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_LIBRTLSDR_CANNOT_BE_LOADED</source>
+        <extracomment>librtlsdr cannot be loaded</extracomment>
+        <translation>impossible de charger librtlsdr</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_NO_DONGLE_1_2_FOUND</source>
+        <extracomment>there is no RTL-SDR dongle %1 (%2 found)</extracomment>
+        <translation>il n’y a pas de clé RTL-SDR %1 (%2 trouvée(s))</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_DONGLE_FOUND</source>
+        <extracomment>no RTL-SDR dongle found</extracomment>
+        <translation>aucune clé RTL-SDR trouvée</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_OPEN_DONGLE_1</source>
+        <extracomment>cannot open RTL-SDR dongle %1 (in use, or no access to it)</extracomment>
+        <translation>impossible d’ouvrir la clé RTL-SDR %1 (occupée, ou accès refusé)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_RATE_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a sample rate of %2 Hz</extracomment>
+        <translation>la clé RTL-SDR %1 refuse une fréquence d’échantillonnage de %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_CORRECTION_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a correction of %2 ppm</extracomment>
+        <translation>la clé RTL-SDR %1 refuse une correction de %2 ppm</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_GAIN</source>
+        <extracomment>RTL-SDR dongle %1 refuses the gain setting</extracomment>
+        <translation>la clé RTL-SDR %1 refuse le réglage du gain</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_FREQUENCY_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses the frequency %2 Hz</extracomment>
+        <translation>la clé RTL-SDR %1 refuse la fréquence %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_CANNOT_STREAM</source>
+        <extracomment>RTL-SDR dongle %1 cannot start streaming</extracomment>
+        <translation>la clé RTL-SDR %1 ne peut pas démarrer le flux</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_V4L2_DEVICE</source>
+        <extracomment>is not a V4L2 device</extracomment>
+        <translation>n’est pas un périphérique V4L2</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_RADIO_DEVICE</source>
+        <extracomment>is not a radio device</extracomment>
+        <translation>n’est pas un périphérique radio</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_TUNER</source>
+        <extracomment>has no tuner</extracomment>
+        <translation>n’a pas de tuner</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_FM_RANGE</source>
+        <extracomment>has no FM range</extracomment>
+        <translation>n’a pas de gamme FM</translation>
+    </message>
 </context>
 </TS>

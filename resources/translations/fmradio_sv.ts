@@ -1155,5 +1155,240 @@ varför), eller det inte finns någon skärm att visa radion på; 2 vid en
 felaktig flagga eller en namngiven mottagare som inte kan användas.
 </translation>
     </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2</source>
+        <extracomment>tuner %1: %2</extracomment>
+        <translation>mottagare %1: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_UNKNOWN_1_USE_2</source>
+        <extracomment>unknown tuner '%1' (use %2)</extracomment>
+        <translation>okänd mottagare ”%1” (använd %2)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_V4L2_RECEIVER</source>
+        <extracomment>no V4L2 FM receiver found</extracomment>
+        <translation>ingen V4L2-FM-mottagare hittades</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_SIMULATED</source>
+        <extracomment>the simulated tuner</extracomment>
+        <translation>den simulerade mottagaren</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NONE_FOUND</source>
+        <extracomment>no FM receiver or RTL-SDR dongle found</extracomment>
+        <translation>ingen FM-mottagare eller RTL-SDR-dongel hittades</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_FIND_1_2</source>
+        <extracomment>cannot find %1: %2</extracomment>
+        <translation>kan inte hitta %1: %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_CONNECT_TO_1_2_3</source>
+        <extracomment>cannot connect to %1:%2: %3</extracomment>
+        <translation>kan inte ansluta till %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_SENT_NOTHING_FOR_3_MS</source>
+        <extracomment>%1:%2 sent nothing for %3 ms</extracomment>
+        <translation>%1:%2 skickade ingenting på %3 ms</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION</source>
+        <extracomment>%1:%2 closed the connection</extracomment>
+        <translation>%1:%2 stängde anslutningen</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_TAKES_NO_COMMANDS</source>
+        <extracomment>%1:%2 takes no commands</extracomment>
+        <translation>%1:%2 tar inte emot kommandon</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_SEND_TO_1_2_3</source>
+        <extracomment>cannot send to %1:%2: %3</extracomment>
+        <translation>kan inte skicka till %1:%2: %3</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_IS_NOT_AN_RTL_TCP_SERVER</source>
+        <extracomment>%1:%2 is not an rtl_tcp server</extracomment>
+        <translation>%1:%2 är ingen rtl_tcp-server</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_SIGNAL_PROCESSING_MISSING_1</source>
+        <extracomment>the software receiver's signal processing is missing: %1</extracomment>
+        <translation>mjukvarumottagarens signalbehandling saknas: %1</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_BAD_OPTION_1</source>
+        <extracomment>bad option "%1"</extracomment>
+        <translation>felaktigt alternativ ”%1”</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_FILE_NAMED</source>
+        <extracomment>no file named</extracomment>
+        <translation>ingen fil angiven</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_SAMPLE_RATE</source>
+        <extracomment>no sample rate (rate=...)</extracomment>
+        <translation>ingen samplingsfrekvens (rate=...)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_CENTRE</source>
+        <extracomment>no centre frequency (centre=...)</extracomment>
+        <translation>ingen mittfrekvens (centre=...)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_HOST_PORT</source>
+        <extracomment>"%1" is not HOST:PORT</extracomment>
+        <translation>”%1” är inte HOST:PORT</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_DONGLE_NUMBER</source>
+        <extracomment>"%1" is not a dongle number</extracomment>
+        <translation>”%1” är inget dongelnummer</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER</source>
+        <extracomment>"%1" is not a software receiver</extracomment>
+        <translation>”%1” är ingen mjukvarumottagare</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_NOT_A_WAV_FILE</source>
+        <extracomment>%1 is not a WAV file</extracomment>
+        <translation>%1 är ingen WAV-fil</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_NO_2_CHUNK</source>
+        <extracomment>%1 has no %2 chunk</extracomment>
+        <translation>%1 saknar %2-block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_FMT_CHUNK</source>
+        <extracomment>%1 has a broken fmt chunk</extracomment>
+        <translation>%1 har ett trasigt fmt-block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_SHORT_FMT_CHUNK</source>
+        <extracomment>%1 has a short fmt chunk</extracomment>
+        <translation>%1 har ett för kort fmt-block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_2_CHANNELS</source>
+        <extracomment>%1 has %2 channels, I/Q needs 2</extracomment>
+        <translation>%1 har %2 kanaler, I/Q kräver 2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_2_BIT_FORMAT_3_NOT_SUPPORTED</source>
+        <extracomment>%1: %2-bit samples of format %3 are not supported</extracomment>
+        <translation>%1: %2-bitars sampel i format %3 stöds inte</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_RECORDED_AT_2_HZ</source>
+        <extracomment>%1 is recorded at %2 Hz, not at the rate given</extracomment>
+        <translation>%1 är inspelad med %2 Hz, inte med den angivna frekvensen</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_DATA_BEFORE_FMT</source>
+        <extracomment>%1 has its data before its fmt chunk</extracomment>
+        <translation>%1 har sina data före fmt-blocket</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_IS_CUT_SHORT</source>
+        <extracomment>%1 is cut short: its data does not fill its last sample</extracomment>
+        <translation>%1 är avkortad: dess data fyller inte det sista samplet</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HAS_A_BROKEN_CHUNK</source>
+        <extracomment>%1 has a broken chunk</extracomment>
+        <translation>%1 har ett trasigt block</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_SIZE_2_NOT_WHOLE_3_BYTE_SAMPLES</source>
+        <extracomment>%1: its size (%2 bytes) is not a whole number of %3-byte samples</extracomment>
+        <translation>%1: storleken (%2 byte) är inte ett helt antal sampel om %3 byte</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_1_HOLDS_NO_SAMPLES</source>
+        <extracomment>%1 holds no samples</extracomment>
+        <translation>%1 innehåller inga sampel</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_RATE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a sample rate of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>en samplingsfrekvens på %1 Hz ligger utanför %2 till %3 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CENTRE_1_OUTSIDE_2_TO_3</source>
+        <extracomment>a centre of %1 Hz is outside %2 to %3 Hz</extracomment>
+        <translation>en mittfrekvens på %1 Hz ligger utanför %2 till %3 Hz</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_LIBRTLSDR_CANNOT_BE_LOADED</source>
+        <extracomment>librtlsdr cannot be loaded</extracomment>
+        <translation>librtlsdr kan inte läsas in</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_NO_DONGLE_1_2_FOUND</source>
+        <extracomment>there is no RTL-SDR dongle %1 (%2 found)</extracomment>
+        <translation>det finns ingen RTL-SDR-dongel %1 (%2 hittades)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NO_DONGLE_FOUND</source>
+        <extracomment>no RTL-SDR dongle found</extracomment>
+        <translation>ingen RTL-SDR-dongel hittades</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_CANNOT_OPEN_DONGLE_1</source>
+        <extracomment>cannot open RTL-SDR dongle %1 (in use, or no access to it)</extracomment>
+        <translation>kan inte öppna RTL-SDR-dongel %1 (används, eller ingen åtkomst)</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_RATE_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a sample rate of %2 Hz</extracomment>
+        <translation>RTL-SDR-dongel %1 vägrar en samplingsfrekvens på %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_CORRECTION_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses a correction of %2 ppm</extracomment>
+        <translation>RTL-SDR-dongel %1 vägrar en korrigering på %2 ppm</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_GAIN</source>
+        <extracomment>RTL-SDR dongle %1 refuses the gain setting</extracomment>
+        <translation>RTL-SDR-dongel %1 vägrar förstärkningsinställningen</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_REFUSES_FREQUENCY_2</source>
+        <extracomment>RTL-SDR dongle %1 refuses the frequency %2 Hz</extracomment>
+        <translation>RTL-SDR-dongel %1 vägrar frekvensen %2 Hz</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TUNER_DONGLE_1_CANNOT_STREAM</source>
+        <extracomment>RTL-SDR dongle %1 cannot start streaming</extracomment>
+        <translation>RTL-SDR-dongel %1 kan inte börja strömma</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_V4L2_DEVICE</source>
+        <extracomment>is not a V4L2 device</extracomment>
+        <translation>är ingen V4L2-enhet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_NOT_A_RADIO_DEVICE</source>
+        <extracomment>is not a radio device</extracomment>
+        <translation>är ingen radioenhet</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_TUNER</source>
+        <extracomment>has no tuner</extracomment>
+        <translation>har ingen mottagare</translation>
+    </message>
+    <message>
+        <source>TXT_RID_TUNER_HAS_NO_FM_RANGE</source>
+        <extracomment>has no FM range</extracomment>
+        <translation>har inget FM-band</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/sdr/iqfilesource.h"
 
+#include "platform/tuner/tunertext.h"
+
 #include <QThread>
 #include <QtEndian>
 
@@ -33,14 +35,15 @@ bool IqFileSource::readWavHeader(QString* error)
     // RIFF, then chunks: "fmt " with the layout, "data" with the samples.
     const QByteArray riff = m_file.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") {
-        *error = QStringLiteral("%1 is not a WAV file").arg(m_path);
+        *error = tunerText("FMT_RID_TUNER_1_IS_NOT_A_WAV_FILE", "%1 is not a WAV file").arg(m_path);
         return false;
     }
     bool haveFormat = false;
     while (true) {
         const QByteArray head = m_file.read(8);
         if (head.size() < 8) {
-            *error = QStringLiteral("%1 has no %2 chunk").arg(m_path, haveFormat ? "data" : "fmt");
+            *error = tunerText("FMT_RID_TUNER_1_HAS_NO_2_CHUNK", "%1 has no %2 chunk")
+                         .arg(m_path, haveFormat ? "data" : "fmt");
             return false;
         }
         const quint32 size = qFromLittleEndian<quint32>(head.constData() + 4);
@@ -48,12 +51,14 @@ bool IqFileSource::readWavHeader(QString* error)
             // The layout takes 16 to 40 bytes; a size read from a broken
             // header must not decide how much memory the read takes.
             if (size > MaxFormatChunk) {
-                *error = QStringLiteral("%1 has a broken fmt chunk").arg(m_path);
+                *error = tunerText("FMT_RID_TUNER_1_HAS_A_BROKEN_FMT_CHUNK", "%1 has a broken fmt chunk")
+                             .arg(m_path);
                 return false;
             }
             const QByteArray fmt = m_file.read(size + (size & 1));
             if (fmt.size() < 16) {
-                *error = QStringLiteral("%1 has a short fmt chunk").arg(m_path);
+                *error = tunerText("FMT_RID_TUNER_1_HAS_A_SHORT_FMT_CHUNK", "%1 has a short fmt chunk")
+                             .arg(m_path);
                 return false;
             }
             quint16 tag = qFromLittleEndian<quint16>(fmt.constData());
@@ -63,7 +68,9 @@ bool IqFileSource::readWavHeader(QString* error)
             if (tag == 0xFFFE && fmt.size() >= 26) // extensible: the sub-format's tag
                 tag = qFromLittleEndian<quint16>(fmt.constData() + 24);
             if (channels != 2) {
-                *error = QStringLiteral("%1 has %2 channels, I/Q needs 2").arg(m_path).arg(channels);
+                *error = tunerText("FMT_RID_TUNER_1_HAS_2_CHANNELS", "%1 has %2 channels, I/Q needs 2")
+                             .arg(m_path)
+                             .arg(channels);
                 return false;
             }
             if (tag == 1 && bits == 8)
@@ -73,36 +80,42 @@ bool IqFileSource::readWavHeader(QString* error)
             else if (tag == 3 && bits == 32)
                 m_sample = Sample::F32;
             else {
-                *error = QStringLiteral("%1: %2-bit samples of format %3 are not supported")
+                *error = tunerText("FMT_RID_TUNER_1_2_BIT_FORMAT_3_NOT_SUPPORTED",
+                                   "%1: %2-bit samples of format %3 are not supported")
                              .arg(m_path)
                              .arg(bits)
                              .arg(tag);
                 return false;
             }
             if (m_rate > 0 && std::lround(m_rate) != long(rate)) {
-                *error =
-                    QStringLiteral("%1 is recorded at %2 Hz, not at the rate given").arg(m_path).arg(rate);
+                *error = tunerText("FMT_RID_TUNER_1_IS_RECORDED_AT_2_HZ",
+                                   "%1 is recorded at %2 Hz, not at the rate given")
+                             .arg(m_path)
+                             .arg(rate);
                 return false;
             }
             m_rate = rate;
             haveFormat = true;
         } else if (head.startsWith("data")) {
             if (!haveFormat) {
-                *error = QStringLiteral("%1 has its data before its fmt chunk").arg(m_path);
+                *error =
+                    tunerText("FMT_RID_TUNER_1_HAS_DATA_BEFORE_FMT", "%1 has its data before its fmt chunk")
+                        .arg(m_path);
                 return false;
             }
             m_dataStart = m_file.pos();
             const qint64 available = m_file.size() - m_dataStart;
             const qint64 bytes = std::min<qint64>(size, available);
             if (bytes % bytesPerFrame() != 0 || qint64(size) > available) {
-                *error =
-                    QStringLiteral("%1 is cut short: its data does not fill its last sample").arg(m_path);
+                *error = tunerText("FMT_RID_TUNER_1_IS_CUT_SHORT",
+                                   "%1 is cut short: its data does not fill its last sample")
+                             .arg(m_path);
                 return false;
             }
             m_frames = bytes / bytesPerFrame();
             return true;
         } else if (!m_file.seek(m_file.pos() + size + (size & 1))) {
-            *error = QStringLiteral("%1 has a broken chunk").arg(m_path);
+            *error = tunerText("FMT_RID_TUNER_1_HAS_A_BROKEN_CHUNK", "%1 has a broken chunk").arg(m_path);
             return false;
         }
     }
@@ -125,7 +138,8 @@ bool IqFileSource::open(QString* error)
                                                          : Sample::F32;
         m_dataStart = 0;
         if (m_file.size() % bytesPerFrame() != 0) {
-            *error = QStringLiteral("%1: its size (%2 bytes) is not a whole number of %3-byte samples")
+            *error = tunerText("FMT_RID_TUNER_1_SIZE_2_NOT_WHOLE_3_BYTE_SAMPLES",
+                               "%1: its size (%2 bytes) is not a whole number of %3-byte samples")
                          .arg(m_path)
                          .arg(m_file.size())
                          .arg(bytesPerFrame());
@@ -134,21 +148,23 @@ bool IqFileSource::open(QString* error)
         m_frames = m_file.size() / bytesPerFrame();
     }
     if (ok && m_frames == 0) {
-        *error = QStringLiteral("%1 holds no samples").arg(m_path);
+        *error = tunerText("FMT_RID_TUNER_1_HOLDS_NO_SAMPLES", "%1 holds no samples").arg(m_path);
         ok = false;
     }
     if (ok && (!(m_rate >= MinRate) || m_rate > MaxRate)) {
-        *error = QStringLiteral("a sample rate of %1 Hz is outside %2 to %3 Hz")
-                     .arg(m_rate, 0, 'f', 0)
-                     .arg(MinRate, 0, 'f', 0)
-                     .arg(MaxRate, 0, 'f', 0);
+        *error =
+            tunerText("FMT_RID_TUNER_RATE_1_OUTSIDE_2_TO_3", "a sample rate of %1 Hz is outside %2 to %3 Hz")
+                .arg(m_rate, 0, 'f', 0)
+                .arg(MinRate, 0, 'f', 0)
+                .arg(MaxRate, 0, 'f', 0);
         ok = false;
     }
     if (ok && (m_centre < MinCentre || m_centre > MaxCentre)) {
-        *error = QStringLiteral("a centre of %1 Hz is outside %2 to %3 Hz")
-                     .arg(m_centre)
-                     .arg(MinCentre)
-                     .arg(MaxCentre);
+        *error =
+            tunerText("FMT_RID_TUNER_CENTRE_1_OUTSIDE_2_TO_3", "a centre of %1 Hz is outside %2 to %3 Hz")
+                .arg(m_centre)
+                .arg(MinCentre)
+                .arg(MaxCentre);
         ok = false;
     }
     if (!ok) {

@@ -3,6 +3,7 @@
 
 #include "platform/tuner/sdr/rtlsdrlibrary.h"
 #include "platform/tuner/sdr/sdrlog.h"
+#include "platform/tuner/tunertext.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -101,34 +102,51 @@ bool RtlSdrSource::open(QString* error)
 {
     close();
     if (!RtlSdrLibrary::load()) {
-        *error = QStringLiteral("librtlsdr cannot be loaded");
+        *error = tunerText("TXT_RID_TUNER_LIBRTLSDR_CANNOT_BE_LOADED", "librtlsdr cannot be loaded");
         return false;
     }
     const uint32_t count = rtl.get_device_count();
     if (uint32_t(m_index) >= count) {
-        *error = count ? QStringLiteral("there is no RTL-SDR dongle %1 (%2 found)").arg(m_index).arg(count)
-                       : QStringLiteral("no RTL-SDR dongle found");
+        *error =
+            count ? tunerText("FMT_RID_TUNER_NO_DONGLE_1_2_FOUND", "there is no RTL-SDR dongle %1 (%2 found)")
+                        .arg(m_index)
+                        .arg(count)
+                  : tunerText("TXT_RID_TUNER_NO_DONGLE_FOUND", "no RTL-SDR dongle found");
         return false;
     }
     if (rtl.open(&m_device, uint32_t(m_index)) < 0) {
         m_device = nullptr;
-        *error = QStringLiteral("cannot open RTL-SDR dongle %1 (in use, or no access to it)").arg(m_index);
+        *error = tunerText("FMT_RID_TUNER_CANNOT_OPEN_DONGLE_1",
+                           "cannot open RTL-SDR dongle %1 (in use, or no access to it)")
+                     .arg(m_index);
         return false;
     }
     QString reason;
     if (rtl.set_sample_rate(m_device, uint32_t(std::lround(m_rate))) < 0)
-        reason = QStringLiteral("refuses a sample rate of %1 Hz").arg(m_rate, 0, 'f', 0);
+        reason = tunerText("FMT_RID_TUNER_DONGLE_1_REFUSES_RATE_2",
+                           "RTL-SDR dongle %1 refuses a sample rate of %2 Hz")
+                     .arg(m_index)
+                     .arg(m_rate, 0, 'f', 0);
     else if (m_ppm && *m_ppm && rtl.set_freq_correction(m_device, *m_ppm) < 0)
-        reason = QStringLiteral("refuses a correction of %1 ppm").arg(*m_ppm);
+        reason = tunerText("FMT_RID_TUNER_DONGLE_1_REFUSES_CORRECTION_2",
+                           "RTL-SDR dongle %1 refuses a correction of %2 ppm")
+                     .arg(m_index)
+                     .arg(*m_ppm);
     else if (rtl.set_tuner_gain_mode(m_device, m_gainDb >= 0 ? 1 : 0) < 0 ||
              (m_gainDb >= 0 && rtl.set_tuner_gain(m_device, int(std::lround(m_gainDb * 10))) < 0))
-        reason = QStringLiteral("refuses the gain setting");
+        reason =
+            tunerText("FMT_RID_TUNER_DONGLE_1_REFUSES_GAIN", "RTL-SDR dongle %1 refuses the gain setting")
+                .arg(m_index);
     else if (rtl.set_center_freq(m_device, uint32_t(m_centre)) < 0)
-        reason = QStringLiteral("refuses the frequency %1 Hz").arg(m_centre);
+        reason = tunerText("FMT_RID_TUNER_DONGLE_1_REFUSES_FREQUENCY_2",
+                           "RTL-SDR dongle %1 refuses the frequency %2 Hz")
+                     .arg(m_index)
+                     .arg(m_centre);
     else if (rtl.reset_buffer(m_device) < 0)
-        reason = QStringLiteral("cannot start streaming");
+        reason = tunerText("FMT_RID_TUNER_DONGLE_1_CANNOT_STREAM", "RTL-SDR dongle %1 cannot start streaming")
+                     .arg(m_index);
     if (!reason.isEmpty()) {
-        *error = QStringLiteral("RTL-SDR dongle %1 %2").arg(m_index).arg(reason);
+        *error = reason;
         rtl.close(m_device);
         m_device = nullptr;
         return false;

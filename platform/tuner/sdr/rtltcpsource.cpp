@@ -2,6 +2,7 @@
 #include "platform/tuner/sdr/rtltcpsource.h"
 
 #include "platform/tuner/sdr/sdrlog.h"
+#include "platform/tuner/tunertext.h"
 
 #include <QtEndian>
 
@@ -35,7 +36,8 @@ int connectTo(const QString& host, quint16 port, int timeoutMs, QString* error)
     const int rc =
         getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &found);
     if (rc != 0) {
-        *error = QStringLiteral("cannot find %1: %2").arg(host, QString::fromLocal8Bit(gai_strerror(rc)));
+        *error = tunerText("FMT_RID_TUNER_CANNOT_FIND_1_2", "cannot find %1: %2")
+                     .arg(host, QString::fromLocal8Bit(gai_strerror(rc)));
         return -1;
     }
     int fd = -1;
@@ -54,7 +56,10 @@ int connectTo(const QString& host, quint16 port, int timeoutMs, QString* error)
                 break;
             errno = soError ? soError : ETIMEDOUT;
         }
-        *error = QStringLiteral("cannot connect to %1:%2: %3").arg(host).arg(port).arg(systemError());
+        *error = tunerText("FMT_RID_TUNER_CANNOT_CONNECT_TO_1_2_3", "cannot connect to %1:%2: %3")
+                     .arg(host)
+                     .arg(port)
+                     .arg(systemError());
         ::close(fd);
         fd = -1;
     }
@@ -108,12 +113,17 @@ bool RtlTcpSource::receiveExactly(char* data, int size, int timeoutMs, QString* 
         pollfd p{m_socket, POLLIN, 0};
         const int ready = poll(&p, 1, timeoutMs);
         if (ready == 0) {
-            *error = QStringLiteral("%1:%2 sent nothing for %3 ms").arg(m_host).arg(m_port).arg(timeoutMs);
+            *error = tunerText("FMT_RID_TUNER_1_2_SENT_NOTHING_FOR_3_MS", "%1:%2 sent nothing for %3 ms")
+                         .arg(m_host)
+                         .arg(m_port)
+                         .arg(timeoutMs);
             return false;
         }
         const ssize_t n = ready < 0 ? -1 : recv(m_socket, data + got, size_t(size - got), 0);
         if (n == 0) {
-            *error = QStringLiteral("%1:%2 closed the connection").arg(m_host).arg(m_port);
+            *error = tunerText("FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION", "%1:%2 closed the connection")
+                         .arg(m_host)
+                         .arg(m_port);
             return false;
         }
         if (n < 0) {
@@ -138,13 +148,18 @@ bool RtlTcpSource::send(Command command, quint32 value, QString* error)
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             pollfd p{m_socket, POLLOUT, 0};
             if (poll(&p, 1, ReadTimeoutMs) <= 0) {
-                *error = QStringLiteral("%1:%2 takes no commands").arg(m_host).arg(m_port);
+                *error = tunerText("FMT_RID_TUNER_1_2_TAKES_NO_COMMANDS", "%1:%2 takes no commands")
+                             .arg(m_host)
+                             .arg(m_port);
                 return false;
             }
             continue;
         }
         if (n <= 0) {
-            *error = QStringLiteral("cannot send to %1:%2: %3").arg(m_host).arg(m_port).arg(systemError());
+            *error = tunerText("FMT_RID_TUNER_CANNOT_SEND_TO_1_2_3", "cannot send to %1:%2: %3")
+                         .arg(m_host)
+                         .arg(m_port)
+                         .arg(systemError());
             return false;
         }
         sent += int(n);
@@ -164,7 +179,9 @@ bool RtlTcpSource::open(QString* error)
         return false;
     }
     if (std::memcmp(greeting, "RTL0", 4) != 0) {
-        *error = QStringLiteral("%1:%2 is not an rtl_tcp server").arg(m_host).arg(m_port);
+        *error = tunerText("FMT_RID_TUNER_1_2_IS_NOT_AN_RTL_TCP_SERVER", "%1:%2 is not an rtl_tcp server")
+                     .arg(m_host)
+                     .arg(m_port);
         close();
         return false;
     }
@@ -224,7 +241,9 @@ int RtlTcpSource::read(std::complex<float>* out, int max, QString* error)
     const ssize_t n =
         ready < 0 ? -1 : recv(m_socket, bytes.data() + offset, size_t(bytes.size() - offset), 0);
     if (n == 0) {
-        *error = QStringLiteral("%1:%2 closed the connection").arg(m_host).arg(m_port);
+        *error = tunerText("FMT_RID_TUNER_1_2_CLOSED_THE_CONNECTION", "%1:%2 closed the connection")
+                     .arg(m_host)
+                     .arg(m_port);
         return -1;
     }
     if (n < 0) {

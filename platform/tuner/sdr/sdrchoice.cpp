@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/sdr/sdrchoice.h"
 
+#include "platform/tuner/tunertext.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -52,7 +54,7 @@ bool parseOptions(const QStringList& items, SdrChoice* choice, QString* error)
             ok = false;
         }
         if (!ok) {
-            *error = QStringLiteral("bad option \"%1\"").arg(item);
+            *error = tunerText("FMT_RID_TUNER_BAD_OPTION_1", "bad option \"%1\"").arg(item);
             return false;
         }
     }
@@ -97,7 +99,7 @@ bool SdrChoice::parse(const QString& value, SdrChoice* choice, QString* error)
         QStringList parts = value.mid(3).split(QLatin1Char(','));
         choice->path = parts.takeFirst();
         if (choice->path.isEmpty()) {
-            *error = QStringLiteral("no file named");
+            *error = tunerText("TXT_RID_TUNER_NO_FILE_NAMED", "no file named");
             return false;
         }
         const QString suffix = choice->path.section(QLatin1Char('.'), -1);
@@ -106,11 +108,11 @@ bool SdrChoice::parse(const QString& value, SdrChoice* choice, QString* error)
         if (!parseOptions(parts, choice, error))
             return false;
         if (choice->format != Format::Wav && choice->rate <= 0) {
-            *error = QStringLiteral("no sample rate (rate=...)");
+            *error = tunerText("TXT_RID_TUNER_NO_SAMPLE_RATE", "no sample rate (rate=...)");
             return false;
         }
         if (choice->centreHz <= 0) {
-            *error = QStringLiteral("no centre frequency (centre=...)");
+            *error = tunerText("TXT_RID_TUNER_NO_CENTRE", "no centre frequency (centre=...)");
             return false;
         }
         return true;
@@ -123,7 +125,7 @@ bool SdrChoice::parse(const QString& value, SdrChoice* choice, QString* error)
         bool ok = colon > 0;
         const int port = ok ? address.mid(colon + 1).toInt(&ok) : 0;
         if (!ok || port <= 0 || port > 65535) {
-            *error = QStringLiteral("\"%1\" is not HOST:PORT").arg(address);
+            *error = tunerText("FMT_RID_TUNER_1_IS_NOT_HOST_PORT", "\"%1\" is not HOST:PORT").arg(address);
             return false;
         }
         choice->host = address.left(colon);
@@ -139,16 +141,20 @@ bool SdrChoice::parse(const QString& value, SdrChoice* choice, QString* error)
             bool ok = false;
             choice->index = first.mid(1).toInt(&ok);
             if (!ok || choice->index < 0) {
-                *error = QStringLiteral("\"%1\" is not a dongle number").arg(first.mid(1));
+                *error = tunerText("FMT_RID_TUNER_1_IS_NOT_A_DONGLE_NUMBER", "\"%1\" is not a dongle number")
+                             .arg(first.mid(1));
                 return false;
             }
         } else if (!first.isEmpty()) {
-            *error = QStringLiteral("\"%1\" is not a software receiver").arg(value);
+            *error =
+                tunerText("FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER", "\"%1\" is not a software receiver")
+                    .arg(value);
             return false;
         }
         choice->rate = DongleRate;
         return parseOptions(parts, choice, error);
     }
-    *error = QStringLiteral("\"%1\" is not a software receiver").arg(value);
+    *error = tunerText("FMT_RID_TUNER_1_IS_NOT_A_SOFTWARE_RECEIVER", "\"%1\" is not a software receiver")
+                 .arg(value);
     return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/tuner/sdr/rtlsdrsource.h"
 #include "platform/tuner/sdr/rtltcpsource.h"
 #include "platform/tuner/sdr/sdrlog.h"
+#include "platform/tuner/tunertext.h"
 
 #include <QMetaObject>
 
@@ -29,7 +30,9 @@ std::unique_ptr<SdrTuner> SdrTuner::create(const QString& value, QString* error)
     std::string why;
     if (!LiquidLibrary::load(&why)) {
         if (error)
-            *error = QString::fromStdString(why);
+            *error = tunerText("FMT_RID_TUNER_SIGNAL_PROCESSING_MISSING_1",
+                               "the software receiver's signal processing is missing: %1")
+                         .arg(QString::fromStdString(why));
         return nullptr;
     }
     std::unique_ptr<IqSource> source;

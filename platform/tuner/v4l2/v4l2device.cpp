@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/tuner/v4l2/v4l2device.h"
 
+#include "platform/tuner/tunertext.h"
 #include "rds/rdsblock.h"
 
 #include <cerrno>
@@ -73,15 +74,15 @@ bool V4l2Device::open(const QString& path, bool nonBlocking, QString* why)
     }
     v4l2_capability cap{};
     if (!ioctlOk(VIDIOC_QUERYCAP, &cap))
-        return fail(QStringLiteral("is not a V4L2 device"));
+        return fail(tunerText("TXT_RID_TUNER_NOT_A_V4L2_DEVICE", "is not a V4L2 device"));
     const quint32 caps = (cap.capabilities & V4L2_CAP_DEVICE_CAPS) ? cap.device_caps : cap.capabilities;
     if (!(caps & V4L2_CAP_RADIO))
-        return fail(QStringLiteral("is not a radio device"));
+        return fail(tunerText("TXT_RID_TUNER_NOT_A_RADIO_DEVICE", "is not a radio device"));
     if (!(caps & V4L2_CAP_TUNER))
-        return fail(QStringLiteral("has no tuner"));
+        return fail(tunerText("TXT_RID_TUNER_HAS_NO_TUNER", "has no tuner"));
     m_card = QString::fromUtf8(reinterpret_cast<const char*>(cap.card));
     if (!readRange())
-        return fail(QStringLiteral("has no FM range"));
+        return fail(tunerText("TXT_RID_TUNER_HAS_NO_FM_RANGE", "has no FM range"));
     m_rds = (caps & V4L2_CAP_RDS_CAPTURE) != 0;
     return true;
 }

@@ -22,13 +22,18 @@ struct Run
 };
 
 // Runs fmradio with `arguments` and FMRADIO_TUNER set to `env` (unset when
-// null). A radio that starts is ended by SIGTERM once it has said which
+// null), in `locale` where one is given. A radio that starts is ended by SIGTERM once it has said which
 // tuner it took.
-Run runRadio(const QStringList& arguments, const QString& env)
+Run runRadio(const QStringList& arguments, const QString& env, const QString& locale = QString())
 {
     QProcess radio;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.remove(QStringLiteral("FMRADIO_TUNER"));
+    if (!locale.isEmpty()) {
+        e.remove(QStringLiteral("LANGUAGE"));
+        e.insert(QStringLiteral("LANG"), locale);
+        e.insert(QStringLiteral("LC_ALL"), locale);
+    }
     if (!env.isNull())
         e.insert(QStringLiteral("FMRADIO_TUNER"), env);
     radio.setProcessEnvironment(e);
@@ -88,6 +93,8 @@ private slots:
     void unusableChoiceEndsWithOneLine_data();
     void unusableChoiceEndsWithOneLine();
     void listPrintsReceiversAndEnds();
+    void answersReadInTheUsersLanguage_data();
+    void answersReadInTheUsersLanguage();
     void choiceComesFromOptionThenEnvironment_data();
     void choiceComesFromOptionThenEnvironment();
 };
@@ -192,6 +199,51 @@ void TestTunerChoice::listPrintsReceiversAndEnds()
              found + QStringList{QStringLiteral("simulated\tthe simulated tuner")});
     QCOMPARE(r.errLines, found.isEmpty() ? QStringList{"fmradio: no FM receiver or RTL-SDR dongle found"}
                                          : QStringList{});
+}
+
+void TestTunerChoice::answersReadInTheUsersLanguage_data()
+{
+    // What the radio says of a tuner, in the language it speaks; the values
+    // of --tuner stay as they are typed.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("German, unknown back-end")
+        << "de_DE.UTF-8"
+        << "tin-can" << QString()
+        << QString::fromUtf8(
+               "fmradio: unbekannter Tuner „tin-can“ (möglich: auto, simulated, v4l2, v4l2:DEVICE, "
+               "rtlsdr, rtlsdr:INDEX, rtltcp:HOST:PORT, iq:FILE,rate=RATE,centre=FREQUENCY or list)");
+    QTest::newRow("French, not a device")
+        << "fr_FR.UTF-8"
+        << "v4l2:/dev/null" << QString()
+        << QString::fromUtf8("fmradio: tuner v4l2:/dev/null : n’est pas un périphérique V4L2");
+    QTest::newRow("Polish, recording without a rate")
+        << "pl_PL.UTF-8"
+        << "iq:" + silentRecording() << QString()
+        << QString::fromUtf8("fmradio: tuner iq:") + silentRecording() +
+               QString::fromUtf8(": brak częstotliwości próbkowania (rate=...)");
+    QTest::newRow("Swedish, the list")
+        << "sv_SE.UTF-8"
+        << "list" << QString::fromUtf8("simulated\tden simulerade mottagaren") << QString();
+}
+
+void TestTunerChoice::answersReadInTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, choice);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run r = runRadio({QStringLiteral("--tuner=") + choice}, QString(), locale);
+    QVERIFY(r.finished);
+    if (!out.isEmpty()) {
+        QCOMPARE(r.status, 0);
+        QVERIFY2(QString::fromUtf8(r.out).split(QLatin1Char('\n')).contains(out), r.out.constData());
+    } else {
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.errLines, QStringList{err});
+    }
 }
 
 void TestTunerChoice::choiceComesFromOptionThenEnvironment_data()

@@ -131,7 +131,8 @@ QList<Place> placesOf(const QString& id)
     };
     if (listed.contains(id))
         return listed.value(id);
-    if (id.contains(QLatin1String("_RID_CMDLINE_")) || id.contains(QLatin1String("_RID_PRESETFILE_")))
+    if (id.contains(QLatin1String("_RID_CMDLINE_")) || id.contains(QLatin1String("_RID_PRESETFILE_")) ||
+        id.contains(QLatin1String("_RID_TUNER_")))
         return {Terminal};
     if (id.contains(QLatin1String("_RID_A11Y_")))
         return {Spoken};
