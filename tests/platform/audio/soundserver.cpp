@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/platform/audio/soundserver.h"
 
+#include "tests/common/stallwatch.h"
 #include "tests/common/testsupport.h"
 
 #include <QCoreApplication>
@@ -256,3 +257,19 @@ double typicalToneShare(const QVector<float>& samples, const QList<double>& hz)
 }
 
 } // namespace sound
+
+SinkRecorder::Take SinkRecorder::recordTake(double seconds, double settleSeconds,
+                                            const std::function<bool(const QVector<float>&)>& holds)
+{
+    Take t;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        testsupport::StallWatch watch;
+        t.heard = record(seconds, settleSeconds);
+        t.stallMs = watch.longestMs();
+        t.held = holds(t.heard);
+        if (t.held || t.stallMs <= StallLimitMs)
+            break;
+        qInfo("the machine stopped for %lld ms during the take: taken again", t.stallMs);
+    }
+    return t;
+}

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // A private PulseAudio server for one test program: a socket in the test's
 // XDG_RUNTIME_DIR, one null sink per name given, nothing else loaded. The
 // test process and its children reach it through PULSE_SERVER.
@@ -48,6 +50,25 @@ public:
     // Lets `settleSeconds` of sound pass (what was already on its way), then
     // returns the next `seconds` of it; empty after a timeout.
     QVector<float> record(double seconds, double settleSeconds = 0.25);
+
+    // A recording, and the longest time the machine stopped while it was
+    // made (see testsupport::StallWatch).
+    struct Take
+    {
+        QVector<float> heard;
+        bool held = false; // whether it passed the caller's check
+        qint64 stallMs = 0;
+    };
+    // A machine that stops for longer than this breaks every player, the
+    // sound server's own streams too, and tells nothing of the one tested.
+    static constexpr qint64 StallLimitMs = 30;
+    // Records as record() does until a take passes `holds`, or fails while
+    // the machine ran throughout (the player's own fault); two takes at
+    // most. A take that fails while the machine stopped is taken again.
+    Take recordTake(double seconds, double settleSeconds,
+                    const std::function<bool(const QVector<float>&)>& holds);
+    // Whether a take that failed tells nothing: the machine stopped in each.
+    static bool stalled(const Take& take) { return !take.held && take.stallMs > StallLimitMs; }
 
 private:
     void take();

@@ -7,7 +7,6 @@
 #include "platform/audio/captureloop.h"
 #include "platform/audio/pulseloadgate.h"
 #include "platform/audio/receiversound.h"
-#include "tests/common/stallwatch.h"
 #include "tests/common/testsupport.h"
 #include "tests/platform/audio/soundserver.h"
 
@@ -97,38 +96,6 @@ double largestBreak(const QVector<float>& samples, double hz, double amplitude)
     return worst / amplitude;
 }
 
-// What the headphones played for `seconds`, and the longest time the machine
-// stopped while it was recorded.
-struct Take
-{
-    QVector<float> heard;
-    bool held = false; // whether it passed the caller's check
-    qint64 stallMs = 0;
-};
-
-// A machine that stops for longer than this breaks every player, the sound
-// server's own streams too, and tells nothing of the output.
-constexpr qint64 StallLimitMs = 30;
-
-// Records takes until one passes `holds`, or one fails while the machine ran
-// throughout, which is the output's own fault; two at most. A take that
-// fails while the machine stopped is taken again.
-Take recordTake(SinkRecorder& sink, double seconds, double settleSeconds,
-                const std::function<bool(const QVector<float>&)>& holds)
-{
-    Take take;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        testsupport::StallWatch watch;
-        take.heard = sink.record(seconds, settleSeconds);
-        take.stallMs = watch.longestMs();
-        take.held = holds(take.heard);
-        if (take.held || take.stallMs <= StallLimitMs)
-            break;
-        qInfo("the machine stopped for %lld ms during the take: taken again", take.stallMs);
-    }
-    return take;
-}
-
 } // namespace
 
 class TestAudioOutput : public QObject
@@ -195,12 +162,12 @@ void TestAudioOutput::writtenSamplesPlayAtTheirRate()
     // Samples at another rate reopen the stream first.
     QVERIFY(
         testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.1)) > ToneDb - 3.0; }, 10000));
-    const Take take = recordTake(*headphones, 0.5, 0.25, [hz](const QVector<float>& heard) {
+    const SinkRecorder::Take take = headphones->recordTake(0.5, 0.25, [hz](const QVector<float>& heard) {
         return std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0 &&
                sound::typicalToneShare(heard, {hz}) > 0.7;
     });
     const QVector<float>& heard = take.heard;
-    if (!take.held && take.stallMs > StallLimitMs)
+    if (SinkRecorder::stalled(take))
         QSKIP(qPrintable(
             QStringLiteral("the machine stopped for up to %1 ms in each of two takes").arg(take.stallMs)));
     QVERIFY2(std::abs(sound::typicalLevelDb(heard) - ToneDb) < 2.0,
@@ -367,12 +334,12 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
         feeder.setPace(pace);
         // A break measures the output's own margin of tens of milliseconds,
         // unless the whole machine stopped for longer meanwhile.
-        const Take take = recordTake(*headphones, seconds, 0.0, [](const QVector<float>& heard) {
+        const SinkRecorder::Take take = headphones->recordTake(seconds, 0.0, [](const QVector<float>& heard) {
             return largestBreak(heard, Hz, ToneAmplitude) < 0.02;
         });
         const QVector<float>& heard = take.heard;
         QVERIFY(!heard.isEmpty());
-        if (!take.held && take.stallMs > StallLimitMs)
+        if (SinkRecorder::stalled(take))
             QSKIP(qPrintable(QStringLiteral("the machine stopped for up to %1 ms in each of two takes, "
                                             "longer than the output's margin")
                                  .arg(take.stallMs)));
