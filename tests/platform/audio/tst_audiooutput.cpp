@@ -385,14 +385,21 @@ void TestAudioOutput::captureLoopPlaysTheSourceWithTheVolume()
     const double lower = sound::typicalLevelDb(headphones->record(0.5));
     QVERIFY2(std::abs(fullDb - lower - 16.0) < 2.0, qPrintable(QString::number(fullDb - lower)));
 
+    // Silent within a few of the recorder's takes: what the server had
+    // queued before plays out first, later where the machine stops a while.
+    auto silent = [&] {
+        return testsupport::waitFor([&] { return sound::levelDb(headphones->record(0.3)) < SilenceDb; },
+                                    3000);
+    };
     output.setMuted(true);
-    QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
+    QVERIFY(silent());
     output.setMuted(false);
-    QVERIFY(sound::typicalLevelDb(headphones->record(0.3)) > -30.0);
+    QVERIFY(
+        testsupport::waitFor([&] { return sound::typicalLevelDb(headphones->record(0.3)) > -30.0; }, 3000));
 
     loop.stop();
     QVERIFY(!loop.isStarted());
-    QVERIFY(sound::levelDb(headphones->record(0.3)) < SilenceDb);
+    QVERIFY(silent());
 }
 
 void TestAudioOutput::captureLoopFindsTheCardsSourceWhenItComes()
