@@ -259,15 +259,17 @@ double typicalToneShare(const QVector<float>& samples, const QList<double>& hz)
 } // namespace sound
 
 SinkRecorder::Take SinkRecorder::recordTake(double seconds, double settleSeconds,
-                                            const std::function<bool(const QVector<float>&)>& holds)
+                                            const std::function<bool(const QVector<float>&)>& holds,
+                                            qint64 stallLimitMs)
 {
     Take t;
+    t.stallLimitMs = stallLimitMs;
     for (int attempt = 0; attempt < 2; ++attempt) {
         testsupport::StallWatch watch;
         t.heard = record(seconds, settleSeconds);
         t.stallMs = watch.longestMs();
         t.held = holds(t.heard);
-        if (t.held || t.stallMs <= StallLimitMs)
+        if (t.held || t.stallMs <= stallLimitMs)
             break;
         qInfo("the machine stopped for %lld ms during the take: taken again", t.stallMs);
     }

@@ -58,17 +58,21 @@ public:
         QVector<float> heard;
         bool held = false; // whether it passed the caller's check
         qint64 stallMs = 0;
+        qint64 stallLimitMs = 0;
     };
-    // A machine that stops for longer than this breaks every player, the
-    // sound server's own streams too, and tells nothing of the one tested.
+    // A machine that stops for longer than a player's margin breaks it, the
+    // sound server's own streams too, and tells nothing of the player; this
+    // one suits a player that keeps about 100 ms.
     static constexpr qint64 StallLimitMs = 30;
     // Records as record() does until a take passes `holds`, or fails while
-    // the machine ran throughout (the player's own fault); two takes at
-    // most. A take that fails while the machine stopped is taken again.
+    // the machine stopped for no more than `stallLimitMs` (the player's own
+    // fault); two takes at most. A take that fails while the machine
+    // stopped longer is taken again.
     Take recordTake(double seconds, double settleSeconds,
-                    const std::function<bool(const QVector<float>&)>& holds);
+                    const std::function<bool(const QVector<float>&)>& holds,
+                    qint64 stallLimitMs = StallLimitMs);
     // Whether a take that failed tells nothing: the machine stopped in each.
-    static bool stalled(const Take& take) { return !take.held && take.stallMs > StallLimitMs; }
+    static bool stalled(const Take& take) { return !take.held && take.stallMs > take.stallLimitMs; }
 
 private:
     void take();

@@ -316,6 +316,9 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
     if (lowLatency && testsupport::underSanitizers())
         QSKIP("low latency is a timing margin; the plain build checks it");
     constexpr double Hz = 1000.0;
+    // Stops longer than half the low latency's margin break it.
+    const qint64 stallLimitMs =
+        lowLatency ? ReceiverSound::LowLatencyTargetMs / 2 : SinkRecorder::StallLimitMs;
     AudioOutput output;
     output.setPath(AudioPath::Headset);
     if (lowLatency) {
@@ -334,9 +337,10 @@ void TestAudioOutput::aDriftingSourcePlaysWithoutABreak()
         feeder.setPace(pace);
         // A break measures the output's own margin of tens of milliseconds,
         // unless the whole machine stopped for longer meanwhile.
-        const SinkRecorder::Take take = headphones->recordTake(seconds, 0.0, [](const QVector<float>& heard) {
-            return largestBreak(heard, Hz, ToneAmplitude) < 0.02;
-        });
+        const SinkRecorder::Take take = headphones->recordTake(
+            seconds, 0.0,
+            [](const QVector<float>& heard) { return largestBreak(heard, Hz, ToneAmplitude) < 0.02; },
+            stallLimitMs);
         const QVector<float>& heard = take.heard;
         QVERIFY(!heard.isEmpty());
         if (SinkRecorder::stalled(take))

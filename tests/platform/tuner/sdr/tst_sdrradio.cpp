@@ -4,6 +4,7 @@
 // station's tone into the test's own sound server, with the radio's volume
 // and mute, and shows the station's RDS name and text in its media player
 // metadata.
+#include "platform/audio/receiversound.h"
 #include "store/fmradio_datamanager.h"
 #include "tests/common/testsupport.h"
 #include "tests/desktop/desktopfixture.h"
@@ -91,12 +92,13 @@ void TestSdrRadio::playsAndNamesTheRecordedStation()
     // The station is heard: its tone, on the headset's output.
     QVERIFY(
         testsupport::waitFor([&] { return sound::levelDb(m_headphones->record(0.1, 0)) > -40.0; }, 20000));
-    const SinkRecorder::Take take = m_headphones->recordTake(1.0, 0.25, [](const QVector<float>& heard) {
-        return sound::typicalToneShare(heard, {ToneHz}) > 0.8;
-    });
+    const SinkRecorder::Take take = m_headphones->recordTake(
+        1.0, 0.25, [](const QVector<float>& heard) { return sound::typicalToneShare(heard, {ToneHz}) > 0.8; },
+        ReceiverSound::LowLatencyTargetMs / 2);
     const QVector<float>& heard = take.heard;
-    // Where the machine stopped in each take, the tone tells nothing; the
-    // rest still does.
+    // The receiver plays with little ahead of the sound card: where the
+    // machine stopped for half of that in each take, the tone tells nothing;
+    // the rest still does.
     if (SinkRecorder::stalled(take))
         qInfo("the machine stopped for up to %lld ms in each take: the tone is not judged", take.stallMs);
     else
