@@ -147,10 +147,13 @@ void AltFrequencyFollower::checkNext()
     }
     m_checked = m_toCheck.takeFirst();
     m_checkedAside = radio_check(m_checked);
+    ++m_checks;
     // The sound stops from the first check that retunes to the check's end.
     if (!m_checkedAside && !m_muteClock.isValid())
         m_muteClock.start();
-    m_wait->start(m_timing.checkMs);
+    // Heard aside, a check costs the listener nothing: a weak signal's PI
+    // is given longer to come.
+    m_wait->start(m_checkedAside ? m_timing.asideCheckMs : m_timing.checkMs);
 }
 
 void AltFrequencyFollower::onCheckRds()

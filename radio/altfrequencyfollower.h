@@ -28,6 +28,7 @@ public:
         int watchMs = 1000;       // how often the level is read while weak checks may come
         int weakMs = 3000;        // weak this long before a check
         int checkMs = 600;        // longest wait at one frequency for its PI
+        int asideCheckMs = 1500;  // the same where the tuner listens aside (nothing is muted)
         int firstPauseMs = 10000; // after a check found nothing better, or a move
         int longestPauseMs = 300000;
     };
@@ -51,6 +52,8 @@ public:
     // aside, while the station plays on, mutes nothing).
     qint64 mutedMs() const { return m_mutedMs; }
     int moves() const { return m_moves; }
+    // Frequencies checked so far.
+    int checks() const { return m_checks; }
 
 signals:
     // The radio moved to a better frequency of the programme.
@@ -100,4 +103,5 @@ private:
     QElapsedTimer m_muteClock;   // since a check first retuned
     qint64 m_mutedMs = 0;
     int m_moves = 0;
+    int m_checks = 0;
 };
