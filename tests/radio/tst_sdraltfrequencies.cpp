@@ -92,6 +92,7 @@ private slots:
     void cleanup();
     void follows_data();
     void follows();
+    void checksAndTheirEnd();
 
 private:
     QTemporaryDir m_dir;
@@ -242,6 +243,59 @@ void TestSdrAltFrequencies::follows()
         QVERIFY(m_mutedMs > 0);
         QVERIFY(follower.mutedMs() > 0);
     }
+}
+
+// A check inside the span is heard aside, its PI and level its own, and
+// its end leaves the station as it was; once a check has retuned (outside
+// the span), the next retunes too, and the end comes back to the station.
+void TestSdrAltFrequencies::checksAndTheirEnd()
+{
+    QVERIFY(m_tuner);
+    {
+        std::lock_guard<std::mutex> lock(m_heard.mutex);
+        m_heard.retunes.clear();
+    }
+    m_mutedMs = 0;
+    m_mutedSince.invalidate();
+    m_tuner->setSinks(m_heard.sinks(), [this](int, bool muted) {
+        if (muted && !m_mutedSince.isValid())
+            m_mutedSince.start();
+    });
+    m_tuner->setChecksAside(true);
+    QCOMPARE(radio_init(Home, 0, 1, 1, 0), 0);
+    const RdsReception& rds = RdsReception::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(rds.station().piValid, 3000);
+
+    QVERIFY(radio_check(Other));
+    QCOMPARE(rds.checking(), Other);
+    QTRY_VERIFY_WITH_TIMEOUT(rds.checkedStation().piValid, 3000);
+    QCOMPARE(rds.checkedStation().pi, 0xd3a1);
+    // Its own level (28 dB), not the station's (35 dB).
+    const int checked = radio_get_check_level();
+    const int home = radio_get_levelADC();
+    QVERIFY2(checked >= 55 && checked <= home - 8,
+             qPrintable(QStringLiteral("%1 %2").arg(checked).arg(home)));
+    // The station's record went on meanwhile.
+    QVERIFY(rds.station().piValid);
+    radio_check_end(Home, 0);
+    QCOMPARE(rds.checking(), 0);
+    QCOMPARE(m_tuner->frequency(), Home);
+    QVERIFY(!m_mutedSince.isValid());
+
+    // Outside the recording's span: retuned, muted, and so is the next.
+    const auto retunes = [this] {
+        std::lock_guard<std::mutex> lock(m_heard.mutex);
+        return m_heard.retunes;
+    };
+    QVERIFY(!radio_check(101500));
+    QVERIFY(m_mutedSince.isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(retunes().last(), 101500, 2000);
+    QVERIFY(!radio_check(Other));
+    QCOMPARE(m_tuner->frequency(), Other);
+    QTRY_COMPARE_WITH_TIMEOUT(retunes().last(), Other, 2000);
+    radio_check_end(Home, 0);
+    QCOMPARE(m_tuner->frequency(), Home);
+    QTRY_COMPARE_WITH_TIMEOUT(retunes(), (QList<int>{Home, 101500, Other, Home}), 2000);
 }
 
 QTEST_GUILESS_MAIN(TestSdrAltFrequencies)
