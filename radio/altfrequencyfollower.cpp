@@ -43,7 +43,7 @@ void AltFrequencyFollower::setEnabled(bool on)
     if (!on && m_checking) {
         m_wait->stop();
         m_checking = false;
-        m_mutedMs += m_checkClock.elapsed();
+        countMuted();
         radio_check_end(m_home, TunerStatus::instance().muted() ? 1 : 0);
     }
     update();
@@ -131,7 +131,7 @@ void AltFrequencyFollower::startCheck(int level)
     m_homeLevel = level;
     m_toCheck = m_af;
     m_results.clear();
-    m_checkClock.start();
+    m_muteClock.invalidate();
     qCDebug(lcRadio) << "weak signal at" << m_home << "kHz, checking" << m_toCheck;
     checkNext();
 }
@@ -146,8 +146,14 @@ void AltFrequencyFollower::checkNext()
         return;
     }
     m_checked = m_toCheck.takeFirst();
-    radio_check(m_checked);
-    m_wait->start(m_timing.checkMs);
+    m_checkedAside = radio_check(m_checked);
+    ++m_checks;
+    // The sound stops from the first check that retunes to the check's end.
+    if (!m_checkedAside && !m_muteClock.isValid())
+        m_muteClock.start();
+    // Heard aside, a check costs the listener nothing: a weak signal's PI
+    // is given longer to come.
+    m_wait->start(m_checkedAside ? m_timing.asideCheckMs : m_timing.checkMs);
 }
 
 void AltFrequencyFollower::onCheckRds()
@@ -158,7 +164,7 @@ void AltFrequencyFollower::onCheckRds()
     // The programme's PI confirmed there (a different one is another
     // programme, never followed): its level counts.
     if (rds.checkedStation().pi == m_pi)
-        m_results.append({m_checked, radio_get_levelADC()});
+        m_results.append({m_checked, radio_get_check_level()});
     checkNext();
 }
 
@@ -169,6 +175,15 @@ void AltFrequencyFollower::finishCheck()
     const auto best = std::max_element(m_results.cbegin(), m_results.cend(),
                                        [](const Result& a, const Result& b) { return a.level < b.level; });
     if (best != m_results.cend() && best->level >= m_homeLevel + Margin && best->level >= WeakLevel) {
+        if (m_checkedAside && best->kHz != m_checked) {
+            // Heard aside: listened to once more, the tuner can go on from
+            // its channel without a break.
+            m_checking = true;
+            m_toCheck = {best->kHz};
+            m_results.clear();
+            checkNext();
+            return;
+        }
         const int from = m_home;
         const int to = best->kHz;
         m_af.removeAll(to);
@@ -179,13 +194,13 @@ void AltFrequencyFollower::finishCheck()
         ++m_moves;
         qCInfo(lcRadio) << "following the programme from" << from << "kHz to" << to << "kHz";
         m_moveTo(to);
-        m_mutedMs += m_checkClock.elapsed();
+        countMuted();
         emit moved(from, to);
         update();
         return;
     }
     radio_check_end(m_home, TunerStatus::instance().muted() ? 1 : 0);
-    m_mutedMs += m_checkClock.elapsed();
+    countMuted();
     m_pauseMs = m_pauseMs ? std::min(m_pauseMs * 2, m_timing.longestPauseMs) : m_timing.firstPauseMs;
     emit stayed(m_home);
 }
@@ -194,9 +209,16 @@ void AltFrequencyFollower::abortCheck()
 {
     m_wait->stop();
     m_checking = false;
-    m_mutedMs += m_checkClock.elapsed();
+    countMuted();
     m_weakMs = 0;
     m_sinceCheck.start();
     if (RdsReception::instance().checking())
         RdsReception::instance().check(0);
+}
+
+void AltFrequencyFollower::countMuted()
+{
+    if (m_muteClock.isValid())
+        m_mutedMs += m_muteClock.elapsed();
+    m_muteClock.invalidate();
 }

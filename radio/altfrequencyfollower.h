@@ -12,8 +12,9 @@ class QTimer;
 // Keeps the programme as the listener travels: while the radio plays and
 // the station's signal stays weak for a few seconds, it checks the
 // alternative frequencies the station sends by RDS, each muted for as short
-// as the tuner allows, takes only those that send the same PI, and moves to
-// the strongest when it is clearly better than the station now. With no
+// as the tuner allows (not at all where it listens aside while the station
+// plays on), takes only those that send the same PI, and moves to the
+// strongest when it is clearly better than the station now. With no
 // better one it stays and looks again later, each time waiting longer, until
 // the signal is good again. Whatever the user does wins: a retune, a search
 // or a scan ends a check at once and leaves the tuner where the user put it.
@@ -27,6 +28,7 @@ public:
         int watchMs = 1000;       // how often the level is read while weak checks may come
         int weakMs = 3000;        // weak this long before a check
         int checkMs = 600;        // longest wait at one frequency for its PI
+        int asideCheckMs = 1500;  // the same where the tuner listens aside (nothing is muted)
         int firstPauseMs = 10000; // after a check found nothing better, or a move
         int longestPauseMs = 300000;
     };
@@ -46,9 +48,12 @@ public:
     void setTiming(const Timing& timing);
 
     bool checking() const { return m_checking; }
-    // Milliseconds the radio was muted for checks so far.
+    // Milliseconds the radio was muted for checks so far (a check heard
+    // aside, while the station plays on, mutes nothing).
     qint64 mutedMs() const { return m_mutedMs; }
     int moves() const { return m_moves; }
+    // Frequencies checked so far.
+    int checks() const { return m_checks; }
 
 signals:
     // The radio moved to a better frequency of the programme.
@@ -71,6 +76,7 @@ private:
     void takeResult();
     void finishCheck();
     void abortCheck();
+    void countMuted();
 
     std::function<bool()> m_busy;
     std::function<void(int)> m_moveTo;
@@ -93,7 +99,9 @@ private:
     QList<int> m_toCheck;
     int m_checked = 0; // the frequency listened to now
     QList<Result> m_results;
-    QElapsedTimer m_checkClock;
+    bool m_checkedAside = false; // the last check listens aside
+    QElapsedTimer m_muteClock;   // since a check first retuned
     qint64 m_mutedMs = 0;
     int m_moves = 0;
+    int m_checks = 0;
 };

@@ -17,10 +17,16 @@ RdsReception::RdsReception()
 
 void RdsReception::push(const RdsBlock& block)
 {
-    if (m_checkKHz > 0)
+    if (m_checkKHz > 0 && !m_checkAside)
         m_checkDecoder.pushBlock(block);
     else if (m_kHz > 0)
         m_decoder.pushBlock(block);
+}
+
+void RdsReception::pushChecked(const RdsBlock& block)
+{
+    if (m_checkKHz > 0 && m_checkAside)
+        m_checkDecoder.pushBlock(block);
 }
 
 void RdsReception::tuned(int kHz)
@@ -36,11 +42,13 @@ void RdsReception::tuned(int kHz)
     m_decoder.reset();
 }
 
-void RdsReception::check(int kHz)
+void RdsReception::check(int kHz, bool aside)
 {
-    if (m_checkKHz > 0 && kHz == 0)
+    // The station's blocks stopped for a check that retuned.
+    if (m_checkKHz > 0 && !m_checkAside && kHz == 0)
         m_decoder.interrupted();
     m_checkKHz = std::max(kHz, 0);
+    m_checkAside = aside && m_checkKHz > 0;
     m_checkDecoder.reset();
     m_checkDecoder.setTunedKHz(m_checkKHz);
 }

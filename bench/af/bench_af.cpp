@@ -1,30 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A drive on the simulated tuner: the home transmitter of a programme fades
-// while another of the same PI comes up, and a stronger other programme
-// stays on a third frequency that the home station's list names too. The
-// radio follows with its default timing; a radio without it is what the
-// home transmitter's level gives. Prints the frequency and level at every
-// second, then the moves, the time muted for checks and moves, and the
-// seconds of hiss (level below the weak threshold) with and without.
-#include "platform/tuner/radio.h"
-#include "platform/tuner/simulated/simulatedtuner.h"
-#include "platform/tuner/tunerstatus.h"
-#include "radio/altfrequencyfollower.h"
-#include "rds/rdsreception.h"
+// A drive on each receiver that can play one here: the home transmitter of
+// a programme fades while another of the same PI comes up, and a stronger
+// other programme stays on a third frequency that the home station's list
+// names too. The radio follows with its default timing, against a radio
+// that stays. Prints each drive's frequency and levels at every second,
+// then the two side by side: moves, time muted for checks and moves, and
+// how long the listener heard hiss with and without.
+//   fmradio-af-bench [--seconds N] [--only simulated|sdr]
+#include "driveresult.h"
+#include "sdrdrive.h"
+#include "simulateddrive.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace {
-
-constexpr int Home = 96700;
-constexpr int Other = 99100;
-constexpr int Rock = 101500;
-
-} // namespace
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -32,63 +24,64 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int at = int(args.indexOf(QStringLiteral("--seconds")));
     const int seconds = at > 0 ? std::max(args.value(at + 1).toInt(), 10) : 60;
-    const qint64 ms = seconds * 1000LL;
+    const int onlyAt = int(args.indexOf(QStringLiteral("--only")));
+    const QString only = onlyAt > 0 ? args.value(onlyAt + 1) : QString();
 
-    SimulatedTuner& tuner = SimulatedTuner::instance();
-    radio_use_backend(&tuner);
-    tuner.setStations({{Home, 80}, {Other, 5}, {Rock, 90}});
-    tuner.setStationRds(Home, "CITY FM", QByteArray(), 0xd3a1);
-    tuner.setStationRds(Other, "CITY FM", QByteArray(), 0xd3a1);
-    tuner.setStationRds(Rock, "ROCK", QByteArray(), 0xd4b2);
-    tuner.setStationAf(Home, {Other, Rock});
-    // The crossing: home from 80 to 5 between 1/6 and 2/3 of the drive,
-    // the other from 5 to 80 between 1/3 and 5/6.
-    const QList<SimulatedDrivePoint> drive{
-        {0, {{Home, 80}, {Other, 5}}},          {ms / 6, {{Home, 80}, {Other, 5}}},
-        {ms / 3, {{Home, 55}, {Other, 5}}},     {ms * 2 / 3, {{Home, 5}, {Other, 55}}},
-        {ms * 5 / 6, {{Home, 5}, {Other, 80}}}, {ms, {{Home, 5}, {Other, 80}}}};
-    radio_init(Home, 0, 1, 1, 0);
-    tuner.setDrive(drive);
+    const bool simulated = only.isEmpty() || only == QLatin1String("simulated");
+    const bool sdr = only.isEmpty() || only == QLatin1String("sdr");
+    // The recording is made while the simulated tuner drives, which takes
+    // next to no processor time.
+    QTemporaryDir dir;
+    QString recording;
+    std::thread making;
+    qint64 makingMs = 0;
+    if (sdr) {
+        making = std::thread([&] {
+            QElapsedTimer clock;
+            clock.start();
+            recording = makeDriveRecording(seconds, dir.path());
+            makingMs = clock.elapsed();
+        });
+    }
+    QList<DriveResult> results;
+    if (simulated)
+        results << simulatedDrive(seconds);
+    if (sdr) {
+        making.join();
+        if (recording.isEmpty())
+            return 1;
+        printf("recording of the drive (3 stations at 960 kS/s) made in %.1f s\n", makingMs / 1000.0);
+        results << sdrDrive(seconds, recording, true);
+        // The same receiver as one with a single channel, for the figures beside.
+        results << sdrDrive(seconds, recording, false);
+    }
 
-    AltFrequencyFollower follower([] { return false; }, [](int kHz) { radio_preset(kHz, 0); });
-    int toRock = 0;
-    QObject::connect(&follower, &AltFrequencyFollower::moved, [&](int from, int to) {
-        toRock += to == Rock;
-        printf("  moved %d -> %d kHz\n", from, to);
+    const auto row = [&](const char* name, const std::function<QString(const DriveResult&)>& cell) {
+        printf("  %-52s", name);
+        for (const DriveResult& r : results)
+            printf(" %21s", qPrintable(cell(r)));
+        printf("\n");
+    };
+    printf("\n");
+    row("", [](const DriveResult& r) { return r.receiver; });
+    row("moves", [](const DriveResult& r) { return QString::number(r.moves); });
+    row("moves to the other programme",
+        [](const DriveResult& r) { return QString::number(r.movesToOtherProgramme); });
+    row("frequencies checked", [](const DriveResult& r) { return QString::number(r.checks); });
+    row("ms muted for checks and moves", [](const DriveResult& r) { return QString::number(r.mutedMs); });
+    row("ms muted per move", [](const DriveResult& r) {
+        return r.moves ? QString::number(r.mutedMs / r.moves) : QStringLiteral("-");
     });
-
-    printf("drive of %d s on the simulated tuner\n  %4s %9s %6s %10s\n", seconds, "s", "kHz", "level",
-           "home level");
-    int hiss = 0;
-    int hissWithout = 0;
-    int second = 0;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        ++second;
-        const int kHz = TunerStatus::instance().frequency();
-        const int level = tuner.levelAt(kHz);
-        hiss += level < AltFrequencyFollower::WeakLevel;
-        hissWithout += tuner.levelAt(Home) < AltFrequencyFollower::WeakLevel;
-        printf("  %4d %9d %6d %10d%s\n", second, kHz, level, tuner.levelAt(Home),
-               follower.checking() ? "  (checking)" : "");
-        if (second >= seconds)
-            app.quit();
-    });
-    tick.start(1000);
-    app.exec();
-
-    const int checks =
-        int(tuner.calls().filter(QStringLiteral(",1)")).filter(QStringLiteral("radio_preset(")).size());
-    printf("\n  %-40s %10s %10s\n", "", "with AF", "without");
-    printf("  %-40s %10d %10d\n", "moves", follower.moves(), 0);
-    printf("  %-40s %10d %10s\n", "moves to the other programme", toRock, "-");
-    printf("  %-40s %10d %10s\n", "frequencies checked", checks, "-");
-    printf("  %-40s %10lld %10s\n", "ms muted for checks and moves", follower.mutedMs(), "-");
-    printf("  %-40s %10lld %10s\n", "ms muted per move",
-           follower.moves() ? follower.mutedMs() / follower.moves() : 0LL, "-");
-    printf("  %-40s %10d %10d\n", "seconds of hiss (level below 30)", hiss, hissWithout);
-    radio_close();
+    row("ms after a move with the programme short",
+        [](const DriveResult& r) { return r.gapMs < 0 ? QStringLiteral("-") : QString::number(r.gapMs); });
+    row("seconds of hiss (level below 30), following",
+        [](const DriveResult& r) { return QString::number(r.weakSeconds); });
+    row("seconds of hiss (level below 30), staying",
+        [](const DriveResult& r) { return QString::number(r.weakWithout); });
+    const auto seconds1 = [](double s) { return s < 0 ? QStringLiteral("-") : QString::number(s, 'f', 1); };
+    row("seconds the programme sounds under half, following",
+        [&](const DriveResult& r) { return seconds1(r.shortSeconds); });
+    row("seconds the programme sounds under half, staying",
+        [&](const DriveResult& r) { return seconds1(r.shortWithout); });
     return 0;
 }

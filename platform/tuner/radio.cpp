@@ -33,15 +33,18 @@ void radio_use_backend(TunerBackend* tuner)
 {
     if (chosen) {
         chosen->setRdsSink(nullptr);
+        chosen->setCheckRdsSink(nullptr);
         chosen->setSampleSink(nullptr);
         chosen->setReceptionSink(nullptr);
         chosen->watchReception(false);
     }
     chosen = tuner;
     chosen->setRdsSink([](const RdsBlock& block) { RdsReception::instance().push(block); });
+    chosen->setCheckRdsSink([](const RdsBlock& block) { RdsReception::instance().pushChecked(block); });
     chosen->setReceptionSink([](const TunerReception& r) {
-        // What a check of another frequency receives is not the station's.
-        if (!RdsReception::instance().checking())
+        // What a check that retuned receives is not the station's.
+        const RdsReception& rds = RdsReception::instance();
+        if (!rds.checking() || rds.checkingAside())
             TunerStatus::instance().received(r);
     });
     TunerStatus::instance().setWatcher([tuner](bool on) {
@@ -163,14 +166,31 @@ int radio_get_levelADC()
     return backend().levelADC();
 }
 
-void radio_check(int kHz)
+bool radio_check(int kHz)
 {
-    RdsReception::instance().check(kHz);
-    backend().preset(kHz, 1);
+    TunerBackend& tuner = backend();
+    RdsReception& rds = RdsReception::instance();
+    // Once a check has retuned, the station's channel is elsewhere: the
+    // checks retune until they end.
+    const bool retuned = rds.checking() && !rds.checkingAside();
+    const bool aside = !retuned && tuner.checkAside(kHz);
+    rds.check(kHz, aside);
+    if (!aside)
+        tuner.preset(kHz, 1);
+    return aside;
 }
 
 void radio_check_end(int kHz, int muted)
 {
-    backend().preset(kHz, muted);
-    RdsReception::instance().check(0);
+    RdsReception& rds = RdsReception::instance();
+    if (rds.checking() && rds.checkingAside())
+        backend().endCheckAside();
+    else
+        backend().preset(kHz, muted);
+    rds.check(0);
+}
+
+int radio_get_check_level()
+{
+    return backend().checkLevel();
 }

@@ -66,9 +66,16 @@ int radio_get_search_status(unsigned char* found, int* freq, unsigned char* end)
 int radio_get_levelADC();
 
 // A check of another frequency while playing: the tuner listens at `kHz`
-// muted, for as short as it can, while the station stays the one tuned for
+// for as short as it can, while the station stays the one tuned for
 // everything else (its RDS record, the status); RDS heard there goes to
-// RdsReception's check. radio_check_end() goes back to `kHz` as the tuner
-// was (muted or not). A retune (radio_preset, a search) ends a check too.
-void radio_check(int kHz);
+// RdsReception's check. Where the tuner can listen there on a channel of its
+// own (a software receiver, within the span it takes in), the station plays
+// on and radio_check returns true; otherwise it retunes muted and returns
+// false. radio_check_end() goes back to `kHz` as the tuner was (muted or
+// not). A retune (radio_preset, a search) ends a check too; a preset to the
+// frequency being checked aside goes on from the check's channel without a
+// break where the tuner can.
+bool radio_check(int kHz);
 void radio_check_end(int kHz, int muted);
+// The level at the frequency a check listens to (as radio_get_levelADC).
+int radio_get_check_level();

@@ -66,8 +66,25 @@ public:
         sampleSinkChanged(sink);
     }
 
-    // Where the tuner's RDS blocks go.
+    // A check of another frequency while the station plays (see
+    // radio_check): a tuner that can listen at `kHz` on a channel of its own,
+    // the station's sound going on untouched, starts that and returns true;
+    // by default, and wherever it cannot (`kHz` out of its reach), false, and
+    // the check retunes muted. The blocks heard there go to the check's RDS
+    // sink; endCheckAside() stops listening there.
+    virtual bool checkAside(int kHz)
+    {
+        (void)kHz;
+        return false;
+    }
+    virtual void endCheckAside() {}
+    // The level (as levelADC) at the frequency a check listens to: the
+    // tuner's own where the check retuned.
+    virtual int checkLevel() { return levelADC(); }
+
+    // Where the tuner's RDS blocks go, and those of a check heard aside.
     void setRdsSink(std::function<void(const RdsBlock&)> sink) { m_rdsSink = std::move(sink); }
+    void setCheckRdsSink(std::function<void(const RdsBlock&)> sink) { m_checkRdsSink = std::move(sink); }
 
     // Where the reception of the station tuned goes, on the GUI thread: after
     // a retune, and then whenever it changes while it is watched.
@@ -98,6 +115,11 @@ protected:
         if (m_rdsSink)
             m_rdsSink(block);
     }
+    void deliverCheckRds(const RdsBlock& block)
+    {
+        if (m_checkRdsSink)
+            m_checkRdsSink(block);
+    }
     void deliverReception(const TunerReception& reception)
     {
         if (m_receptionSink)
@@ -106,6 +128,7 @@ protected:
 
 private:
     std::function<void(const RdsBlock&)> m_rdsSink;
+    std::function<void(const RdsBlock&)> m_checkRdsSink;
     std::atomic<SampleSink*> m_sampleSink{nullptr};
     std::function<void(const TunerReception&)> m_receptionSink;
     bool m_watched = false;

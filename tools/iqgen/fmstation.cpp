@@ -10,6 +10,9 @@ namespace {
 constexpr double TwoPi = 2 * M_PI;
 constexpr double PilotHz = 19000;
 constexpr double RdsBitRate = 1187.5;
+// A ramp's gain changes in steps this many samples apart (well under a
+// millisecond at any rate used).
+constexpr int64_t GainStride = 128;
 
 // An RDS symbol as a broadcast encoder shapes it: a biphase pair of impulses
 // half a bit apart, each through a filter of response cos(pi f td / 4) up
@@ -48,11 +51,35 @@ const std::vector<double>& symbolTable()
 }
 } // namespace
 
+double StationParams::cnAt(double seconds) const
+{
+    if (ramp.empty())
+        return cnDb;
+    if (seconds <= ramp.front().first)
+        return ramp.front().second;
+    for (size_t i = 1; i < ramp.size(); ++i) {
+        const auto& [t1, db1] = ramp[i];
+        if (seconds < t1) {
+            const auto& [t0, db0] = ramp[i - 1];
+            return db0 + (db1 - db0) * (seconds - t0) / (t1 - t0);
+        }
+    }
+    return ramp.back().second;
+}
+
+double StationParams::peakCnDb() const
+{
+    double peak = ramp.empty() ? cnDb : ramp.front().second;
+    for (const auto& point : ramp)
+        peak = std::max(peak, point.second);
+    return peak;
+}
+
 FmStation::FmStation(const StationParams& params, double sampleRate, double amplitude)
     : m_p(params), m_rate(sampleRate), m_amplitude(amplitude)
 {
     if (m_p.rds)
-        m_rds = std::make_unique<RdsEncoder>(m_p.pi, m_p.ps, m_p.rt);
+        m_rds = std::make_unique<RdsEncoder>(m_p.pi, m_p.ps, m_p.rt, 0, m_p.afKHz);
 }
 
 double FmStation::tone(double amp, double hz, double t) const
@@ -67,6 +94,8 @@ double FmStation::tone(double amp, double hz, double t) const
 std::complex<float> FmStation::next()
 {
     const double t = double(m_n) / m_rate;
+    if (!m_p.ramp.empty() && m_n % GainStride == 0)
+        m_gain = std::pow(10.0, (m_p.cnAt(t) - m_p.peakCnDb()) / 20);
     const double left = tone(m_p.leftAmp, m_p.leftHz, t);
     const double right = tone(m_p.rightAmp, m_p.rightHz, t);
     const double pilotPhase = TwoPi * PilotHz * t;
@@ -111,6 +140,6 @@ std::complex<float> FmStation::next()
     else if (m_phase < -M_PI * 64)
         m_phase = std::fmod(m_phase, TwoPi);
     ++m_n;
-    return std::complex<float>(float(m_amplitude * std::cos(m_phase)),
-                               float(m_amplitude * std::sin(m_phase)));
+    const double a = m_amplitude * m_gain;
+    return std::complex<float>(float(a * std::cos(m_phase)), float(a * std::sin(m_phase)));
 }

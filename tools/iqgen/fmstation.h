@@ -8,12 +8,18 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What one generated FM station sends.
 struct StationParams
 {
-    double offsetHz = 0;   // from the recording's centre
-    double cnDb = 40;      // carrier to noise in a 200 kHz channel
+    double offsetHz = 0; // from the recording's centre
+    double cnDb = 40;    // carrier to noise in a 200 kHz channel
+    // The carrier to noise over time where it changes: (seconds, dB) points
+    // in time order, linear in dB between them and held before the first
+    // and after the last; empty, cnDb throughout.
+    std::vector<std::pair<double, double>> ramp;
     double leftHz = 1000;  // tone in the left channel (0: silent)
     double leftAmp = 0.5;  // of full deviation
     double rightHz = 0;    // tone in the right channel (0: silent)
@@ -24,11 +30,17 @@ struct StationParams
     uint16_t pi = 0xD123;
     std::string ps = "TESTFM";
     std::string rt = "Generated test signal";
+    std::vector<int> afKHz; // alternative frequencies sent (kHz)
+
+    // The carrier to noise at `seconds`, and the highest it reaches.
+    double cnAt(double seconds) const;
+    double peakCnDb() const;
 };
 
 // One station's complex baseband: a stereo multiplex (L+R, pilot, L-R on
 // twice the pilot, RDS on three times the pilot) frequency modulated with
-// 75 kHz peak deviation, shifted to its offset.
+// 75 kHz peak deviation, shifted to its offset. `amplitude` is the
+// carrier's at its peak carrier to noise; a ramp scales it from there.
 class FmStation
 {
 public:
@@ -47,6 +59,7 @@ private:
     StationParams m_p;
     double m_rate;
     double m_amplitude;
+    double m_gain = 1; // the ramp's, renewed every GainStride samples
     int64_t m_n = 0;
     double m_phase = 0;
     std::unique_ptr<RdsEncoder> m_rds;

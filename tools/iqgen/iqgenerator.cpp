@@ -74,7 +74,8 @@ std::vector<std::complex<float>> generateIq(const Recording& recording,
     double total = recording.noise ? 1.0 : 0.0;
     std::vector<double> amplitudes;
     for (const StationParams& s : recording.stations) {
-        const double power = std::pow(10.0, s.cnDb / 10.0) * noisePerChannel;
+        // A station that ramps has its headroom at its peak.
+        const double power = std::pow(10.0, s.peakCnDb() / 10.0) * noisePerChannel;
         amplitudes.push_back(std::sqrt(power));
         total += power;
     }

@@ -36,12 +36,13 @@ struct Recording
 };
 
 // The recording's samples, scaled to leave headroom for the noise peaks.
-// Each station's carrier stands its cnDb above the noise in 200 kHz (its direct
-// path, where there is an echo), so a second station's level against the first
-// is the difference of their cnDb; without noise the stations keep the same
-// amplitudes. The impairments apply in the order of a real receiver: the
-// echo on the air, the noise, then the front end's imbalance and DC.
-// `progress`, where given, hears the share done in whole percent as it grows.
+// Each station's carrier stands its cnDb (or its ramp's, at each moment)
+// above the noise in 200 kHz (its direct path, where there is an echo), so a
+// second station's level against the first is the difference of their cnDb;
+// without noise the stations keep the same amplitudes. The impairments apply
+// in the order of a real receiver: the echo on the air, the noise, then the
+// front end's imbalance and DC. `progress`, where given, hears the share done
+// in whole percent as it grows.
 std::vector<std::complex<float>> generateIq(const Recording& recording,
                                             const std::function<void(int)>& progress = {});
 

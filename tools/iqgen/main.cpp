@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -21,11 +22,14 @@ const char Usage[] = "usage: fmradio-iqgen -o FILE [--format cu8|cs16|cf32|wav] 
                      "                     --station STATION [--station STATION ...]\n"
                      "       fmradio-iqgen --help\n"
                      "  STATION: offset=HZ[,cn=DB][,left=HZ][,right=HZ][,level=AMP][,mono][,nords]\n"
-                     "           [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,rt=TEXT]\n"
-                     "           (rt= takes the rest of the argument)\n"
+                     "           [,preemphasis=50|75|0][,pi=HEX][,ps=NAME][,af=MHZ/MHZ...]\n"
+                     "           [,ramp=S:DB/S:DB...][,rt=TEXT]  (rt= takes the rest of the argument)\n"
                      "  cn is the carrier to noise ratio in 200 kHz; level the tones' share of full\n"
                      "  deviation. A neighbour is a second station: its level against the first is\n"
-                     "  the difference of their cn.\n"
+                     "  the difference of their cn. af: the alternative frequencies its RDS lists\n"
+                     "  (method A, 87.6 to 107.9 MHz, at most 25), e.g. af=97.7/99.1. ramp: its cn\n"
+                     "  over time instead of cn, linear in dB between the points (seconds from the\n"
+                     "  start, in order) and held outside them, e.g. ramp=0:40/10:40/30:6.\n"
                      "  --ppm: crystal error moving the oscillator (tuned to --centre, default\n"
                      "  98 MHz) and the sample clock together; --dc: offset of I and Q (full\n"
                      "  scale 1); --iq-imbalance: Q's gain against I and the phase error; --echo:\n"
@@ -37,6 +41,52 @@ bool toDouble(const std::string& text, double* value)
     char* end = nullptr;
     *value = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0';
+}
+
+// "A/B/..." split at the slashes.
+std::vector<std::string> splitSlashes(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t pos = 0;
+    while (true) {
+        const size_t slash = text.find('/', pos);
+        parts.push_back(text.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos));
+        if (slash == std::string::npos)
+            return parts;
+        pos = slash + 1;
+    }
+}
+
+// "97.7/99.1" in MHz (kHz taken as such) on the 100 kHz raster of the list.
+bool parseAf(const std::string& text, std::vector<int>* kHz)
+{
+    kHz->clear();
+    for (const std::string& part : splitSlashes(text)) {
+        double mhz = 0;
+        if (!toDouble(part, &mhz))
+            return false;
+        const int k = int(std::lround(mhz < 1000 ? mhz * 1000 : mhz));
+        if (RdsEncoder::afCode(k) == 0 || kHz->size() == 25)
+            return false;
+        kHz->push_back(k);
+    }
+    return true;
+}
+
+// "0:40/10:40/30:6": seconds and dB, the seconds in order.
+bool parseRamp(const std::string& text, std::vector<std::pair<double, double>>* ramp)
+{
+    ramp->clear();
+    for (const std::string& part : splitSlashes(text)) {
+        const size_t colon = part.find(':');
+        double seconds = 0, db = 0;
+        if (colon == std::string::npos || !toDouble(part.substr(0, colon), &seconds) ||
+            !toDouble(part.substr(colon + 1), &db) || seconds < 0 ||
+            (!ramp->empty() && seconds <= ramp->back().first))
+            return false;
+        ramp->emplace_back(seconds, db);
+    }
+    return true;
 }
 
 bool parseStation(const std::string& text, StationParams* s, std::string* error)
@@ -75,6 +125,10 @@ bool parseStation(const std::string& text, StationParams* s, std::string* error)
             s->leftAmp = s->rightAmp = number;
         else if (key == "preemphasis" && numeric)
             s->preemphasisUs = number;
+        else if (key == "af" && parseAf(value, &s->afKHz))
+            ;
+        else if (key == "ramp" && parseRamp(value, &s->ramp))
+            ;
         else {
             *error = "bad station item '" + item + "'";
             return false;

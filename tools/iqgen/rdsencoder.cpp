@@ -28,8 +28,35 @@ uint16_t RdsEncoder::checkword(uint16_t data, int offset)
     return uint16_t((reg & 0x3FF) ^ OffsetWords[offset]);
 }
 
-RdsEncoder::RdsEncoder(uint16_t pi, const std::string& ps, const std::string& rt, int pty)
+int RdsEncoder::afCode(int kHz)
 {
+    if (kHz < 87600 || kHz > 107900 || kHz % 100 != 0)
+        return 0;
+    return (kHz - 87500) / 100;
+}
+
+RdsEncoder::RdsEncoder(uint16_t pi, const std::string& ps, const std::string& rt, int pty,
+                       const std::vector<int>& afKHz)
+{
+    // Method A: the count (224 + n) and the first frequency, then the others
+    // two at a time, the last pair filled (205) where it is one short. No
+    // list: 224 and a filler.
+    constexpr int NoAf = 224;
+    constexpr int Filler = 205;
+    constexpr size_t MostAf = 25;
+    std::vector<int> codes;
+    for (int kHz : afKHz) {
+        if (codes.size() < MostAf && afCode(kHz) > 0)
+            codes.push_back(afCode(kHz));
+    }
+    std::vector<int> afCodes{NoAf + int(codes.size())};
+    afCodes.insert(afCodes.end(), codes.begin(), codes.end());
+    if (afCodes.size() % 2)
+        afCodes.push_back(Filler);
+    std::vector<uint16_t> afWords;
+    for (size_t i = 0; i < afCodes.size(); i += 2)
+        afWords.push_back(uint16_t(afCodes[i] << 8 | afCodes[i + 1]));
+
     const std::string name = padded(ps, 8, ' ');
     // A text shorter than 64 characters ends with a carriage return.
     std::string text = rt.substr(0, 64);
@@ -44,20 +71,24 @@ RdsEncoder::RdsEncoder(uint16_t pi, const std::string& ps, const std::string& rt
     auto ch = [](char c) { return uint16_t(uint8_t(c)); };
     const size_t rtSegments = text.size() / 4;
     // Every PS segment once and two radio text segments per round, until the
-    // text has been sent whole.
+    // text has been sent whole and the list has ended at a round's end.
     size_t rtNext = 0;
+    size_t afNext = 0;
     do {
         for (int seg = 0; seg < 4; ++seg) {
-            // Group 0A: music, decoder flags off, no alternative frequencies.
+            // Group 0A: music, decoder flags off.
             const uint16_t b = uint16_t(0x0000 | ptyBits | 0x0008 | seg);
-            group(b, 0xE0CD, uint16_t(ch(name[2 * seg]) << 8 | ch(name[2 * seg + 1])));
+            group(b, afWords[afNext], uint16_t(ch(name[2 * seg]) << 8 | ch(name[2 * seg + 1])));
+            afNext = (afNext + 1) % afWords.size();
         }
         for (int n = 0; n < 2 && rtNext < rtSegments; ++n, ++rtNext) {
             const uint16_t b = uint16_t(0x2000 | ptyBits | rtNext);
             const char* s = text.data() + 4 * rtNext;
             group(b, uint16_t(ch(s[0]) << 8 | ch(s[1])), uint16_t(ch(s[2]) << 8 | ch(s[3])));
         }
-    } while (rtNext < rtSegments);
+        if (rtNext == rtSegments && afNext != 0)
+            rtNext = 0; // the text once more while the list goes on
+    } while (rtNext < rtSegments || afNext != 0);
 }
 
 int RdsEncoder::nextBit()

@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
-// Turns a station's PI, programme service name and radio text into the RDS
-// bit stream: groups 0A (four PS segments) and 2A (radio text segments) in
-// turn, each block with its checkword and offset word.
+// Turns a station's PI, programme service name, radio text and alternative
+// frequencies into the RDS bit stream: groups 0A (four PS segments, the
+// frequency list in their blocks C by method A) and 2A (radio text
+// segments) in turn, each block with its checkword and offset word.
 class RdsEncoder
 {
 public:
-    RdsEncoder(uint16_t pi, const std::string& ps, const std::string& rt, int pty = 0);
+    // `afKHz`: the frequencies of the list, 87.6 to 107.9 MHz on the 100 kHz
+    // raster (at most 25; others are left out).
+    RdsEncoder(uint16_t pi, const std::string& ps, const std::string& rt, int pty = 0,
+               const std::vector<int>& afKHz = {});
+
+    // The method A code of `kHz` (1 for 87.6 MHz to 204 for 107.9 MHz), 0
+    // where it has none.
+    static int afCode(int kHz);
 
     // The next bit to send, 0 or 1, most significant first within a block.
     int nextBit();

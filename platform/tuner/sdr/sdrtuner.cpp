@@ -185,6 +185,23 @@ int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultI
             },
             Qt::QueuedConnection);
     };
+    sinks.switched = [this, also = m_sinks.switched](int kHz) {
+        // What waits to be played leads into the same programme: it plays.
+        m_workerKHz = kHz;
+        if (also)
+            also(kHz);
+    };
+    sinks.checkRds = [this, also = m_sinks.checkRds](int kHz, const RdsBlock& block) {
+        if (also)
+            also(kHz, block);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, block, kHz] {
+                if (kHz == m_checkKHz)
+                    deliverCheckRds(block);
+            },
+            Qt::QueuedConnection);
+    };
     sinks.reception = [this, also = m_sinks.reception](int level, bool stereo) {
         if (also)
             also(level, stereo);
@@ -204,6 +221,7 @@ int SdrTuner::init(int freq, int deemphasis, int snc, int constant, int defaultI
         return InitFailed;
     }
     m_frequency = freq;
+    m_checkKHz = 0;
     m_wantedKHz = freq;
     m_receptionStale = true;
     m_muted = false;
@@ -220,11 +238,37 @@ void SdrTuner::preset(int freq, int muted)
     }
     m_frequency = freq;
     m_muted = muted != 0;
+    // Ends a check aside; to the frequency checked, the station goes on
+    // from the check's channel.
+    m_checkKHz = 0;
     if (m_worker)
         m_worker->tune(freq);
     m_wantedKHz = freq;
     m_receptionStale = true;
     tellVolume();
+}
+
+bool SdrTuner::checkAside(int kHz)
+{
+    if (!m_checksAside || !playing() || !m_worker->reachesAside(kHz) || !m_worker->reachesAside(m_frequency))
+        return false;
+    m_checkKHz = kHz;
+    m_worker->listenAside(kHz);
+    return true;
+}
+
+void SdrTuner::endCheckAside()
+{
+    m_checkKHz = 0;
+    if (m_worker)
+        m_worker->listenAside(0);
+}
+
+int SdrTuner::checkLevel()
+{
+    if (!playing())
+        return 0;
+    return m_checkKHz ? m_worker->asideLevel() : m_worker->level();
 }
 
 void SdrTuner::watchReception(bool on)
@@ -288,6 +332,7 @@ int SdrTuner::setAudioPath(int path)
 
 void SdrTuner::standby()
 {
+    m_checkKHz = 0;
     m_sound.stop();
     if (m_worker)
         m_worker->stop();
@@ -295,6 +340,7 @@ void SdrTuner::standby()
 
 void SdrTuner::close()
 {
+    m_checkKHz = 0;
     stopProbe();
     m_sound.stop();
     m_worker.reset();
@@ -308,6 +354,7 @@ void SdrTuner::initSearch(int startFreq, int direction, int constant)
         qCWarning(lcSdr) << "radio_init_search: the receiver is not on, no search started";
         return;
     }
+    m_checkKHz = 0;
     m_worker->startSearch(startFreq, direction != 0, m_spacing);
 }
 

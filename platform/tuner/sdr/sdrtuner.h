@@ -29,6 +29,11 @@ class IqSource;
 // the radio's RDS reception on the GUI thread, those of a frequency left
 // behind dropped. Its level and pilot lock go there too while they are
 // watched, twice a second at most.
+//
+// A frequency within the span the receiver takes in is checked aside, on a
+// second channel of the same samples, while the station plays on; a move
+// there afterwards goes on from that channel without a gap. Only a check
+// outside the span retunes, muted.
 class SdrTuner : public TunerBackend
 {
 public:
@@ -67,6 +72,13 @@ public:
     bool hasVolumeControl() const override { return false; }
     bool hasMuteControl() const override { return false; }
     bool deliversSamples() const override { return true; }
+    bool checkAside(int kHz) override;
+    void endCheckAside() override;
+    int checkLevel() override;
+
+    // Off, every check retunes muted, as a receiver with one channel has
+    // to (for comparisons); on by default.
+    void setChecksAside(bool on) { m_checksAside = on; }
 
     int frequency() const { return m_frequency; }
     bool playing() const { return m_worker && m_worker->running() && !m_worker->failed(); }
@@ -95,6 +107,8 @@ private:
     std::function<void(int, bool)> m_volumeSink;
     int m_spacing = 100;
     int m_frequency = 87500;
+    int m_checkKHz = 0; // listened to aside
+    bool m_checksAside = true;
     int m_volume = 0;
     bool m_muted = false;
     int m_path = NoPath;

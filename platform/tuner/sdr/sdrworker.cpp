@@ -44,6 +44,7 @@ bool SdrWorker::start(int kHz, int deemphasisUs, QString* error)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_tuneKHz = kHz;
+        m_asideKHz = 0;
         m_deemphasisUs = deemphasisUs;
         m_searchRequested = false;
         m_searching = false;
@@ -76,10 +77,22 @@ void SdrWorker::tune(int kHz)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tuneKHz = kHz;
+    m_asideKHz = 0;
     // A tune ends a search.
     m_searchRequested = false;
     m_searching = false;
     m_statusTaken = true;
+}
+
+bool SdrWorker::reachesAside(int kHz) const
+{
+    return running() && !m_failed && inSpan(double(qint64(kHz) * 1000 - m_centre.load()));
+}
+
+void SdrWorker::listenAside(int kHz)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_asideKHz = kHz;
 }
 
 void SdrWorker::startSearch(int startKHz, bool up, int spacingKHz)
@@ -88,6 +101,7 @@ void SdrWorker::startSearch(int startKHz, bool up, int spacingKHz)
     m_searchRequest = Search{true, up, startKHz, spacingKHz};
     m_searchRequested = true;
     m_searching = true;
+    m_asideKHz = 0;
     m_status = SearchStatus{false, false, startKHz};
     m_statusTaken = false;
 }
@@ -181,13 +195,21 @@ bool SdrWorker::advanceSearch(Search& search, PowerLevels& levels)
 void SdrWorker::run()
 {
     const double rate = m_source.sampleRate();
-    FmReceiver receiver(rate);
-    receiver.setAudioSink(m_sinks.audio);
-    if (m_sinks.rds) {
-        receiver.setBlockSink([this](const RdsRawBlock& b) {
+    // The station's channel and the one aside; they change places when the
+    // station moves to the frequency listened to aside.
+    auto receiver = std::make_unique<FmReceiver>(rate);
+    std::unique_ptr<FmReceiver> aside;
+    int asideKHz = 0;
+    const auto mainBlocks = [this](const RdsRawBlock& b) {
+        if (m_sinks.rds)
             m_sinks.rds(RdsBlock{b.data, b.offset, b.corrected, b.uncorrectable});
-        });
-    }
+    };
+    const auto asideBlocks = [this, &asideKHz](const RdsRawBlock& b) {
+        if (m_sinks.checkRds)
+            m_sinks.checkRds(asideKHz, RdsBlock{b.data, b.offset, b.corrected, b.uncorrectable});
+    };
+    receiver->setAudioSink(m_sinks.audio);
+    receiver->setBlockSink(mainBlocks);
     PowerLevels levels(rate);
     // Blocks of about 10 ms: a tune is taken up between blocks, and the
     // sound output's wait need only cover one.
@@ -202,13 +224,16 @@ void SdrWorker::run()
     auto lastSamples = std::chrono::steady_clock::now();
     auto lastDropReport = lastSamples - DropReportInterval;
     qint64 reportedDrops = m_source.droppedSamples();
+    const auto offsetOf = [this](int kHz) { return double(qint64(kHz) * 1000 - m_centre); };
 
     while (!m_stop) {
         int want = 0;
+        int wantAside = 0;
         int wantDeemphasis = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             want = m_tuneKHz;
+            wantAside = m_asideKHz;
             wantDeemphasis = m_deemphasisUs;
             if (m_searchRequested) {
                 search = m_searchRequest;
@@ -218,13 +243,43 @@ void SdrWorker::run()
                 search.active = false;
         }
         if (!search.active && want != tuned) {
-            tuned = want;
-            if (!retune(tuned, receiver, levels))
-                break;
+            if (aside && want == asideKHz && inSpan(offsetOf(want))) {
+                std::swap(receiver, aside);
+                receiver->setAudioSink(m_sinks.audio);
+                receiver->setBlockSink(mainBlocks);
+                aside->setAudioSink(nullptr);
+                aside->setBlockSink(asideBlocks);
+                tuned = want;
+                asideKHz = 0;
+                m_level = m_asideLevel.load();
+                if (m_sinks.switched)
+                    m_sinks.switched(tuned);
+            } else {
+                tuned = want;
+                if (!retune(tuned, *receiver, levels))
+                    break;
+            }
         }
         if (wantDeemphasis != deemphasis) {
             deemphasis = wantDeemphasis;
-            receiver.setDeemphasis(deemphasis);
+            receiver->setDeemphasis(deemphasis);
+            if (aside)
+                aside->setDeemphasis(deemphasis);
+        }
+        if (search.active)
+            wantAside = 0;
+        if (wantAside != asideKHz) {
+            asideKHz = wantAside;
+            if (asideKHz && !aside) {
+                aside = std::make_unique<FmReceiver>(rate);
+                aside->setBlockSink(asideBlocks);
+                aside->setDeemphasis(deemphasis);
+            }
+            if (asideKHz) {
+                aside->setOffset(offsetOf(asideKHz));
+                aside->reset();
+            }
+            m_asideLevel = asideKHz && levels.ready() ? levels.level(offsetOf(asideKHz)) : 0;
         }
 
         QString error;
@@ -253,9 +308,11 @@ void SdrWorker::run()
             lastDropReport = now;
         }
 
-        const double tunedOffset = double(qint64(tuned) * 1000 - m_centre);
+        const double tunedOffset = offsetOf(tuned);
+        const bool asideHeard = asideKHz && inSpan(offsetOf(asideKHz));
         if (levels.push(samples.data(), count, search.active ? SeekTransforms : 1)) {
             m_level = inSpan(tunedOffset) ? levels.level(tunedOffset) : 0;
+            m_asideLevel = asideHeard ? levels.level(offsetOf(asideKHz)) : 0;
             if (search.active && advanceSearch(search, levels)) {
                 search.active = false;
                 tuned = -1; // back to the station found or to the one the search left
@@ -266,16 +323,18 @@ void SdrWorker::run()
         if (search.active)
             continue;
         if (inSpan(tunedOffset)) {
-            receiver.process(samples.data(), count);
+            receiver->process(samples.data(), count);
         } else {
             // Nothing is received outside the span: hiss at the noise floor.
             hiss.resize(size_t(count));
             std::normal_distribution<float> gauss(0.0f, std::sqrt(std::max(levels.noisePower(), 1e-12f) / 2));
             for (auto& h : hiss)
                 h = {gauss(random), gauss(random)};
-            receiver.process(hiss.data(), count);
+            receiver->process(hiss.data(), count);
         }
-        m_stereo = receiver.stereo();
+        if (asideHeard)
+            aside->process(samples.data(), count);
+        m_stereo = receiver->stereo();
         if (m_sinks.reception)
             m_sinks.reception(m_level, m_stereo);
     }

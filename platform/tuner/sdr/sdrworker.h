@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -26,10 +27,18 @@ struct SdrSinks
     // The tuned station's level (0 to 100) and pilot lock, after every block
     // of samples received.
     std::function<void(int level, bool stereo)> reception;
+    // Blocks of the frequency listened to aside.
+    std::function<void(int kHz, const RdsBlock&)> checkRds;
+    // In place of `retuned`: the channel listened to aside became the
+    // station's, and its sound follows the station's without a break.
+    std::function<void(int kHz)> switched;
 };
 
 // The software receiver's worker thread: reads the source, keeps the
 // power at each frequency for the levels, demodulates the tuned station and runs seeks.
+// A second channel on the same samples can listen to another frequency of
+// the span aside, for its RDS, while the station plays on; a tune to that
+// frequency then carries on from that channel, which is already settled.
 // Its controls return at once; the thread picks changes up between blocks.
 class SdrWorker
 {
@@ -58,7 +67,15 @@ public:
     // Stops the thread and closes the source.
     void stop();
 
+    // A tune ends a listen aside (see above).
     void tune(int kHz);
+    // Whether `kHz` lies within the span taken in now, where it can be
+    // listened to aside.
+    bool reachesAside(int kHz) const;
+    // Listens at `kHz` aside; 0 stops.
+    void listenAside(int kHz);
+    // The level (0 to 100) at the frequency listened to aside.
+    int asideLevel() const { return m_asideLevel; }
     void startSearch(int startKHz, bool up, int spacingKHz);
     // False when no search runs or its result was already taken; a result
     // with found or end set is handed out once.
@@ -92,10 +109,12 @@ private:
     std::atomic<bool> m_failed{false};
     std::atomic<int> m_level{0};
     std::atomic<bool> m_stereo{false};
-    qint64 m_centre = 0; // worker thread only
+    std::atomic<int> m_asideLevel{0};
+    std::atomic<qint64> m_centre{0}; // written by the worker thread
 
     std::mutex m_mutex; // guards the fields below
     int m_tuneKHz = 0;
+    int m_asideKHz = 0;
     int m_deemphasisUs = 50;
     bool m_searchRequested = false;
     Search m_searchRequest;
