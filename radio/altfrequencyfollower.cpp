@@ -49,6 +49,21 @@ void AltFrequencyFollower::setEnabled(bool on)
     update();
 }
 
+void AltFrequencyFollower::setRegionalVariants(bool on)
+{
+    m_regional = on;
+    onStationChanged(); // the list taken again as the setting says
+}
+
+bool AltFrequencyFollower::sameProgramme(int pi, int homePi, bool regionalVariants)
+{
+    if (pi == homePi)
+        return true;
+    // Country and programme reference alike, both areas regional (4 to F).
+    const auto area = [](int p) { return (p >> 8) & 0xF; };
+    return regionalVariants && (pi & 0xF0FF) == (homePi & 0xF0FF) && area(pi) >= 4 && area(homePi) >= 4;
+}
+
 void AltFrequencyFollower::setTiming(const Timing& timing)
 {
     m_timing = timing;
@@ -92,11 +107,11 @@ void AltFrequencyFollower::onStationChanged()
         m_af.clear();
     }
     if (s.afValid) {
-        // Regional variants carry another programme part of the day: only
-        // the same programme is followed.
+        // Regional variants carry another programme part of the day: they
+        // are followed only where the listener lets them count.
         m_af.clear();
         for (const RdsAltFrequency& f : s.af) {
-            if (!f.regional && f.kHz != m_home && !m_af.contains(f.kHz))
+            if ((!f.regional || m_regional) && f.kHz != m_home && !m_af.contains(f.kHz))
                 m_af << f.kHz;
         }
     }
@@ -163,7 +178,7 @@ void AltFrequencyFollower::onCheckRds()
         return;
     // The programme's PI confirmed there (a different one is another
     // programme, never followed): its level counts.
-    if (rds.checkedStation().pi == m_pi)
+    if (sameProgramme(rds.checkedStation().pi, m_pi, m_regional))
         m_results.append({m_checked, radio_get_check_level()});
     checkNext();
 }

@@ -13,8 +13,9 @@ class QTimer;
 // the station's signal stays weak for a few seconds, it checks the
 // alternative frequencies the station sends by RDS, each muted for as short
 // as the tuner allows (not at all where it listens aside while the station
-// plays on), takes only those that send the same PI, and moves to the
-// strongest when it is clearly better than the station now. With no
+// plays on), takes only those that send the same PI (or a regional variant
+// of it, where the listener lets those count), and moves to the strongest
+// when it is clearly better than the station now. With no
 // better one it stays and looks again later, each time waiting longer, until
 // the signal is good again. Whatever the user does wins: a retune, a search
 // or a scan ends a check at once and leaves the tuner where the user put it.
@@ -45,6 +46,13 @@ public:
 
     void setEnabled(bool on);
     bool enabled() const { return m_enabled; }
+    // Whether the programme's regional variants count as the programme: a
+    // PI that differs from the station's only in its regional area code
+    // (both regional), and the alternatives the station lists as such.
+    // Off, only the same PI is taken.
+    void setRegionalVariants(bool on);
+    // Whether `pi` is the programme `homePi` for the follower.
+    static bool sameProgramme(int pi, int homePi, bool regionalVariants);
     void setTiming(const Timing& timing);
 
     bool checking() const { return m_checking; }
@@ -82,6 +90,7 @@ private:
     std::function<void(int)> m_moveTo;
     Timing m_timing;
     bool m_enabled = true;
+    bool m_regional = false;
 
     QTimer* m_watch = nullptr;
     QTimer* m_wait = nullptr;

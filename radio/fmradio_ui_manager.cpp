@@ -167,6 +167,7 @@ bool FMRADIO_UI_Manager::startUp()
         new AltFrequencyFollower([this] { return m_SearchState || m_StatusScan || m_AutoStore != nullptr; },
                                  [this](int kHz) { followTo(kHz); }, this);
     m_AltFollower->setEnabled(store->altFrequencies);
+    m_AltFollower->setRegionalVariants(store->regionalVariants);
 
     m_IdleChannel = new QCopChannel(channels::Idle, this);
     connect(m_IdleChannel, &QCopChannel::received, this, &FMRADIO_UI_Manager::onIdleMessage);

@@ -61,6 +61,7 @@ void FMRADIO_DataManager::readSettings()
     frequencyFormat = channelSpacing == 50 ? QStringLiteral("%.2f") : QStringLiteral("%.1f");
     byLoudSpeaker = m_config.readBoolEntry(Settings, QStringLiteral("ByLoudSpeaker"), false);
     altFrequencies = m_config.readBoolEntry(Settings, QStringLiteral("AlternativeFrequencies"), true);
+    regionalVariants = m_config.readBoolEntry(Settings, QStringLiteral("RegionalVariants"), false);
     recordFormat =
         m_config.readEntry(Settings, QStringLiteral("RecordFormat"), QStringLiteral("opus")).toLower();
     hcc = m_config.readBoolEntry(Flex, QStringLiteral("HCC"), true);

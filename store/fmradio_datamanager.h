@@ -92,6 +92,10 @@ public:
     // The radio follows the programme to its alternative frequencies
     // ("AlternativeFrequencies", on unless turned off).
     bool altFrequencies = true;
+    // [SETTINGS] RegionalVariants: the programme is followed to its regional
+    // variants too (a PI that differs only in its regional area), as a car
+    // radio with its regional mode off does; off unless turned on.
+    bool regionalVariants = false;
     quint32 bandLimitLow = 87500;
     quint32 bandLimitHigh = 108000;
     bool deemphasisFlag = false;

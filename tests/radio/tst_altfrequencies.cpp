@@ -17,10 +17,11 @@ using namespace radiofixture;
 
 namespace {
 
-constexpr int Home = 96700;  // the programme, on the preset
-constexpr int Other = 99100; // the same programme on another transmitter
-constexpr int Rock = 101500; // another programme
-constexpr quint16 CityPi = 0xd3a1;
+constexpr int Home = 96700;            // the programme, on the preset
+constexpr int Other = 99100;           // the same programme on another transmitter
+constexpr int Rock = 101500;           // another programme
+constexpr quint16 CityPi = 0xd5a1;     // a regional programme (area 5)
+constexpr quint16 CityWestPi = 0xd7a1; // its variant for another region
 constexpr quint16 RockPi = 0xd4b2;
 
 // Short times, so a weak spell is checked within a fraction of a second.
@@ -52,6 +53,8 @@ private slots:
 
     void follows_data();
     void follows();
+    void regionalVariants_data();
+    void regionalVariants();
     void theUsersTuningWins();
 };
 
@@ -61,11 +64,44 @@ void TestAltFrequencies::follows_data()
     QTest::addColumn<bool>("listsRock"); // the home station's list names the other programme
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("endsOn");
+    QTest::addColumn<int>("otherPi");
+    QTest::addColumn<bool>("regional"); // regional variants count as the programme
 
-    QTest::newRow("the other transmitter clearly stronger") << 70 << false << true << Other;
-    QTest::newRow("the other transmitter hardly better: stays") << 18 << false << true << Home;
-    QTest::newRow("another programme, strongest, listed: never taken") << 18 << true << true << Home;
-    QTest::newRow("the setting off: no checks") << 70 << false << false << Home;
+    QTest::newRow("the other transmitter clearly stronger")
+        << 70 << false << true << Other << int(CityPi) << false;
+    QTest::newRow("the other transmitter hardly better: stays")
+        << 18 << false << true << Home << int(CityPi) << false;
+    QTest::newRow("another programme, strongest, listed: never taken")
+        << 18 << true << true << Home << int(CityPi) << false;
+    QTest::newRow("the setting off: no checks") << 70 << false << false << Home << int(CityPi) << false;
+    QTest::newRow("a regional variant, stronger: not the programme")
+        << 70 << false << true << Home << int(CityWestPi) << false;
+    QTest::newRow("a regional variant, stronger, variants followed")
+        << 70 << false << true << Other << int(CityWestPi) << true;
+}
+
+void TestAltFrequencies::regionalVariants_data()
+{
+    QTest::addColumn<int>("pi");
+    QTest::addColumn<int>("homePi");
+    QTest::addColumn<bool>("followed");
+    QTest::addColumn<bool>("sameProgramme");
+    QTest::newRow("same PI") << 0xd5a1 << 0xd5a1 << false << true;
+    QTest::newRow("another region, not followed") << 0xd7a1 << 0xd5a1 << false << false;
+    QTest::newRow("another region, followed") << 0xd7a1 << 0xd5a1 << true << true;
+    QTest::newRow("regional and national are not variants") << 0xd2a1 << 0xd5a1 << true << false;
+    QTest::newRow("local and regional are not variants") << 0xd0a1 << 0xd5a1 << true << false;
+    QTest::newRow("another country") << 0xa7a1 << 0xd5a1 << true << false;
+    QTest::newRow("another programme reference") << 0xd7a2 << 0xd5a1 << true << false;
+}
+
+void TestAltFrequencies::regionalVariants()
+{
+    QFETCH(int, pi);
+    QFETCH(int, homePi);
+    QFETCH(bool, followed);
+    QFETCH(bool, sameProgramme);
+    QCOMPARE(AltFrequencyFollower::sameProgramme(pi, homePi, followed), sameProgramme);
 }
 
 void TestAltFrequencies::follows()
@@ -74,14 +110,18 @@ void TestAltFrequencies::follows()
     QFETCH(bool, listsRock);
     QFETCH(bool, enabled);
     QFETCH(int, endsOn);
+    QFETCH(int, otherPi);
+    QFETCH(bool, regional);
 
     SimulatedTuner& tuner = SimulatedTuner::instance();
     tuner.setStations({{Home, 80}, {Other, otherLevel}, {Rock, 95}});
     tuner.setStationRds(Home, "CITY FM", QByteArray(), CityPi);
-    tuner.setStationRds(Other, "CITY FM", QByteArray(), CityPi);
+    tuner.setStationRds(Other, "CITY FM", QByteArray(), quint16(otherPi));
     tuner.setStationRds(Rock, "ROCK", QByteArray(), RockPi);
     if (listsRock)
         tuner.setStationAf(Home, {Other, Rock});
+    else if (otherPi != CityPi)
+        tuner.setStationAf(Home, {Other}); // its variant, as a station lists it
     FMRADIO_UI_Manager* manager = startRadio(false);
     QVERIFY(manager);
     FMRADIO_DataManager* store = FMRADIO_DataManager::instance();
@@ -92,6 +132,7 @@ void TestAltFrequencies::follows()
     manager->setAltFrequencies(enabled);
     AltFrequencyFollower* follower = manager->altFrequencyFollower();
     follower->setTiming(quick());
+    follower->setRegionalVariants(regional);
     // The list is known once it came twice.
     QTRY_VERIFY_WITH_TIMEOUT(RdsReception::instance().station().afValid, 5000);
 
