@@ -58,6 +58,9 @@ const char* const Ps = "BENCH FM";
 const char* const Rt = "Benchmark recording";
 // --equaliser auto|on|off: the echo equaliser on its own, forced on or off.
 FmReceiver::Equaliser equaliser = FmReceiver::Equaliser::Auto;
+// Added to each recording's noise seed: another draw of the same noise shows
+// how far a figure moves with the noise alone.
+uint32_t SeedOffset = 0;
 
 // C/N of the clean sweep; 0 stands for no noise at all.
 const int CarrierToNoise[] = {0, 40, 30, 25, 20, 15, 12, 10};
@@ -202,7 +205,7 @@ Recording benchRecording(double seconds, int cn, const Impairments& impairments 
     Recording rec;
     rec.rate = Rate;
     rec.seconds = seconds;
-    rec.seed = uint32_t(cn + 1);
+    rec.seed = uint32_t(cn + 1) + SeedOffset;
     rec.noise = cn > 0;
     rec.impairments = impairments;
     rec.impairments.centreHz = Centre;
@@ -495,6 +498,8 @@ int main(int argc, char** argv)
             Rate = args[i + 1].toDouble();
         else if (args[i] == "--offset")
             Offset = args[i + 1].toDouble();
+        else if (args[i] == "--seed")
+            SeedOffset = args[i + 1].toUInt();
         else if (args[i] == "--cn")
             for (const QString& cn : args[i + 1].split(','))
                 carrierToNoise.push_back(cn.toInt());
