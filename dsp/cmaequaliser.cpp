@@ -133,11 +133,17 @@ void CmaEqualiser::endWindow()
     m_depth = low / high;
     if (m_alwaysOn)
         return;
+    const bool first = m_windows == 1;
     if (!m_active && m_ripple > OnRipple && m_depth < OnDepth) {
+        // After the first window the taps learnt through it go on from
+        // where they are.
         m_active = true;
-        resetTaps();
+        if (!first)
+            resetTaps();
     } else if (m_active && (m_ripple < OffRipple || m_depth > OffDepth)) {
         m_active = false;
+    } else if (first && !m_active) {
+        resetTaps();
     }
 }
 
@@ -168,7 +174,12 @@ void CmaEqualiser::process(std::complex<float>* samples, int count)
         if (++m_position == n)
             m_position = 0;
         const std::complex<float>* window = m_history.data() + m_position;
-        if (!m_active) {
+        // Through a station's first window, before the decision, the taps
+        // learn while the samples pass: an echo found then is equalised at
+        // once by taps that have converged as far as they would have had
+        // they worked from the start.
+        const bool learning = m_active || m_windows == 0;
+        if (!learning) {
             // Passed through with the same delay.
             samples[i] = window[n - 1 - m_lead];
             continue;
@@ -186,6 +197,6 @@ void CmaEqualiser::process(std::complex<float>* samples, int count)
         const std::complex<float> g = -m_step * scale / float(n) * e;
         for (int k = 0; k < n; ++k)
             m_weights[size_t(k)] += g * std::conj(window[n - 1 - k]);
-        samples[i] = y;
+        samples[i] = m_active ? y : window[n - 1 - m_lead];
     }
 }

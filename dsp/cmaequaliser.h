@@ -22,7 +22,9 @@
 // their highest over the frequencies the station dwells at), and rests
 // where either is gone: on a clean channel its tap noise would only cost
 // separation, and the time it takes. Resting, it passes the samples through
-// with the same delay.
+// with the same delay. Through the first window it learns while it passes
+// them, so that an echo there from the start is met by taps already on
+// their way.
 // (liquid-dsp's LMS equaliser with its blind step, which pulls the output
 // onto the unit circle at its own phase, cost separation on every channel,
 // echo or not, on the software receiver's benchmark; hence the few lines of

@@ -25,12 +25,16 @@ const float Average = 1.0f - std::exp(-1.0f / (0.1f * StereoDecoder::MpxRate / S
 constexpr float StereoDb = -26.5f;
 constexpr float MonoDb = -5.0f;
 const float MonoPower = std::pow(10.0f, MonoDb / 10);
-// For its first half second a station's gain follows the measure closely
-// (Start rate, per second). Then the gain starts to move only where the
-// measure's gain lies more than Deadband from it (about 1 dB of noise), and
-// moves at Opening per second towards stereo, at Closing towards mono (more
-// hiss is worse than less separation), until it is within Settled of it.
-constexpr int StartSamples = StereoDecoder::MpxRate / 2;
+// For its first 0.8 s a station's gain follows the measure closely (Start
+// rate, per second): eight times the measure's average, so that what the
+// measure started from (mono) is gone from it before the gain keeps still
+// (after half a second enough of it was left to hold a clean station's gain
+// short of full stereo, and an echo's before the equaliser had taken it).
+// Then the gain starts to move only where the measure's gain lies more than
+// Deadband from it (about 1 dB of noise), and moves at Opening per second
+// towards stereo, at Closing towards mono (more hiss is worse than less
+// separation), until it is within Settled of it.
+constexpr int StartSamples = StereoDecoder::MpxRate * 8 / 10;
 constexpr float StartRate = 4.0f;
 constexpr float OpeningRate = 0.25f;
 constexpr float ClosingRate = 1.0f;
