@@ -16,10 +16,12 @@ using floatvector::store;
 using floatvector::Vector;
 
 constexpr float Deviation = 75000;
-// What folds back into the channel as it is decimated stands 80 dB down: at
+// What folds back into the channel as it is decimated stands 75 dB down: at
 // 60 dB, the station's own outer sidebands folded onto it left the audio of
-// a clean signal no more than 73 dB clean (intermodulation of its tones).
-constexpr float ChannelStopband = 80;
+// a clean signal no more than 73 dB clean (intermodulation of its tones);
+// from 75 dB on it is 77 dB clean. (At 80 dB a neighbour 10 dB stronger
+// 200 kHz away left 3 dB less separation than at 60 or 75.)
+constexpr float ChannelStopband = 75;
 // Noise above 72 kHz in the multiplex, as RMS of full deviation: below
 // QuietNoise (about 8 dB C/N) the audio plays at full gain, from LoudNoise
 // on (about 2 dB) at the hiss gain, in between on a slope.
