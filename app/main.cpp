@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    // The tuner's answers to --tuner read in the language of the radio's own.
+    // The tuner's answers to --tuner come in the radio's language.
     setTunerTextLookup(&vxTr);
     CommandLine commandLine;
     int status = 0;
