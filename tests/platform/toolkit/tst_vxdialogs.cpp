@@ -15,6 +15,7 @@
 #include "platform/toolkit/widgets/vxlineedit.h"
 #include "platform/toolkit/widgets/vxslider.h"
 #include "platform/toolkit/widgets/vxsoftkey.h"
+#include "tests/common/labelroom.h"
 #include "tests/common/testsupport.h"
 
 #include <QElapsedTimer>
@@ -352,22 +353,9 @@ QString cutText(VxPopup& dlg)
                 return QStringLiteral("soft key: ") + keys->text(i);
         }
     }
-    for (QLabel* label : dlg.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
-                                                               Qt::TextWordWrap, label->text());
-        const QRect inDialog(label->mapTo(&dlg, room.topLeft()), room.size());
-        if (needed.width() > room.width() || needed.height() > room.height() ||
-            !dlg.rect().contains(inDialog))
-            return QStringLiteral("%1 (needs %2x%3, has %4x%5)")
-                .arg(label->text())
-                .arg(needed.width())
-                .arg(needed.height())
-                .arg(room.width())
-                .arg(room.height());
-    }
+    const QString label = testsupport::labelCut(dlg);
+    if (!label.isEmpty())
+        return label;
     return QString();
 }
 } // namespace

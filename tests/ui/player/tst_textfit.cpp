@@ -19,6 +19,7 @@
 #include "platform/toolkit/widgets/vxsoftkey.h"
 #include "platform/tuner/radio.h"
 #include "store/fmradio_datamanager.h"
+#include "tests/common/labelroom.h"
 #include "tests/common/rdsblocks.h"
 #include "tests/ui/player/playerfixture.h"
 #include "ui/player/fmradio_ui_mainframe.h"
@@ -237,22 +238,9 @@ QString dialogCut(VxPopup& dlg, const QRect& screenArea)
                 return QStringLiteral("soft key ") + cut;
         }
     }
-    for (QLabel* label : dlg.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
-                                                               Qt::TextWordWrap, label->text());
-        const QRect inDialog(label->mapTo(&dlg, room.topLeft()), room.size());
-        if (needed.width() > room.width() || needed.height() > room.height() ||
-            !dlg.rect().contains(inDialog))
-            return QStringLiteral("\"%1\" needs %2x%3 px, has %4x%5")
-                .arg(label->text())
-                .arg(needed.width())
-                .arg(needed.height())
-                .arg(room.width())
-                .arg(room.height());
-    }
+    cut = testsupport::labelCut(dlg);
+    if (!cut.isEmpty())
+        return cut;
     for (VxListBox* list : dlg.findChildren<VxListBox*>()) {
         for (int i = 0; i < list->count(); ++i) {
             cut = tooWide(list->item(i)->subItemText(0), list->font(), list->textRoom(i));
